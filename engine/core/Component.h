@@ -1,0 +1,89 @@
+// Base of every behaviour attached to a GameObject. The engine calls the virtual
+// callbacks in this order: Awake once when the object is first active in the
+// hierarchy; OnEnable / OnDisable on every change of active-in-hierarchy; Start once
+// before the first Update; Update every frame; FixedUpdate every 0.02 s physics step.
+//
+// Delayed calls: a component registers methods by name (RegisterInvocable) and
+// schedules them with Invoke. A pending call survives deactivation of the object;
+// only CancelInvoke (or destruction of the component) removes it.
+// Routines: StartRoutine runs a step function once at once and then once per frame
+// while it returns true; routines stop when the object is deactivated.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class Transform;
+
+class Component {
+public:
+    Component();
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDestroy() {}
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    Engine& engine() const;
+    bool isActiveAndEnabled() const;
+
+    // Enabling flag of the component itself (the object's flag is separate).
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+
+    template <class T> T* GetComponent() const;
+
+    // Delayed calls by name.
+    void RegisterInvocable(const std::string& name, std::function<void()> fn);
+    void Invoke(const std::string& name, float delaySeconds);
+    void CancelInvoke(const std::string& name);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& name) const;
+
+    // Step-wise routines: step returns true to run again next frame, false when done.
+    void StartRoutine(const std::string& name, std::function<bool()> step);
+    void StopAllRoutines();
+
+    // Lifetime token: expires when the component is destroyed. Used by remembered
+    // references (Singleton) to notice that their object went away with its scene.
+    std::weak_ptr<void> lifetime() const { return life_; }
+
+    // Engine bookkeeping; not for game code.
+    struct Lifecycle {
+        bool awoken = false;
+        bool enabledCalled = false;  // OnEnable ran without a matching OnDisable
+        bool started = false;
+        long long enabledFrame = -1;  // frame in which the last OnEnable ran
+    } lifecycle;
+    void AttachTo(GameObject* owner) { owner_ = owner; }
+    const std::function<void()>* FindInvocable(const std::string& name) const;
+
+private:
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    std::shared_ptr<int> life_;
+    std::vector<std::pair<std::string, std::function<void()>>> invocables_;
+};
+
+}  // namespace engine
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+template <class T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
+}  // namespace engine

@@ -1,0 +1,326 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/FrameComposer.h"
+#include "engine/ui/UiEvents.h"
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+
+// Stands in when a backend gives no audio device (unit tests).
+class SilentAudio final : public AudioDevice {
+public:
+    int Play(const AudioClipPtr&, bool, float, bool) override { return next_++; }
+    void Stop(int) override {}
+    void SetMuted(int, bool) override {}
+    bool IsPlaying(int) override { return false; }
+
+private:
+    int next_ = 0;
+};
+SilentAudio g_silent;
+constexpr double kTimeEpsilon = 1e-7;
+}  // namespace
+
+struct Engine::PendingInvoke {
+    Component* component;
+    std::weak_ptr<void> life;
+    std::string name;
+    double due;
+    long long seq;
+};
+
+struct Engine::RunningRoutine {
+    Component* component;
+    std::weak_ptr<void> life;
+    std::string name;
+    std::function<bool()> step;
+    bool stopped = false;
+};
+
+Engine::Engine(Services services) : services_(services), previous_(g_current) {
+    if (!services_.audio) services_.audio = &g_silent;
+    g_current = this;
+}
+
+Engine::~Engine() {
+    while (!scenes_.empty()) {
+        auto s = std::move(scenes_.back());
+        scenes_.pop_back();
+        DestroyScene(std::move(s));
+    }
+    if (g_current == this) g_current = previous_;
+}
+
+Engine* Engine::Current() { return g_current; }
+
+void Engine::RegisterScene(int index, std::function<void(Scene&)> builder) {
+    if (index >= static_cast<int>(builders_.size())) builders_.resize(size_t(index) + 1);
+    builders_[size_t(index)] = std::move(builder);
+}
+
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(int index) {
+    auto op = std::make_shared<AsyncOperation>();
+    op->sceneIndex = index;
+    if (index < 0 || index >= static_cast<int>(builders_.size()) || !builders_[size_t(index)]) {
+        Log::Error("LoadSceneAsync: no scene with index " + std::to_string(index));
+        return op;
+    }
+    pendingLoad_ = op;
+    return op;
+}
+
+void Engine::LoadSceneNow(int index) {
+    LoadSceneAsync(index);
+    FinishSceneLoad();
+}
+
+std::vector<Scene*> Engine::loadedScenes() const {
+    std::vector<Scene*> out;
+    for (auto& s : scenes_) out.push_back(s.get());
+    return out;
+}
+
+void Engine::BuildScene(int index) {
+    auto scene = std::make_unique<Scene>(*this, index);
+    Scene& s = *scene;
+    s.SetBuilding(true);
+    builders_[size_t(index)](s);
+    s.SetBuilding(false);
+    // The old scene goes before the new one wakes, so managers are looked up afresh.
+    while (!scenes_.empty()) {
+        auto old = std::move(scenes_.back());
+        scenes_.pop_back();
+        DestroyScene(std::move(old));
+    }
+    scenes_.push_back(std::move(scene));
+    s.ActivateAll();
+}
+
+void Engine::DestroyScene(std::unique_ptr<Scene> scene) {
+    scene->DisableAll();
+    // Pending calls and routines of its components expire with their lifetime tokens.
+    scene.reset();
+    std::erase_if(invokes_, [](auto& i) { return i->life.expired(); });
+    std::erase_if(routines_, [](auto& r) { return r->life.expired(); });
+}
+
+void Engine::FinishSceneLoad() {
+    if (!pendingLoad_) return;
+    auto op = std::move(pendingLoad_);
+    pendingLoad_.reset();
+    BuildScene(op->sceneIndex);
+    op->isDone = true;
+}
+
+void Engine::Step(float dt) {
+    dt = std::clamp(dt, 0.f, Time::kMaxDeltaTime);
+    time_.deltaTime = dt;
+    time_.time += dt;
+    ++time_.frameCount;
+    RunStarts();
+    RunFixedSteps();
+    DispatchUiTouches();
+    RunUpdates();
+    RunInvokes();
+    RunRoutines();
+    FinishSceneLoad();
+}
+
+template <class Fn>
+void Engine::ForEachLiveComponent(Fn&& fn) {
+    for (size_t si = 0; si < scenes_.size(); ++si) {
+        Scene& scene = *scenes_[si];
+        const size_t n = scene.objects().size();  // objects made this frame wait
+        for (size_t i = 0; i < n && si < scenes_.size() && scenes_[si].get() == &scene; ++i) {
+            GameObject& o = *scene.objects()[i];
+            if (!o.activeInHierarchy()) continue;
+            const size_t m = o.components().size();
+            for (size_t k = 0; k < m && k < o.components().size(); ++k) {
+                Component& c = *o.components()[k];
+                if (c.isActiveAndEnabled()) fn(c);
+            }
+        }
+    }
+}
+
+void Engine::RunStarts() {
+    const long long frame = time_.frameCount;
+    ForEachLiveComponent([frame](Component& c) {
+        if (!c.lifecycle.started && c.lifecycle.enabledFrame < frame) {
+            c.lifecycle.started = true;
+            c.Start();
+        }
+    });
+}
+
+void Engine::RunFixedSteps() {
+    time_.fixedAccumulator += time_.deltaTime;
+    while (time_.fixedAccumulator + kTimeEpsilon >= Time::kFixedDeltaTime) {
+        time_.fixedAccumulator -= Time::kFixedDeltaTime;
+        ForEachLiveComponent([](Component& c) {
+            if (c.lifecycle.started) c.FixedUpdate();
+        });
+    }
+}
+
+void Engine::DispatchUiTouches() { UiEvents::Dispatch(*this, pressedButtons_); }
+
+void Engine::RunUpdates() {
+    ForEachLiveComponent([](Component& c) {
+        if (c.lifecycle.started) c.Update();
+    });
+}
+
+void Engine::ScheduleInvoke(Component& c, const std::string& name, float delay) {
+    invokes_.push_back(std::make_unique<PendingInvoke>(
+        PendingInvoke{&c, c.lifetime(), name, time_.time + std::max(0.f, delay), invokeSeq_++}));
+}
+
+void Engine::CancelInvokes(const Component& c, const std::string* name) {
+    std::erase_if(invokes_, [&](auto& i) { return i->component == &c && (!name || i->name == *name); });
+}
+
+bool Engine::HasInvoke(const Component& c, const std::string& name) const {
+    return std::any_of(invokes_.begin(), invokes_.end(),
+                       [&](auto& i) { return i->component == &c && i->name == name && !i->life.expired(); });
+}
+
+void Engine::RunInvokes() {
+    // Calls scheduled while this runs wait for the next frame.
+    const long long limit = invokeSeq_;
+    for (;;) {
+        auto best = invokes_.end();
+        for (auto it = invokes_.begin(); it != invokes_.end(); ++it) {
+            auto& i = **it;
+            if (i.seq >= limit || i.due > time_.time + kTimeEpsilon) continue;
+            if (best == invokes_.end() || i.due < (*best)->due || (i.due == (*best)->due && i.seq < (*best)->seq))
+                best = it;
+        }
+        if (best == invokes_.end()) break;
+        std::unique_ptr<PendingInvoke> call = std::move(*best);
+        invokes_.erase(best);
+        if (call->life.expired()) continue;
+        if (auto* fn = call->component->FindInvocable(call->name)) (*fn)();
+    }
+}
+
+void Engine::StartRoutine(Component& c, const std::string& name, std::function<bool()> step) {
+    if (!c.gameObject().activeInHierarchy()) {
+        Log::Error("StartRoutine \"" + name + "\": object " + c.gameObject().name + " is inactive");
+        return;
+    }
+    if (!step()) return;
+    routines_.push_back(std::make_unique<RunningRoutine>(RunningRoutine{&c, c.lifetime(), name, std::move(step)}));
+}
+
+void Engine::StopRoutines(const Component& c) {
+    for (auto& r : routines_)
+        if (r->component == &c) r->stopped = true;
+}
+
+void Engine::RunRoutines() {
+    const size_t n = routines_.size();
+    for (size_t i = 0; i < n && i < routines_.size(); ++i) {
+        RunningRoutine& r = *routines_[i];
+        if (r.stopped || r.life.expired()) continue;
+        if (!r.step()) r.stopped = true;
+    }
+    std::erase_if(routines_, [](auto& r) { return r->stopped || r->life.expired(); });
+}
+
+void Engine::ActivateHierarchy(GameObject& root) {
+    if (!root.activeInHierarchy()) return;
+    for (size_t k = 0; k < root.components().size(); ++k) {
+        if (!root.activeInHierarchy()) return;  // a callback switched it off again
+        Component& c = *root.components()[k];
+        if (!c.lifecycle.awoken) {
+            c.lifecycle.awoken = true;
+            c.Awake();
+        }
+        if (c.enabled() && !c.lifecycle.enabledCalled && root.activeInHierarchy()) {
+            c.lifecycle.enabledCalled = true;
+            c.lifecycle.enabledFrame = time_.frameCount;
+            c.OnEnable();
+        }
+    }
+    const std::vector<GameObject*> kids = root.children();
+    for (GameObject* child : kids)
+        if (child->activeSelf()) ActivateHierarchy(*child);
+}
+
+void Engine::DeactivateHierarchy(GameObject& root) {
+    for (size_t k = 0; k < root.components().size(); ++k) {
+        Component& c = *root.components()[k];
+        StopRoutines(c);
+        if (c.lifecycle.enabledCalled) {
+            c.lifecycle.enabledCalled = false;
+            c.OnDisable();
+        }
+    }
+    const std::vector<GameObject*> kids = root.children();
+    for (GameObject* child : kids)
+        if (child->activeSelf()) DeactivateHierarchy(*child);
+}
+
+void Engine::DestroyComponent(Component& c) {
+    StopRoutines(c);
+    CancelInvokes(c, nullptr);
+    c.OnDestroy();
+}
+
+void Engine::ForEachObject(const std::function<void(GameObject&)>& fn) const {
+    for (auto& s : scenes_)
+        for (size_t i = 0; i < s->objects().size(); ++i) fn(*s->objects()[i]);
+}
+
+void Engine::ForEachActiveObject(const std::function<void(GameObject&)>& fn) const {
+    ForEachObject([&](GameObject& o) {
+        if (o.activeInHierarchy()) fn(o);
+    });
+}
+
+GameObject* Engine::Find(const std::string& name) const {
+    GameObject* found = nullptr;
+    ForEachActiveObject([&](GameObject& o) {
+        if (!found && o.name == name) found = &o;
+    });
+    return found;
+}
+
+GameObject* Engine::FindIncludingInactive(const std::string& name) const {
+    GameObject* found = nullptr;
+    ForEachObject([&](GameObject& o) {
+        if (!found && o.name == name) found = &o;
+    });
+    return found;
+}
+
+GameObject* Engine::FindWithTag(const std::string& tag) const {
+    GameObject* found = nullptr;
+    ForEachActiveObject([&](GameObject& o) {
+        if (!found && o.tag == tag) found = &o;
+    });
+    return found;
+}
+
+std::vector<GameObject*> Engine::FindGameObjectsWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    ForEachActiveObject([&](GameObject& o) {
+        if (o.tag == tag) out.push_back(&o);
+    });
+    return out;
+}
+
+Camera* Engine::mainCamera() const { return FindObjectOfType<Camera>(); }
+
+void Engine::BuildDrawList(DrawList& out) const { FrameComposer::Compose(*this, out); }
+
+}  // namespace engine

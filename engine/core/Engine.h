@@ -1,0 +1,133 @@
+// The running engine: scenes, the frame loop, time, randomness, touches, delayed calls
+// and routines, and the services a backend provides. Game code reaches it through its
+// components (Component::engine()); Singleton lookups use Engine::Current().
+//
+// Frame order (Step): Start of newly enabled components, fixed steps (0..n of 0.02 s),
+// UI clicks from the frame's touches, Update, due delayed calls, routines, a pending
+// scene load (build the new scene, then destroy the old one), removal of destroyed
+// objects.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Component.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/gfx/Resources.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+class AudioDevice;
+class Button;
+class Camera;
+class Component;
+class SettingsStore;
+class SystemServices;
+struct DrawList;
+
+// What a backend hands the engine. Every pointer must outlive the engine.
+struct Services {
+    SettingsStore* store = nullptr;
+    SystemServices* system = nullptr;
+    AudioDevice* audio = nullptr;
+};
+
+class Engine {
+public:
+    explicit Engine(Services services);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current();
+
+    Time& time() { return time_; }
+    Random& random() { return random_; }
+    Input& input() { return input_; }
+    Resources& resources() { return resources_; }
+    SettingsStore& store() { return *services_.store; }
+    SystemServices& system() { return *services_.system; }
+    AudioDevice& audio() { return *services_.audio; }
+
+    // Scenes by build index; a builder fills the scene with its objects.
+    void RegisterScene(int index, std::function<void(Scene&)> builder);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int index);
+    // Builds a scene at once (start-up and tests); the old scene is destroyed.
+    void LoadSceneNow(int index);
+    Scene* activeScene() const { return scenes_.empty() ? nullptr : scenes_.back().get(); }
+    std::vector<Scene*> loadedScenes() const;
+
+    // One frame of dt seconds (clamped to Time::kMaxDeltaTime).
+    void Step(float dt);
+
+    // Finds, active objects only, first in scene order.
+    GameObject* Find(const std::string& name) const;
+    GameObject* FindWithTag(const std::string& tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
+    template <class T> T* FindObjectOfType() const {
+        T* found = nullptr;
+        ForEachActiveObject([&](GameObject& o) {
+            if (!found) found = o.GetComponent<T>();
+        });
+        return found;
+    }
+    // Any object by name, active or not (set-up code and the test driver).
+    GameObject* FindIncludingInactive(const std::string& name) const;
+    Camera* mainCamera() const;
+
+    void ForEachActiveObject(const std::function<void(GameObject&)>& fn) const;
+    void ForEachObject(const std::function<void(GameObject&)>& fn) const;
+
+    // Everything visible this frame, in drawing order.
+    void BuildDrawList(DrawList& out) const;
+
+    // Delayed calls and routines (used through Component).
+    void ScheduleInvoke(Component& c, const std::string& name, float delay);
+    void CancelInvokes(const Component& c, const std::string* name);
+    bool HasInvoke(const Component& c, const std::string& name) const;
+    void StartRoutine(Component& c, const std::string& name, std::function<bool()> step);
+    void StopRoutines(const Component& c);
+
+    // Lifecycle dispatch (used by GameObject and Scene).
+    void ActivateHierarchy(GameObject& root);    // Awake + OnEnable where due
+    void DeactivateHierarchy(GameObject& root);  // OnDisable where due
+    void DestroyComponent(Component& c);
+
+private:
+    struct PendingInvoke;
+    struct RunningRoutine;
+    struct PendingLoad;
+
+    void RunStarts();
+    void RunFixedSteps();
+    void DispatchUiTouches();
+    void RunUpdates();
+    void RunInvokes();
+    void RunRoutines();
+    void FinishSceneLoad();
+    void BuildScene(int index);
+    void DestroyScene(std::unique_ptr<Scene> scene);
+    template <class Fn> void ForEachLiveComponent(Fn&& fn);
+
+    Services services_;
+    Time time_;
+    Random random_;
+    Input input_;
+    Resources resources_;
+    std::vector<std::function<void(Scene&)>> builders_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::vector<std::unique_ptr<PendingInvoke>> invokes_;
+    std::vector<std::unique_ptr<RunningRoutine>> routines_;
+    std::shared_ptr<AsyncOperation> pendingLoad_;
+    std::vector<std::pair<int, Button*>> pressedButtons_;  // finger id, button pressed
+    long long invokeSeq_ = 0;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace engine

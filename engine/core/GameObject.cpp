@@ -1,0 +1,62 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+GameObject::GameObject(Scene& scene, std::string n) : name(std::move(n)), scene_(scene), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (!o->active_) return false;
+    return !destroyed_;
+}
+
+void GameObject::SetActive(bool on) {
+    if (active_ == on) return;
+    const bool wasActive = activeInHierarchy();
+    active_ = on;
+    if (scene_.building()) return;
+    const bool isActive = activeInHierarchy();
+    if (isActive && !wasActive) scene_.engine().ActivateHierarchy(*this);
+    if (!isActive && wasActive) scene_.engine().DeactivateHierarchy(*this);
+}
+
+void GameObject::SetParent(GameObject* parent) {
+    if (parent_ == parent) return;
+    const bool wasActive = activeInHierarchy();
+    if (parent_) {
+        auto& sib = parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    }
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (scene_.building()) return;
+    const bool isActive = activeInHierarchy();
+    if (isActive && !wasActive) scene_.engine().ActivateHierarchy(*this);
+    if (!isActive && wasActive) scene_.engine().DeactivateHierarchy(*this);
+}
+
+GameObject* GameObject::FindChild(const std::string& childName) const {
+    for (auto* c : children_)
+        if (c->name == childName) return c;
+    for (auto* c : children_)
+        if (auto* f = c->FindChild(childName)) return f;
+    return nullptr;
+}
+
+void GameObject::AdoptComponent(std::unique_ptr<Component> c) {
+    c->AttachTo(this);
+    Component& ref = *c;
+    components_.push_back(std::move(c));
+    if (!scene_.building() && activeInHierarchy()) scene_.engine().ActivateHierarchy(*this);
+    (void)ref;
+}
+
+}  // namespace engine

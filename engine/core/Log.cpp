@@ -1,0 +1,23 @@
+#include "engine/core/Log.h"
+
+#include <spdlog/spdlog.h>
+
+namespace engine {
+
+namespace {
+std::vector<std::string>* g_capture = nullptr;
+bool g_quiet = false;
+
+void Write(spdlog::level::level_enum level, const char* prefix, const std::string& line) {
+    if (g_capture) g_capture->push_back(prefix + line);
+    if (!g_quiet) spdlog::log(level, "{}", line);
+}
+}  // namespace
+
+void Log::Info(const std::string& line) { Write(spdlog::level::info, "I ", line); }
+void Log::Error(const std::string& line) { Write(spdlog::level::err, "E ", line); }
+void Log::Debug(const std::string& line) { Write(spdlog::level::debug, "D ", line); }
+void Log::Capture(std::vector<std::string>* lines) { g_capture = lines; }
+void Log::SetQuiet(bool quiet) { g_quiet = quiet; }
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+// Diagnostic log: plain lines and error lines, written through spdlog.
+// Tests can capture the lines to check the texts the game logs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Log {
+public:
+    static void Info(const std::string& line);
+    static void Error(const std::string& line);
+    static void Debug(const std::string& line);
+    // Collects every following line (prefixed "I ", "E ", "D ") into lines; nullptr stops.
+    static void Capture(std::vector<std::string>* lines);
+    // Silences the console (headless tests); the capture still works.
+    static void SetQuiet(bool quiet);
+};
+
+}  // namespace engine

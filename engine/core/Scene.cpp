@@ -1,0 +1,63 @@
+#include "engine/core/Scene.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+Scene::Scene(Engine& engine, int buildIndex) : engine_(engine), buildIndex_(buildIndex) {}
+
+Scene::~Scene() = default;
+
+GameObject& Scene::CreateObject(const std::string& name, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, name));
+    GameObject& o = *objects_.back();
+    if (parent) {
+        // Attach without callbacks: a fresh object has no components yet.
+        const bool wasBuilding = building_;
+        building_ = true;
+        o.SetParent(parent);
+        building_ = wasBuilding;
+    }
+    return o;
+}
+
+GameObject& Scene::Instantiate(const Template& fill, GameObject* parent, const std::string& name) {
+    const bool wasBuilding = building_;
+    building_ = true;
+    GameObject& o = CreateObject(name, parent);
+    fill(o);
+    if (!name.empty()) o.name = name;
+    building_ = wasBuilding;
+    if (!building_ && o.activeInHierarchy()) engine_.ActivateHierarchy(o);
+    return o;
+}
+
+void Scene::ActivateAll() {
+    // Index loop: callbacks may create objects, which take part on their own.
+    const size_t n = objects_.size();
+    for (size_t i = 0; i < n; ++i) {
+        GameObject& o = *objects_[i];
+        if (o.activeInHierarchy()) engine_.ActivateHierarchy(o);
+    }
+}
+
+void Scene::DisableAll() {
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        GameObject& o = *objects_[i];
+        for (size_t k = 0; k < o.components().size(); ++k) {
+            Component& c = *o.components()[k];
+            if (c.lifecycle.enabledCalled) {
+                c.lifecycle.enabledCalled = false;
+                c.OnDisable();
+            }
+        }
+    }
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        GameObject& o = *objects_[i];
+        for (size_t k = 0; k < o.components().size(); ++k) engine_.DestroyComponent(*o.components()[k]);
+        o.MarkDestroyed();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// A loaded scene: owns its objects in scene order (creation order). A scene is built
+// by a builder function with callbacks suspended; once built, the engine awakens and
+// enables every active object in scene order, then runs Start before the first frame.
+// Objects created later (templates, pools) are appended and take part from the next
+// frame on.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+class Engine;
+
+// A template: a function that fills a fresh object with its components, children and
+// values. Pools call it for every copy; a copy keeps the active state it gives itself.
+using Template = std::function<void(GameObject&)>;
+
+class Scene {
+public:
+    Scene(Engine& engine, int buildIndex);
+    ~Scene();
+
+    Engine& engine() const { return engine_; }
+    int buildIndex() const { return buildIndex_; }
+
+    // Creates an empty object (active) under parent. While the scene is being built no
+    // callbacks run; afterwards a new active object is awakened and enabled at once.
+    GameObject& CreateObject(const std::string& name, GameObject* parent = nullptr);
+    // Creates an object from a template under parent; callbacks run once the template
+    // has filled it, if it is then active in the hierarchy.
+    GameObject& Instantiate(const Template& fill, GameObject* parent = nullptr, const std::string& name = "");
+
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    bool building() const { return building_; }
+
+    // Engine bookkeeping.
+    void SetBuilding(bool on) { building_ = on; }
+    void ActivateAll();  // awaken and enable every active object, in scene order
+    void DisableAll();   // OnDisable + OnDestroy of every object, before the scene goes
+
+private:
+    Engine& engine_;
+    int buildIndex_;
+    bool building_ = false;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+};
+
+}  // namespace engine

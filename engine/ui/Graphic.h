@@ -1,0 +1,18 @@
+// Base of the drawable UI widgets: colour (with alpha) and a rectangle.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+class Graphic : public Component {
+public:
+    Color color;
+    bool raycastTarget = true;
+    // Size in world units when the object has no RectTransform (a label in the world).
+    Vec2 worldSize{1, 0.5f};
+    ScreenRect screenRect() const;
+};
+
+}  // namespace engine

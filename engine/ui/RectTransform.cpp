@@ -1,0 +1,22 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/gfx/Camera.h"
+
+namespace engine {
+
+ScreenRect RectTransform::screenRect() const {
+    ScreenRect parentRect{0, 0, float(Camera::kScreenWidth), float(Camera::kScreenHeight)};
+    for (GameObject* p = gameObject().parent(); p; p = p->parent())
+        if (auto* pr = p->GetComponent<RectTransform>()) {
+            parentRect = pr->screenRect();
+            break;
+        }
+    const Vec3 s = transform().localScale;
+    const float w = size.x * s.x, h = size.y * s.y;
+    const float px = parentRect.x + anchor.x * parentRect.w + anchoredPosition.x + transform().localPosition.x;
+    const float py = parentRect.y + anchor.y * parentRect.h + anchoredPosition.y - transform().localPosition.y;
+    return {px - pivot.x * w, py - pivot.y * h, w, h};
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+// UI text label: UTF-8 text, font size, colour and an optional outline.
+#pragma once
+
+#include <string>
+
+#include "engine/gfx/DrawList.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class Text : public Graphic {
+public:
+    std::string text;
+    int fontSize = 24;
+    bool outline = false;
+    Color outlineColor = Color::Black();
+    TextAlign align = TextAlign::Center;
+};
+
+}  // namespace engine

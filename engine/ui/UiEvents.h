@@ -1,0 +1,22 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Button;
+class Engine;
+
+// Turns the frame's touches into button clicks: a touch that begins over a button
+// presses it; ending over the same button clicks it. The touch stays in the frame's
+// touch list as well (the tank reads every touch that begins, whatever lies under it).
+// The topmost raycast-target graphic under the finger decides which button is hit, so
+// a panel in front blocks the buttons behind it.
+class UiEvents {
+public:
+    static void Dispatch(Engine& engine, std::vector<std::pair<int, Button*>>& pressed);
+    static Button* ButtonAt(const Engine& engine, float x, float y);
+};
+
+}  // namespace engine

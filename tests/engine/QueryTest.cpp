@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "EngineTestSupport.h"
+#include "engine/core/Random.h"
+#include "engine/gfx/Camera.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIImage.h"
+
+using namespace engine;
+using namespace enginetest;
+
+TEST(Camera, ScreenAndWorldPointsRoundTrip) {
+    Camera* cam = nullptr;
+    World w([&](Scene& s) {
+        auto& o = s.CreateObject("Cam");
+        o.transform().localPosition = {0, 0, -10};
+        cam = &o.AddComponent<Camera>();
+    });
+    cam->orthographicSize = 5;
+    const Vec3 center = cam->ScreenToWorldPoint({288, 512, 0});
+    EXPECT_FLOAT_EQ(center.x, 0);
+    EXPECT_FLOAT_EQ(center.y, 0);
+    const Vec3 top = cam->ScreenToWorldPoint({288, 0, 0});
+    EXPECT_FLOAT_EQ(top.y, 5);  // the top of the screen is orthographicSize above the centre
+    const Vec3 back = cam->WorldToScreenPoint(cam->ScreenToWorldPoint({100, 900, 0}));
+    EXPECT_NEAR(back.x, 100, 1e-3);
+    EXPECT_NEAR(back.y, 900, 1e-3);
+}
+
+TEST(Physics2D, PointQueryReturnsEveryEnabledColliderOfActiveObjects) {
+    BoxCollider2D *a = nullptr, *b = nullptr, *c = nullptr;
+    World w([&](Scene& s) {
+        auto& p = s.CreateObject("Parent");
+        p.transform().localScale = {2, 2, 1};
+        auto& oa = s.CreateObject("A", &p);
+        a = &oa.AddComponent<BoxCollider2D>();  // 2 x 2 after the parent's scale
+        b = &s.CreateObject("B").AddComponent<BoxCollider2D>();
+        c = &s.CreateObject("C").AddComponent<BoxCollider2D>();
+        s.objects().back()->SetActive(false);
+    });
+    auto hits = Physics2D::OverlapPointAll(w.engine, {0.9f, 0});
+    EXPECT_EQ(hits, (std::vector<BoxCollider2D*>{a}));
+    hits = Physics2D::OverlapPointAll(w.engine, {0.2f, 0.2f});
+    EXPECT_EQ(hits, (std::vector<BoxCollider2D*>{a, b}));
+    b->SetEnabled(false);
+    EXPECT_EQ(Physics2D::OverlapPointAll(w.engine, {0.2f, 0.2f}).size(), 1u);
+    (void)c;
+}
+
+TEST(UiEvents, TouchClicksTopmostButtonOnReleaseAndStaysInTouchList) {
+    int backClicks = 0, frontClicks = 0;
+    Button* front = nullptr;
+    World w([&](Scene& s) {
+        auto make = [&](const char* name, int& counter) -> Button& {
+            auto& o = s.CreateObject(name);
+            auto& rt = o.AddComponent<RectTransform>();
+            rt.size = {200, 100};
+            o.AddComponent<UIImage>();
+            auto& b = o.AddComponent<Button>();
+            b.AddListener([&counter] { ++counter; });
+            return b;
+        };
+        make("Back", backClicks);
+        front = &make("Front", frontClicks);
+    });
+    auto touch = [&](TouchPhase ph) {
+        w.engine.input().SetFrameTouches({Touch{0, ph, {288, 512}}});
+        w.engine.Step(1.f / 60);
+    };
+    touch(TouchPhase::Began);
+    EXPECT_EQ(w.engine.input().touchCount(), 1);
+    touch(TouchPhase::Ended);
+    EXPECT_EQ(frontClicks, 1);
+    EXPECT_EQ(backClicks, 0);
+    front->SetInteractable(false);
+    touch(TouchPhase::Began);
+    touch(TouchPhase::Ended);
+    EXPECT_EQ(frontClicks, 1);  // a disabled button still covers the one behind
+    EXPECT_EQ(backClicks, 0);
+}
+
+TEST(Random, SeededSourceReplaysAndRangesKeepTheirBounds) {
+    Random a(42), b(42);
+    bool sawTop = false, sawBottom = false;
+    for (int i = 0; i < 2000; ++i) {
+        const int r = a.Range(0, 100);
+        EXPECT_EQ(r, b.Range(0, 100));
+        ASSERT_GE(r, 0);
+        ASSERT_LT(r, 100);
+        sawTop |= r == 99;
+        sawBottom |= r == 0;
+        const float f = a.Range(-5.f, 5.f);
+        b.Range(-5.f, 5.f);
+        ASSERT_GE(f, -5.f);
+        ASSERT_LE(f, 5.f);
+    }
+    EXPECT_TRUE(sawTop && sawBottom);
+    EXPECT_EQ(a.Range(3, 3), 3);
+}
