@@ -1,0 +1,379 @@
+#include "game/data/DataChecker.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string_view>
+
+#include "engine/util/CsvReader.h"
+#include "game/data/AchievementTable.h"
+#include "game/data/AdLevelTable.h"
+#include "game/data/BossTable.h"
+#include "game/data/CardTable.h"
+#include "game/data/DummyTable.h"
+#include "game/data/HeliTable.h"
+#include "game/data/SkillTable.h"
+#include "game/data/TankTable.h"
+
+namespace {
+
+constexpr int64_t kCoinCap = 999999999;
+constexpr int64_t kMaxPower = std::numeric_limits<int32_t>::max() / 4;  // the shell's 4 x power product
+constexpr int64_t kNoMin = std::numeric_limits<int64_t>::min();
+constexpr int64_t kNoMax = std::numeric_limits<int64_t>::max();
+
+// How the game reads a column; a column read several ways must convert every way.
+enum Read : unsigned {
+    kText = 0,       // used as it is: anything goes
+    kKey = 1u << 0,  // plain decimal of a level or index
+    kInt = 1u << 1,
+    kLong = 1u << 2,
+    kULong = 1u << 3,
+    kReal = 1u << 4,
+    kCardValue = 1u << 5,  // int for the extra-shell cards, real for the percentage cards
+};
+
+// Which rows of AchievementTable a column is read in: the limit row "0" or the reward rows.
+enum class Rows { All, LimitRow, RewardRows };
+
+struct ColumnRule {
+    std::string_view column;
+    unsigned reads = kText;
+    int64_t min = kNoMin;  // inclusive range of the value, for int and long columns
+    int64_t max = kNoMax;
+    std::string_view why = {};  // the reason of the range, said in the fault
+    Rows rows = Rows::All;
+};
+
+struct TableSpec {
+    std::string_view name;
+    std::vector<std::string_view> columns;
+    int firstKey = 1;
+    std::vector<ColumnRule> rules;  // columns not named here are text
+};
+
+ColumnRule Price(std::string_view column) { return {column, kLong, 0, kCoinCap, "the coin cap"}; }
+ColumnRule HitPoints(std::string_view column) {
+    return {column, kLong, 1, kNoMax, "the hit-point bar divides by it"};
+}
+ColumnRule Reward(std::string_view column) { return {column, kLong, kNoMin, kNoMax, {}, Rows::RewardRows}; }
+ColumnRule Limit(std::string_view column) { return {column, kInt, 0, kNoMax, "a level limit", Rows::LimitRow}; }
+
+const std::vector<TableSpec>& Specs() {
+    static const std::vector<TableSpec> specs = {
+        {"AchievementTable", AchievementTable::ColumnNames(), 0,
+         {{"level", kKey}, Reward("reward_tankLv"), Reward("reward_critical_Lv"), Reward("reward_targetLv"),
+          Reward("reward_backuptankLv"), Reward("reward_rapidLv"), Reward("reward_heliLv"), Limit("max_tanklv"),
+          Limit("max_critical"), Limit("max_target"), Limit("max_backuptank"), Limit("max_rapid"),
+          Limit("max_hli")}},
+        {"AdLevelTable", AdLevelTable::ColumnNames(), 1, {{"level", kKey}, {"recv_dia", kLong | kULong}}},
+        {"BossTable", BossTable::ColumnNames(), 1,
+         {{"index", kKey}, HitPoints("hp_level1"), HitPoints("hp_level2"), HitPoints("hp_level3"),
+          HitPoints("hp_level4"), HitPoints("hp_level5")}},
+        {"CardTable", CardTable::ColumnNames(), 1,
+         {{"index_card", kKey}, {"level_1", kCardValue}, {"level_2", kCardValue}, {"level_3", kCardValue},
+          {"level_4", kCardValue}, {"level_5", kCardValue}}},
+        {"DummyTable", DummyTable::ColumnNames(), 1,
+         {{"level", kKey}, Price("price"), {"maxcnt_coin", kInt | kLong | kULong}, {"maxcnt_dia", kInt},
+          {"maxcnt_box", kInt}, HitPoints("maxhp")}},
+        {"HeliTable", HeliTable::ColumnNames(), 1,
+         {{"level", kKey}, {"reloadspd_a", kReal}, {"reloadspd_b", kReal}, {"reloadspd_c", kReal},
+          {"power_a", kInt}, {"power_b", kInt}, {"power_c", kInt}, {"bullet_a", kInt}, {"rof_a", kReal}}},
+        {"SkillTable", SkillTable::ColumnNames(), 1,
+         {{"level", kKey}, Price("price_critial"), {"value_critical", kInt}, Price("price_rapid"),
+          {"reqdia_rapid", kLong}, {"maxtime_rapid", kInt}, Price("price_dual"), {"reqdia_dual", kLong},
+          {"maxtime_dual", kInt}, Price("price_heli"), {"reqdia_heli", kLong}, {"maxtime_heli", kInt}}},
+        {"TankTable", TankTable::ColumnNames(), 1,
+         {{"level", kKey},
+          {"power", kInt, 0, kMaxPower, "4 x power must fit a 32-bit integer"},
+          {"bullet", kInt},
+          {"rof", kReal},
+          {"reloadspeed", kReal},
+          Price("price")}},
+    };
+    return specs;
+}
+
+// ---------------------------------------------------------------- cell conversions
+
+std::string Quoted(std::string_view cell) { return "\"" + std::string(cell) + "\""; }
+
+bool AllDigits(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Plain decimal integer: an optional '-' (unless unsigned), digits, nothing else.
+template <class T>
+std::optional<T> ParseInteger(std::string_view s) {
+    std::string_view digits = (std::is_signed_v<T> && !s.empty() && s[0] == '-') ? s.substr(1) : s;
+    if (!AllDigits(digits)) return std::nullopt;
+    T value{};
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return value;
+}
+
+// Decimal number with '.' as the point: optional '-', digits, at most one '.', at least
+// one digit; no exponent, no spaces. Must be a finite 32-bit float.
+bool IsReal(std::string_view s) {
+    std::string_view body = !s.empty() && s[0] == '-' ? s.substr(1) : s;
+    size_t point = body.find('.');
+    std::string_view whole = body.substr(0, point);
+    std::string_view fraction = point == std::string_view::npos ? std::string_view() : body.substr(point + 1);
+    bool digitsOk = (whole.empty() || AllDigits(whole)) && (fraction.empty() || AllDigits(fraction)) &&
+                    !(whole.empty() && fraction.empty());
+    if (!digitsOk) return false;
+    double value = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(static_cast<float>(value));
+}
+
+// The key as the game writes it: "0", "1", "12"; no sign, spaces or leading zeros.
+std::optional<int32_t> ParseKey(std::string_view s) {
+    if (s.empty() || (s.size() > 1 && s[0] == '0') || !AllDigits(s)) return std::nullopt;
+    return ParseInteger<int32_t>(s);
+}
+
+// The cards whose values are extra shells, read as integers (by key, card index + 1).
+bool IsIntegerCard(std::string_view key) { return key == "1" || key == "2" || key == "4" || key == "5"; }
+
+// ---------------------------------------------------------------- checking one table
+
+struct TableText {
+    const TableSpec* spec = nullptr;
+    bool present = false;
+    engine::CsvResult csv;
+    std::vector<const engine::CsvRow*> data;  // rows after the header
+
+    std::string File() const { return std::string(spec->name) + ".csv"; }
+    // Present and read to its end: only then do its row counts mean anything.
+    bool Usable() const { return present && csv.ok; }
+    int NumRows() const { return static_cast<int>(data.size()); }
+    // Position of the column in the row, or -1.
+    int ColumnIndex(std::string_view column) const {
+        auto it = std::find(spec->columns.begin(), spec->columns.end(), column);
+        return it == spec->columns.end() ? -1 : static_cast<int>(it - spec->columns.begin());
+    }
+    const engine::CsvRow* RowWithKey(std::string_view key) const {
+        for (const engine::CsvRow* row : data)
+            if (!row->cells.empty() && row->cells[0] == key) return row;
+        return nullptr;
+    }
+};
+
+class TableChecker {
+public:
+    TableChecker(const TableText& table, std::vector<DataFault>& faults) : t_(table), faults_(faults) {}
+
+    void Run() {
+        if (!t_.csv.ok) Fault(t_.csv.errorLine, {}, "CSV: " + t_.csv.error);
+        for (int line : t_.csv.blankLines) Fault(line, {}, "blank line (the tables hold none)");
+        for (const ColumnRule& rule : t_.spec->rules)
+            if (t_.ColumnIndex(rule.column) < 0) Fault(0, rule.column, "the checker names a column the table lacks");
+        int expectedKey = t_.spec->firstKey;
+        for (const engine::CsvRow* row : t_.data) {
+            const size_t wanted = t_.spec->columns.size();
+            if (row->cells.size() < wanted) {
+                Fault(row->line, {},
+                      "row has " + std::to_string(row->cells.size()) + " cells, " + std::to_string(wanted) +
+                          " expected");
+                continue;
+            }
+            CheckKey(*row, expectedKey);
+            for (const ColumnRule& rule : t_.spec->rules) CheckCell(*row, rule);
+        }
+    }
+
+private:
+    void Fault(int line, std::string_view column, std::string rule) {
+        faults_.push_back({t_.File(), line, std::string(column), std::move(rule)});
+    }
+
+    void CheckKey(const engine::CsvRow& row, int& expected) {
+        const std::string_view column = t_.spec->columns[0];
+        const std::string& cell = row.cells[0];
+        std::optional<int32_t> key = ParseKey(cell);
+        if (!key) {
+            Fault(row.line, column, "key " + Quoted(cell) + " is not plain decimal (no sign, spaces or leading zeros)");
+            ++expected;
+            return;
+        }
+        if (*key == expected) {
+            ++expected;
+        } else if (*key < expected) {
+            Fault(row.line, column, "duplicate or out-of-order key " + Quoted(cell) + " (expected " +
+                                        std::to_string(expected) + ")");
+        } else {
+            Fault(row.line, column, "key " + Quoted(cell) + " where " + std::to_string(expected) +
+                                        " is expected (keys run on without gaps)");
+            expected = *key + 1;
+        }
+    }
+
+    void CheckCell(const engine::CsvRow& row, const ColumnRule& rule) {
+        const int k = t_.ColumnIndex(rule.column);
+        if (k <= 0 || rule.reads == kText || !InScope(row, rule.rows)) return;
+        unsigned reads = rule.reads;
+        if (reads & kCardValue) reads = IsIntegerCard(row.cells[0]) ? kInt : kReal;
+        if (std::optional<std::string> why = Convert(row.cells[static_cast<size_t>(k)], reads, rule))
+            Fault(row.line, rule.column, *why);
+    }
+
+    static bool InScope(const engine::CsvRow& row, Rows rows) {
+        if (rows == Rows::All) return true;
+        const bool limitRow = row.cells[0] == "0";
+        return rows == Rows::LimitRow ? limitRow : !limitRow;
+    }
+
+    // Why the cell does not convert the ways it is read, or nothing when it does.
+    static std::optional<std::string> Convert(const std::string& cell, unsigned reads, const ColumnRule& rule) {
+        std::optional<int64_t> value;
+        if (reads & kInt) {
+            std::optional<int32_t> v = ParseInteger<int32_t>(cell);
+            if (!v) return Quoted(cell) + " is not a 32-bit integer";
+            value = *v;
+        }
+        if (reads & kLong) {
+            value = ParseInteger<int64_t>(cell);
+            if (!value) return Quoted(cell) + " is not a 64-bit integer";
+        }
+        if ((reads & kULong) && !ParseInteger<uint64_t>(cell)) return Quoted(cell) + " is not an unsigned 64-bit integer";
+        if ((reads & kReal) && !IsReal(cell)) return Quoted(cell) + " is not a decimal number (digits, '.' as the point)";
+        if (value && (*value < rule.min || *value > rule.max)) {
+            std::string range = rule.max == kNoMax ? "at least " + std::to_string(rule.min)
+                                                   : std::to_string(rule.min) + ".." + std::to_string(rule.max);
+            return Quoted(cell) + " is out of range: " + range + " (" + std::string(rule.why) + ")";
+        }
+        return std::nullopt;
+    }
+
+    const TableText& t_;
+    std::vector<DataFault>& faults_;
+};
+
+// ---------------------------------------------------------------- rules across tables
+
+class CrossChecker {
+public:
+    CrossChecker(const std::vector<TableText>& tables, std::vector<DataFault>& faults)
+        : tables_(tables), faults_(faults) {}
+
+    void Run() {
+        const TableText& tank = Table("TankTable");
+        const TableText& dummy = Table("DummyTable");
+        const TableText& heli = Table("HeliTable");
+        const TableText& skill = Table("SkillTable");
+        const TableText& ach = Table("AchievementTable");
+        const TableText& ad = Table("AdLevelTable");
+        const TableText& boss = Table("BossTable");
+        const TableText& card = Table("CardTable");
+
+        AtLeast(tank, DataChecker::kTankSpriteLevels, "the tank sprite bands run to level 241");
+        Exactly(boss, DataChecker::kBossCount, "one per challenge button of the boss menu");
+        Exactly(card, DataChecker::kBossCount, "one per boss");
+        AtLeast(dummy, std::max(DataChecker::kBossCount, boss.Usable() ? boss.NumRows() : 0),
+                "the card of boss k shows the description of row k");
+        AtLeast(heli, 1, "gunship level 1 reads its row");
+        AtLeast(ad, 1, "the diamond ad reward starts at level 1");
+        AtLeast(skill, 1, "skill levels start at 1");
+        if (heli.Usable()) AtLeast(skill, heli.NumRows(), "each gunship level of HeliTable.csv reads its row");
+        CheckLimits(ach, skill);
+    }
+
+private:
+    const TableText& Table(std::string_view name) const {
+        return *std::find_if(tables_.begin(), tables_.end(), [&](const TableText& t) { return t.spec->name == name; });
+    }
+
+    void AtLeast(const TableText& t, int rows, std::string_view why) {
+        if (t.Usable() && t.NumRows() < rows)
+            Fault(t, 0, {}, std::to_string(t.NumRows()) + " rows, at least " + std::to_string(rows) + " needed (" +
+                                std::string(why) + ")");
+    }
+
+    void Exactly(const TableText& t, int rows, std::string_view why) {
+        if (t.Usable() && t.NumRows() != rows)
+            Fault(t, 0, {}, std::to_string(t.NumRows()) + " rows, " + std::to_string(rows) + " needed (" +
+                                std::string(why) + ")");
+    }
+
+    // Row "0" holds the six limits: reward rows must reach the largest, and SkillTable
+    // must hold a row for every critical-hit level up to max_critical.
+    void CheckLimits(const TableText& ach, const TableText& skill) {
+        if (!ach.Usable()) return;
+        const engine::CsvRow* limits = ach.RowWithKey("0");
+        if (!limits) {
+            Fault(ach, 0, {}, "no row with level \"0\": the six limits (max_tanklv .. max_hli) are missing");
+            return;
+        }
+        const int rewardRows = ach.NumRows() - 1;
+        for (std::string_view column :
+             {"max_tanklv", "max_critical", "max_target", "max_backuptank", "max_rapid", "max_hli"}) {
+            const int k = ach.ColumnIndex(column);
+            if (k < 0 || static_cast<size_t>(k) >= limits->cells.size()) continue;  // reported as a short row
+            std::optional<int32_t> limit = ParseInteger<int32_t>(limits->cells[static_cast<size_t>(k)]);
+            if (!limit) continue;  // reported as a cell fault
+            if (*limit > rewardRows)
+                Fault(ach, limits->line, column,
+                      "limit " + std::to_string(*limit) + " needs reward rows 1.." + std::to_string(*limit) +
+                          ", the table has " + std::to_string(std::max(rewardRows, 0)));
+            if (column == "max_critical" && skill.Usable() && *limit > skill.NumRows())
+                Fault(skill, 0, {},
+                      std::to_string(skill.NumRows()) + " rows, at least " + std::to_string(*limit) +
+                          " needed (max_critical of AchievementTable.csv: each critical-hit level reads its row)");
+        }
+    }
+
+    void Fault(const TableText& t, int line, std::string_view column, std::string rule) {
+        faults_.push_back({t.File(), line, std::string(column), std::move(rule)});
+    }
+
+    const std::vector<TableText>& tables_;
+    std::vector<DataFault>& faults_;
+};
+
+}  // namespace
+
+std::vector<DataFault> DataChecker::CheckFolder(const std::string& dir) {
+    std::vector<engine::TextAsset> files;
+    for (const TableSpec& spec : Specs()) {
+        engine::TextAsset asset;
+        if (engine::ReadTextAsset(dir + "/" + std::string(spec.name) + ".csv", asset)) files.push_back(std::move(asset));
+    }
+    return Check(files);
+}
+
+std::vector<DataFault> DataChecker::Check(const std::vector<engine::TextAsset>& files) {
+    std::vector<DataFault> faults;
+    std::vector<TableText> tables;
+    tables.reserve(Specs().size());  // data points into each table's rows: no reallocation
+    for (const TableSpec& spec : Specs()) {
+        TableText t;
+        t.spec = &spec;
+        auto file = std::find_if(files.begin(), files.end(),
+                                 [&](const engine::TextAsset& f) { return f.name == t.File(); });
+        t.present = file != files.end();
+        tables.push_back(std::move(t));
+        TableText& table = tables.back();
+        if (!table.present) {
+            faults.push_back({table.File(), 0, {}, "file missing or unreadable"});
+            continue;
+        }
+        table.csv = engine::CsvReader::Parse(file->text);
+        for (size_t r = 1; r < table.csv.rows.size(); ++r) table.data.push_back(&table.csv.rows[r]);
+        TableChecker(table, faults).Run();
+    }
+    CrossChecker(tables, faults).Run();
+    return faults;
+}
+
+std::string DataChecker::Format(const DataFault& fault) {
+    std::string out = fault.file;
+    if (fault.line > 0) out += ":" + std::to_string(fault.line);
+    out += ": ";
+    if (!fault.column.empty()) out += "column " + fault.column + ": ";
+    return out + fault.rule;
+}
