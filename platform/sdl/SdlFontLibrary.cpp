@@ -1,0 +1,92 @@
+#include "platform/sdl/SdlFontLibrary.h"
+
+#include <SDL2/SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kDejaVuPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr int kMaxSize = 400;
+
+// 'A', Hangul GA, hiragana A, kanji "day": the face must carry all of them.
+bool CoversGameScripts(FcPattern* font) {
+    FcCharSet* chars = nullptr;
+    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) != FcResultMatch) return false;
+    for (FcChar32 c : {FcChar32('A'), FcChar32(0xAC00), FcChar32(0x3042), FcChar32(0x65E5)})
+        if (!FcCharSetHasChar(chars, c)) return false;
+    return true;
+}
+
+// The best match for a fontconfig pattern, and whether it covers all three languages.
+std::optional<std::pair<SdlFontLibrary::Face, bool>> Match(const std::string& pattern) {
+    FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
+    if (!wanted) return std::nullopt;
+    FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
+    FcDefaultSubstitute(wanted);
+    FcResult result = FcResultNoMatch;
+    FcPattern* found = FcFontMatch(nullptr, wanted, &result);
+    FcPatternDestroy(wanted);
+    if (!found) return std::nullopt;
+    std::optional<std::pair<SdlFontLibrary::Face, bool>> face;
+    FcChar8* file = nullptr;
+    int index = 0;
+    if (FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch) {
+        FcPatternGetInteger(found, FC_INDEX, 0, &index);
+        face = std::make_pair(SdlFontLibrary::Face{reinterpret_cast<const char*>(file), index},
+                              CoversGameScripts(found));
+    }
+    FcPatternDestroy(found);
+    return face;
+}
+
+}  // namespace
+
+SdlFontLibrary::Face SdlFontLibrary::FindFace(const std::string& preferredLanguage) {
+    std::vector<std::string> languages = {"ko", "ja"};
+    if (preferredLanguage == "ja") std::swap(languages[0], languages[1]);
+    for (const std::string& lang : languages) {
+        auto match = Match(":lang=" + lang);
+        if (match && match->second) return match->first;
+    }
+    engine::Log::Error("no font with Korean and Japanese found (fonts-noto-cjk); using DejaVu Sans");
+    if (auto match = Match("DejaVu Sans")) return match->first;
+    return Face{kDejaVuPath, 0};
+}
+
+SdlFontLibrary::SdlFontLibrary(const std::string& preferredLanguage) : face_(FindFace(preferredLanguage)) {
+    engine::Log::Info("font: " + face_.path + " #" + std::to_string(face_.index));
+}
+
+SdlFontLibrary::~SdlFontLibrary() {
+    for (auto& [key, font] : fonts_)
+        if (font) TTF_CloseFont(font);
+}
+
+TTF_Font* SdlFontLibrary::Get(int size, int outline) {
+    const std::pair<int, int> key{std::clamp(size, 1, kMaxSize), std::max(outline, 0)};
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    TTF_Font* font = TTF_OpenFontIndex(face_.path.c_str(), key.first, face_.index);
+    if (!font && fonts_.empty() && face_.path != kDejaVuPath) {
+        engine::Log::Error("cannot open font " + face_.path + ": " + TTF_GetError() + "; using DejaVu Sans");
+        face_ = Face{kDejaVuPath, 0};
+        font = TTF_OpenFontIndex(face_.path.c_str(), key.first, face_.index);
+    }
+    if (font) {
+        TTF_SetFontOutline(font, key.second);
+    } else if (!reportedFailure_) {
+        reportedFailure_ = true;
+        engine::Log::Error("cannot open font " + face_.path + ": " + TTF_GetError() + "; labels are not drawn");
+    }
+    fonts_[key] = font;
+    return font;
+}
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+// The one font face every label uses, found through fontconfig, and its opened sizes.
+//
+// The face must show Korean, Japanese and English: Noto Sans CJK (one .ttc holding a
+// face per region) is asked for by language, the player's own language first so that
+// kanji take the Japanese forms on a Japanese device. A face that lacks Hangul or kana
+// is passed over; DejaVu Sans (Latin only) is the last resort. When no face opens at
+// all, Get returns nullptr and labels are not drawn (logged once).
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+
+struct _TTF_Font;
+typedef struct _TTF_Font TTF_Font;
+
+namespace platform {
+
+class SdlFontLibrary {
+public:
+    struct Face {
+        std::string path;
+        int index = 0;  // face index inside a collection (.ttc)
+    };
+
+    // preferredLanguage: "ja" or "ko" puts that region's face first; anything else, Korean.
+    explicit SdlFontLibrary(const std::string& preferredLanguage);
+    ~SdlFontLibrary();
+    SdlFontLibrary(const SdlFontLibrary&) = delete;
+    SdlFontLibrary& operator=(const SdlFontLibrary&) = delete;
+
+    // The face at a pixel size, with an outline of that many pixels (0 = none).
+    TTF_Font* Get(int size, int outline);
+    const Face& face() const { return face_; }
+
+    // What fontconfig offers, in the order tried; used by the constructor.
+    static Face FindFace(const std::string& preferredLanguage);
+
+private:
+    Face face_;
+    std::map<std::pair<int, int>, TTF_Font*> fonts_;  // (size, outline) -> font, nullptr = failed
+    bool reportedFailure_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,90 @@
+#include "platform/sdl/SdlInput.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/gfx/Camera.h"
+
+namespace platform {
+
+namespace {
+constexpr float kWidth = engine::Camera::kScreenWidth;
+constexpr float kHeight = engine::Camera::kScreenHeight;
+}  // namespace
+
+FrameInput SdlInput::Poll() {
+    FrameInput frame;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle(e, frame);
+    frame.touches = tracker_.Frame();
+    return frame;
+}
+
+void SdlInput::Handle(const SDL_Event& e, FrameInput& frame) {
+    switch (e.type) {
+        case SDL_QUIT: frame.quit = true; break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) frame.quit = true;
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) tracker_.CancelAll();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION: HandleMouse(e); break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: HandleFinger(e); break;
+        case SDL_TEXTINPUT: frame.typed += e.text.text; break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_BACKSPACE) frame.backspace = true;
+            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) frame.enter = true;
+            break;
+        default: break;
+    }
+}
+
+void SdlInput::HandleMouse(const SDL_Event& e) {
+    if (e.type == SDL_MOUSEMOTION) {
+        if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK)) return;
+        tracker_.Move(0, {float(e.motion.x), float(e.motion.y)});
+        return;
+    }
+    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+    const engine::Vec2 at{float(e.button.x), float(e.button.y)};
+    if (e.type == SDL_MOUSEBUTTONDOWN)
+        tracker_.Down(0, at);
+    else
+        tracker_.Up(0, at);
+}
+
+void SdlInput::HandleFinger(const SDL_Event& e) {
+    if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return;
+    const FingerKey key{e.tfinger.touchId, e.tfinger.fingerId};
+    const int id = FingerId(key, e.type == SDL_FINGERDOWN);
+    if (id < 0) return;
+    const engine::Vec2 at{e.tfinger.x * kWidth, e.tfinger.y * kHeight};
+    if (e.type == SDL_FINGERDOWN) {
+        tracker_.Down(id, at);
+    } else if (e.type == SDL_FINGERMOTION) {
+        tracker_.Move(id, at);
+    } else {
+        tracker_.Up(id, at);
+        fingerIds_.erase(key);
+    }
+}
+
+int SdlInput::FingerId(FingerKey key, bool pressed) {
+    if (auto it = fingerIds_.find(key); it != fingerIds_.end()) return it->second;
+    if (!pressed) return -1;
+    int id = 1;
+    // A finger whose end is still to be reported keeps its id until then.
+    auto taken = [&](int candidate) {
+        if (tracker_.Has(candidate)) return true;
+        for (const auto& [k, v] : fingerIds_)
+            if (v == candidate) return true;
+        return false;
+    };
+    while (taken(id)) ++id;
+    fingerIds_[key] = id;
+    return id;
+}
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+#include "platform/sdl/SdlPlatform.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+namespace platform {
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options, std::string* error) {
+    std::unique_ptr<SdlPlatform> p(new SdlPlatform());
+    if (!p->Start(options, error)) return nullptr;
+    return p;
+}
+
+bool SdlPlatform::Start(const Options& options, std::string* error) {
+    auto fail = [&](const std::string& what, const char* why) {
+        if (error) *error = what + ": " + why;
+        return false;
+    };
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
+    // Offscreen needs no video driver at all: frames go to a surface.
+    const Uint32 systems = SDL_INIT_EVENTS | SDL_INIT_TIMER | (options.offscreen ? 0 : SDL_INIT_VIDEO);
+    if (SDL_Init(systems) != 0) return fail("cannot start SDL", SDL_GetError());
+    sdlStarted_ = true;
+    if (TTF_Init() != 0) return fail("cannot start the font library", TTF_GetError());
+    ttfStarted_ = true;
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) return fail("cannot start the image library", IMG_GetError());
+    imgStarted_ = true;
+
+    window_ = SdlWindow::Create(options.offscreen, options.fullscreen, options.title, error);
+    if (!window_) return false;
+    const std::string language = options.langOverride.empty() ? SdlSystem::SystemLanguage()
+                                                              : SdlSystem::NormalizeLanguage(options.langOverride);
+    renderer_ = std::make_unique<SdlRenderer>(window_->renderer(), language);
+    audio_ = std::make_unique<SdlAudio>(options.audio);
+    system_ = std::make_unique<SdlSystem>(window_->window(), options.langOverride, options.fullscreen);
+    lastCounter_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+SdlPlatform::~SdlPlatform() {
+    system_.reset();
+    audio_.reset();
+    renderer_.reset();  // textures and fonts before the renderer and TTF go
+    window_.reset();
+    if (imgStarted_) IMG_Quit();
+    if (ttfStarted_) TTF_Quit();
+    if (sdlStarted_) SDL_Quit();
+}
+
+double SdlPlatform::SecondsSinceLastFrame() {
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double seconds = double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());
+    lastCounter_ = now;
+    return seconds;
+}
+
+std::string SdlPlatform::PrefPath() {
+    char* path = SDL_GetPrefPath("", "barrage");
+    if (!path) return "";
+    std::string result = path;
+    SDL_free(path);
+    return result;
+}
+
+}  // namespace platform

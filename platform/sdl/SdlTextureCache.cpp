@@ -1,0 +1,63 @@
+#include "platform/sdl/SdlTextureCache.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/core/Log.h"
+
+namespace platform {
+
+SdlTextureCache::~SdlTextureCache() {
+    for (auto& [key, e] : entries_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    if (white_) SDL_DestroyTexture(white_);
+}
+
+SDL_Texture* SdlTextureCache::Upload(const engine::Bitmap& bitmap) {
+    // 0xRRGGBBAA words in native order are exactly SDL's packed RGBA8888.
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC,
+                                       bitmap.width, bitmap.height);
+    if (t && SDL_UpdateTexture(t, nullptr, bitmap.pixels.data(), bitmap.width * 4) == 0) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        return t;
+    }
+    if (!reportedFailure_) {
+        reportedFailure_ = true;
+        engine::Log::Error("cannot make a " + std::to_string(bitmap.width) + "x" + std::to_string(bitmap.height) +
+                           " texture: " + SDL_GetError());
+    }
+    if (t) SDL_DestroyTexture(t);
+    return nullptr;
+}
+
+SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<const engine::Bitmap>& bitmap) {
+    if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0 ||
+        bitmap->pixels.size() < size_t(bitmap->width) * size_t(bitmap->height))
+        return nullptr;
+    auto it = entries_.find(bitmap.get());
+    if (it != entries_.end()) {
+        if (it->second.bitmap.lock() == bitmap) return it->second.texture;
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        entries_.erase(it);
+    }
+    SDL_Texture* t = Upload(*bitmap);
+    entries_[bitmap.get()] = Entry{bitmap, t};
+    return t;
+}
+
+SDL_Texture* SdlTextureCache::WhitePixel() {
+    if (!white_) white_ = Upload(engine::Bitmap(1, 1, 0xFFFFFFFFu));
+    return white_;
+}
+
+void SdlTextureCache::PruneExpired() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (!it->second.bitmap.expired()) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = entries_.erase(it);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+// GPU textures of the sprites' bitmaps, made on first use and kept while the bitmap
+// lives. Keyed by the bitmap's address, with a weak reference so that a new bitmap
+// at a freed address is never shown with the old picture.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/gfx/Bitmap.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+class SdlTextureCache {
+public:
+    explicit SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~SdlTextureCache();
+    SdlTextureCache(const SdlTextureCache&) = delete;
+    SdlTextureCache& operator=(const SdlTextureCache&) = delete;
+
+    // nullptr for an empty bitmap or when the renderer refuses the texture (logged once).
+    SDL_Texture* Get(const std::shared_ptr<const engine::Bitmap>& bitmap);
+    // A 1 x 1 white texture: plain colour rectangles are drawn with it so they rotate.
+    SDL_Texture* WhitePixel();
+    // Frees the textures of bitmaps that nobody holds any more.
+    void PruneExpired();
+    size_t size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        std::weak_ptr<const engine::Bitmap> bitmap;
+        SDL_Texture* texture = nullptr;
+    };
+
+    SDL_Texture* Upload(const engine::Bitmap& bitmap);
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<const engine::Bitmap*, Entry> entries_;
+    SDL_Texture* white_ = nullptr;
+    bool reportedFailure_ = false;
+};
+
+}  // namespace platform

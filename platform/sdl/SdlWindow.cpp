@@ -1,0 +1,67 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/gfx/Camera.h"
+
+namespace platform {
+
+namespace {
+constexpr int kWidth = engine::Camera::kScreenWidth;
+constexpr int kHeight = engine::Camera::kScreenHeight;
+
+bool Fail(std::string* error, const std::string& what) {
+    if (error) *error = what + ": " + SDL_GetError();
+    return false;
+}
+}  // namespace
+
+float SdlWindow::FitScale(int usableWidth, int usableHeight) {
+    const float fit = 0.9f * std::min(float(usableWidth) / kWidth, float(usableHeight) / kHeight);
+    const float step = fit >= 1 ? 0.5f : 0.125f;
+    return std::max(0.25f, std::floor(fit / step) * step);
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::Create(bool offscreen, bool fullscreen, const std::string& title,
+                                             std::string* error) {
+    std::unique_ptr<SdlWindow> w(new SdlWindow());
+    const bool ok = offscreen ? w->OpenOffscreen(error) : w->OpenWindow(fullscreen, title, error);
+    return ok ? std::move(w) : nullptr;
+}
+
+bool SdlWindow::OpenOffscreen(std::string* error) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface_) return Fail(error, "cannot make the offscreen frame");
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) return Fail(error, "cannot make the software renderer");
+    return true;
+}
+
+bool SdlWindow::OpenWindow(bool fullscreen, const std::string& title, std::string* error) {
+    SDL_Rect usable{0, 0, kWidth, kHeight};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+    const float scale = FitScale(usable.w, usable.h);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               int(std::lround(kWidth * scale)), int(std::lround(kHeight * scale)), flags);
+    if (!window_) return Fail(error, "cannot open the game window");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);  // any renderer, software included
+    if (!renderer_) return Fail(error, "cannot draw into the game window");
+    // Letterboxing: SDL scales the logical screen into the window and maps mouse and
+    // finger events back into it.
+    SDL_RenderSetLogicalSize(renderer_, kWidth, kHeight);
+    return true;
+}
+
+SdlWindow::~SdlWindow() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+// Where frames go: a resizable portrait window letterboxing the 576 x 1024 screen, or,
+// offscreen, a 576 x 1024 RGBA surface drawn by SDL's software renderer (screenshots
+// with no display). Owns the SDL renderer; textures made with it must go first.
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace platform {
+
+class SdlWindow {
+public:
+    // nullptr with *error set when the window or renderer cannot be made. Needs SDL's
+    // video subsystem unless offscreen.
+    static std::unique_ptr<SdlWindow> Create(bool offscreen, bool fullscreen, const std::string& title,
+                                             std::string* error);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    SDL_Window* window() const { return window_; }  // nullptr offscreen
+    SDL_Renderer* renderer() const { return renderer_; }
+    bool offscreen() const { return window_ == nullptr; }
+
+    // Window scale for a display's usable area: the screen fills about 90% of the
+    // height (or width), rounded down to a step of 1/2 from 1 up and 1/8 below, never
+    // under 1/4.
+    static float FitScale(int usableWidth, int usableHeight);
+
+private:
+    SdlWindow() = default;
+    bool OpenWindow(bool fullscreen, const std::string& title, std::string* error);
+    bool OpenOffscreen(std::string* error);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // offscreen target
+};
+
+}  // namespace platform
