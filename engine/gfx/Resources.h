@@ -18,6 +18,8 @@ public:
     // Every sprite of the folder in the order added; empty when the folder is unknown.
     const std::vector<SpritePtr>& LoadAll(const std::string& folder) const;
     SpritePtr Sprite(const std::string& folder, size_t index) const;
+    // The sprite of the folder whose name is `name`; none when there is no such sprite.
+    SpritePtr FindSprite(const std::string& folder, const std::string& name) const;
     void AddClip(AudioClipPtr clip);
     AudioClipPtr Clip(const std::string& name) const;
     bool HasFolder(const std::string& folder) const { return folders_.count(folder) != 0; }

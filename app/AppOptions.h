@@ -1,0 +1,19 @@
+// What the command line asked for.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct AppOptions {
+    enum class Mode { Play, Run, CheckData };
+    Mode mode = Mode::Play;
+    std::string savePath;              // empty: the default for the mode
+    std::string language;              // empty: the system's
+    std::optional<uint64_t> seed;
+    bool fullscreen = false;
+    std::string assetsDir;             // empty: found beside the binary
+    bool screenshots = false;          // run: render offscreen so `shot` works
+    std::string script;                // run: path, or "-" for standard input
+    std::string checkDir;              // check-data: folder of tables (empty: the game's)
+};

@@ -1,0 +1,107 @@
+#include "app/BarrageApp.h"
+
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+#include <iostream>
+#include <random>
+
+#include "app/AssetLocator.h"
+#include "app/GameRuntime.h"
+#include "app/ScriptRunner.h"
+#include "app/WindowMode.h"
+#include "engine/core/Log.h"
+#include "game/data/DataChecker.h"
+#include "platform/null/NullAudio.h"
+#include "platform/null/NullSystem.h"
+#include "platform/sdl/SdlPlatform.h"
+
+namespace {
+
+void AddCommonOptions(CLI::App& app, AppOptions& o) {
+    app.add_option("--save", o.savePath, "Save file (SQLite); run mode keeps the save in memory without it");
+    app.add_option("--lang", o.language, "Language: ko, ja or en (default: the system's)");
+    app.add_option("--seed", o.seed, "Seed of the random source");
+    app.add_flag("--fullscreen", o.fullscreen, "Open the window full screen");
+    app.add_option("--assets", o.assetsDir, "Folder holding tables/ (default: found beside the binary)");
+}
+
+}  // namespace
+
+int BarrageApp::Main(int argc, char** argv) {
+    AppOptions o;
+    CLI::App app{"Barrage: an idle tank shooter"};
+    app.fallthrough();
+    AddCommonOptions(app, o);
+    auto* run = app.add_subcommand("run", "Run a scenario script headless (- reads standard input)");
+    run->add_option("script", o.script, "Script file, or -")->required();
+    run->add_flag("--screenshots", o.screenshots, "Render offscreen so `shot` works without a display");
+    auto* check = app.add_subcommand("check-data", "Check a folder of tables; one line per fault");
+    check->add_option("dir", o.checkDir, "Folder of the eight CSV tables (default: the game's)");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    }
+    if (run->parsed()) o.mode = AppOptions::Mode::Run;
+    if (check->parsed()) o.mode = AppOptions::Mode::CheckData;
+
+    const std::string assets = AssetLocator::Find(o.assetsDir, argc > 0 ? argv[0] : "");
+    if (o.mode == AppOptions::Mode::CheckData) return CheckData(o, assets);
+    if (assets.empty()) {
+        std::cerr << "barrage: cannot find the game's assets folder (tables/); use --assets DIR\n";
+        return 1;
+    }
+    if (o.mode == AppOptions::Mode::Run) return RunScript(o, assets);
+    if (!o.seed) o.seed = std::random_device{}();
+    return WindowMode::Run(o, assets);
+}
+
+int BarrageApp::CheckData(const AppOptions& o, const std::string& assets) {
+    const std::string dir = !o.checkDir.empty() ? o.checkDir : assets.empty() ? std::string() : assets + "/tables";
+    if (dir.empty()) {
+        std::cerr << "barrage: cannot find the game's tables; name a folder: barrage check-data DIR\n";
+        return 1;
+    }
+    const auto faults = DataChecker::CheckFolder(dir);
+    for (const auto& f : faults) std::cout << DataChecker::Format(f) << "\n";
+    return faults.empty() ? 0 : 1;
+}
+
+int BarrageApp::RunScript(const AppOptions& o, const std::string& assets) {
+    engine::Log::SetQuiet(true);  // standard output carries the dumps; errors still reach stderr below
+    platform::NullSystem system;
+    system.SetLanguage(o.language.empty() ? "en" : o.language);
+    platform::NullAudio audio;
+
+    std::vector<std::string> faults;
+    auto rt = GameRuntime::Create({assets, o.savePath, o.seed.value_or(1), &system, &audio}, &faults);
+    if (!rt) {
+        for (const auto& f : faults) std::cerr << f << "\n";
+        return 1;
+    }
+    if (!rt->assets().startupNotice.empty()) std::cerr << "barrage: " << rt->assets().startupNotice << "\n";
+
+    // Screenshots draw with SDL's software renderer offscreen; otherwise nothing is drawn.
+    std::unique_ptr<platform::SdlPlatform> offscreen;
+    engine::Renderer* renderer = nullptr;
+    if (o.screenshots) {
+        std::string error;
+        offscreen = platform::SdlPlatform::Create({true, false, "Barrage", o.language, false}, &error);
+        if (!offscreen) {
+            std::cerr << "barrage: --screenshots: " << error << "\n";
+            return 1;
+        }
+        renderer = &offscreen->renderer();
+    }
+    rt->Start();
+
+    ScriptRunner runner({rt.get(), &system, &audio, renderer, o.screenshots}, std::cout, std::cerr);
+    if (o.script == "-") return runner.Run(std::cin, "stdin");
+    std::ifstream in(o.script);
+    if (!in) {
+        std::cerr << "barrage: cannot open script " << o.script << "\n";
+        return 2;
+    }
+    return runner.Run(in, o.script);
+}

@@ -1,0 +1,40 @@
+// One running game: the settings store, the engine with its scenes, and the services
+// of the chosen backend. Window and script modes share it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/store/SettingsStore.h"
+#include "game/scenes/GameAssets.h"
+
+class GameRuntime {
+public:
+    struct Config {
+        std::string assetsDir;
+        std::string savePath;  // "" or ":memory:" keeps the save in memory
+        uint64_t seed = 0;
+        engine::SystemServices* system = nullptr;
+        engine::AudioDevice* audio = nullptr;
+    };
+
+    // Checks the tables, opens the store and builds the engine. On a table fault it
+    // returns nullptr and fills faults with one line per fault (file, line, column, rule).
+    static std::unique_ptr<GameRuntime> Create(const Config& config, std::vector<std::string>* faults);
+
+    engine::Engine& engine() { return *engine_; }
+    engine::SettingsStore& store() { return *store_; }
+    const GameAssets& assets() const { return assets_; }
+
+    void Start();  // loads the splash scene
+    void Frame(float dt) { engine_->Step(dt); }
+
+private:
+    GameRuntime() = default;
+    GameAssets assets_;
+    std::unique_ptr<engine::SettingsStore> store_;
+    std::unique_ptr<engine::Engine> engine_;
+};

@@ -1,0 +1,176 @@
+#include "app/ScriptRunner.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "app/GameRuntime.h"
+#include "app/StateDump.h"
+#include "engine/core/Log.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/DrawList.h"
+#include "engine/ui/Button.h"
+#include "game/ads/AdsHelper.h"
+#include "game/ads/RewardAdManager.h"
+#include "platform/null/NullAudio.h"
+#include "platform/null/NullSystem.h"
+
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;
+
+std::vector<std::string> Words(const std::string& line) {
+    std::string text = line.substr(0, line.find('#'));
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+bool ParseDouble(const std::string& s, double& out) {
+    const char* b = s.data();
+    const char* e = b + s.size();
+    if (b != e && *b == '+') ++b;  // "clock +30"
+    auto [p, ec] = std::from_chars(b, e, out);
+    return ec == std::errc() && p == e && std::isfinite(out);
+}
+
+bool ParseInt(const std::string& s, long long& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(Hooks hooks, std::ostream& out, std::ostream& err) : hooks_(hooks), out_(out), err_(err) {}
+
+int ScriptRunner::Run(std::istream& script, const std::string& scriptName) {
+    scriptName_ = scriptName;
+    std::string text;
+    int line = 0;
+    while (!quit_ && std::getline(script, text)) {
+        ++line;
+        const auto words = Words(text);
+        if (words.empty()) continue;
+        if (int code = Execute(words, line); code != 0) return code;
+    }
+    return 0;
+}
+
+int ScriptRunner::Fail(int line, const std::string& message, int code) {
+    err_ << scriptName_ << ":" << line << ": " << message << "\n";
+    return code;
+}
+
+void ScriptRunner::RunFrames(int count, float dt) {
+    engine::Engine& e = hooks_.runtime->engine();
+    for (int i = 0; i < count; ++i) {
+        std::vector<engine::Touch> touches;
+        if (!pendingTouches_.empty()) {
+            touches = std::move(pendingTouches_.front());
+            pendingTouches_.erase(pendingTouches_.begin());
+        }
+        e.input().SetFrameTouches(std::move(touches));
+        hooks_.runtime->Frame(dt);
+        if (hooks_.audio) hooks_.audio->Advance(dt);
+    }
+}
+
+void ScriptRunner::QueueTap(float x, float y) {
+    // Begins in the next frame, ends in the frame after; a second tap waits its turn.
+    const int finger = 0;
+    std::vector<engine::Touch> began{{finger, engine::TouchPhase::Began, {x, y}}};
+    std::vector<engine::Touch> ended{{finger, engine::TouchPhase::Ended, {x, y}}};
+    pendingTouches_.push_back(std::move(began));
+    pendingTouches_.push_back(std::move(ended));
+}
+
+int ScriptRunner::Execute(const std::vector<std::string>& w, int line) {
+    const std::string& cmd = w[0];
+    auto argc = [&](size_t lo, size_t hi) { return w.size() >= lo + 1 && w.size() <= hi + 1; };
+    engine::Engine& e = hooks_.runtime->engine();
+
+    if (cmd == "wait") {
+        double s;
+        if (!argc(1, 1) || !ParseDouble(w[1], s) || s < 0) return Fail(line, "usage: wait SECONDS");
+        RunFrames(static_cast<int>(std::llround(s * 60.0)), kFrame);
+        return 0;
+    }
+    if (cmd == "frames") {
+        long long n;
+        double dt = kFrame;
+        if (!argc(1, 2) || !ParseInt(w[1], n) || n < 0 || (w.size() == 3 && (!ParseDouble(w[2], dt) || dt < 0)))
+            return Fail(line, "usage: frames N [DT]");
+        RunFrames(static_cast<int>(n), static_cast<float>(dt));
+        return 0;
+    }
+    if (cmd == "tap" || cmd == "tapw") {
+        double x, y;
+        if (!argc(2, 2) || !ParseDouble(w[1], x) || !ParseDouble(w[2], y)) return Fail(line, "usage: " + cmd + " X Y");
+        if (cmd == "tapw") {
+            engine::Camera* cam = e.mainCamera();
+            if (!cam) return Fail(line, "tapw: the scene has no camera");
+            const engine::Vec3 s = cam->WorldToScreenPoint({float(x), float(y), 0});
+            x = s.x;
+            y = s.y;
+        }
+        QueueTap(float(x), float(y));
+        return 0;
+    }
+    if (cmd == "press") {
+        if (!argc(1, 1)) return Fail(line, "usage: press NAME");
+        engine::GameObject* o = e.Find(w[1]);
+        if (!o) return Fail(line, "press: no active object named \"" + w[1] + "\"");
+        auto* b = o->GetComponent<engine::Button>();
+        if (!b) return Fail(line, "press: \"" + w[1] + "\" is not a button");
+        b->Press();  // a non-interactable button ignores it, as a player's click would
+        return 0;
+    }
+    if (cmd == "clock") {
+        double s;
+        if (!argc(1, 1) || (w[1][0] != '+' && w[1][0] != '-') || !ParseDouble(w[1], s))
+            return Fail(line, "usage: clock +SECONDS | clock -SECONDS");
+        if (hooks_.system) hooks_.system->MoveClock(s);
+        return 0;
+    }
+    if (cmd == "ad") {
+        if (!argc(2, 2) || (w[1] != "first" && w[1] != "second"))
+            return Fail(line, "usage: ad first|second ready|unready|finish|skip|fail|close");
+        if (w[2] != "ready" && w[2] != "unready") {
+            if (w[2] == "finish" || w[2] == "skip" || w[2] == "fail" || w[2] == "close")
+                return Fail(line, "ad " + w[2] + ": no video is being shown");
+            return Fail(line, "ad: unknown state \"" + w[2] + "\"");
+        }
+        const bool ready = w[2] == "ready";
+        if (w[1] == "first") {
+            if (auto* a = e.FindObjectOfType<RewardAdManager>()) a->videoReady = ready;
+        } else if (auto* a = e.FindObjectOfType<AdsHelper>()) {
+            a->videoReady = ready;
+        }
+        return 0;
+    }
+    if (cmd == "dump") {
+        if (!argc(0, 0)) return Fail(line, "usage: dump");
+        out_ << StateDump::Json(e) << "\n";
+        out_.flush();
+        return 0;
+    }
+    if (cmd == "shot") {
+        if (!argc(1, 1)) return Fail(line, "usage: shot FILE.png");
+        if (!hooks_.screenshots || !hooks_.renderer) return Fail(line, "shot needs --screenshots");
+        // The frame is drawn when it is asked for: headless runs draw nothing otherwise.
+        engine::DrawList list;
+        e.BuildDrawList(list);
+        hooks_.renderer->Present(list);
+        if (!hooks_.renderer->SaveScreenshot(w[1])) return Fail(line, "shot: could not write " + w[1], 1);
+        return 0;
+    }
+    if (cmd == "quit") {
+        if (!argc(0, 0)) return Fail(line, "usage: quit");
+        quit_ = true;
+        return 0;
+    }
+    return Fail(line, "unknown command \"" + cmd + "\"");
+}

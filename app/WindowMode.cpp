@@ -1,0 +1,74 @@
+#include "app/WindowMode.h"
+
+#include <iostream>
+
+#include "app/GameRuntime.h"
+#include "engine/core/Log.h"
+#include "engine/gfx/DrawList.h"
+#include "platform/sdl/SdlPlatform.h"
+
+namespace {
+
+// A table fault keeps the game from starting: the window shows what is wrong, in the
+// same words as the log, until it is closed.
+void ShowFaults(platform::SdlPlatform& p, const std::vector<std::string>& faults) {
+    engine::DrawList list;
+    list.clearColor = engine::Color::Rgb(40, 16, 16);
+    auto add = [&](const std::string& text, float y, int size) {
+        engine::DrawItem item;
+        item.kind = engine::DrawItem::Kind::Text;
+        item.text.text = text;
+        item.text.topLeft = {16, y};
+        item.text.size = {544, float(size) + 12};
+        item.text.fontSize = size;
+        item.text.align = engine::TextAlign::Left;
+        list.items.push_back(item);
+    };
+    add("Barrage cannot start: a game table is broken.", 40, 24);
+    float y = 100;
+    for (size_t i = 0; i < faults.size() && y < 980; ++i, y += 28) add(faults[i], y, 16);
+    while (!p.input().Poll().quit) p.renderer().Present(list);
+}
+
+std::string SavePath(const AppOptions& o) {
+    if (!o.savePath.empty()) return o.savePath;
+    const std::string dir = platform::SdlPlatform::PrefPath();
+    if (dir.empty()) {
+        engine::Log::Error("No folder for the save was found; progress is kept in memory only");
+        return ":memory:";
+    }
+    return dir + "save.db";
+}
+
+}  // namespace
+
+int WindowMode::Run(const AppOptions& o, const std::string& assetsDir) {
+    platform::SdlPlatform::Options po;
+    po.fullscreen = o.fullscreen;
+    po.langOverride = o.language;
+    std::string error;
+    auto p = platform::SdlPlatform::Create(po, &error);
+    if (!p) {
+        std::cerr << "barrage: " << error << "\n";
+        return 1;
+    }
+    std::vector<std::string> faults;
+    auto rt = GameRuntime::Create({assetsDir, SavePath(o), o.seed.value_or(1), &p->system(), &p->audio()}, &faults);
+    if (!rt) {
+        for (const auto& f : faults) std::cerr << f << "\n";
+        ShowFaults(*p, faults);
+        return 1;
+    }
+    rt->Start();
+    engine::DrawList list;
+    p->SecondsSinceLastFrame();
+    for (;;) {
+        platform::FrameInput in = p->input().Poll();
+        if (in.quit) break;
+        rt->engine().input().SetFrameTouches(std::move(in.touches));
+        rt->Frame(static_cast<float>(p->SecondsSinceLastFrame()));
+        rt->engine().BuildDrawList(list);
+        p->renderer().Present(list);
+    }
+    return 0;
+}

@@ -1,0 +1,3 @@
+#include "app/BarrageApp.h"
+
+int main(int argc, char** argv) { return BarrageApp::Main(argc, argv); }

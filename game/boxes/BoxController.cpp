@@ -1,0 +1,121 @@
+#include "game/boxes/BoxController.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "game/boxes/InvaderRowCell.h"
+#include "game/core/GameManager.h"
+#include "game/core/NewObjectPoolerScript.h"
+#include "game/core/TankCommon.h"
+
+namespace {
+
+// What a coin or a diamond box pays from, and where its pickup comes from.
+struct PayingKind {
+    InvaderRowCell::Field baseCell;
+    const char* column;
+    int32_t firstCard, secondCard;
+    GameManager::ResourceType currency;
+    const char* pickupPool;
+};
+
+const PayingKind kCoin{&DummyTableRow::maxcnt_coin, "maxcnt_coin", 12, 14, GameManager::ResourceType::Coin,
+                       "CoinPool"};
+const PayingKind kDia{&DummyTableRow::maxcnt_dia, "maxcnt_dia", 13, 15, GameManager::ResourceType::Dia, "DiaPool"};
+
+const PayingKind* KindOf(BoxController::BoxType type) {
+    switch (type) {
+        case BoxController::BoxType::Coin: return &kCoin;
+        case BoxController::BoxType::Dia: return &kDia;
+        case BoxController::BoxType::Random: return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int64_t BoxController::Payout(int32_t base, float boost) {
+    // Two statements and named floats: each step is rounded to float on its own (the
+    // build is ISO C++, so the compiler does not fuse them into one multiply-add).
+    const float product = boost * static_cast<float>(base);
+    const float sum = product + static_cast<float>(base);
+    // Only absurd card data leaves the int64 range; keep the cut defined there.
+    constexpr float kLimit = 9.2e18f;
+    if (std::isnan(sum)) return 0;
+    if (sum >= kLimit) return std::numeric_limits<int64_t>::max();
+    if (sum <= -kLimit) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(sum);
+}
+
+void BoxController::OnEnable() {
+    _time = 0;
+    if (_coll) _coll->SetEnabled(false);
+    CheckCost();
+}
+
+void BoxController::CheckCost() {
+    _cost = 0;
+    _costBoost = 0;
+    _tableVol = 0;
+    const PayingKind* kind = KindOf(_boxType);
+    if (!kind) return;  // a random box has no payout of its own
+    _tableVol = InvaderRowCell::Read<int32_t>(engine(), kind->baseCell, kind->column).value_or(0);
+    _costBoost = TankCommon::CardPairFloat(kind->firstCard, kind->secondCard);
+    _cost = Payout(_tableVol, _costBoost);
+}
+
+void BoxController::Update() {
+    const float dt = engine().time().deltaTime;
+    _time += dt;
+    if (_time > kColliderDelay && _coll) _coll->SetEnabled(true);
+    if (_time > kAutoCollectAge && _boxType != BoxType::Random) {
+        Check();  // deactivates the box
+        return;
+    }
+    if (_time > kFadeAge && _anim) _anim->SetTrigger("disapper");
+    if (_time > _coolTime) {
+        gameObject().SetActive(false);  // back to the pool, unpaid
+        return;
+    }
+    MoveToward(speed * dt);
+}
+
+void BoxController::MoveToward(float step) {
+    const engine::Vec3 from = transform().position();
+    const engine::Vec3 way = _towardPos - from;
+    const float distance = way.Length();
+    if (distance == 0 || (step >= 0 && distance <= step)) {
+        transform().SetPosition(_towardPos);
+        return;
+    }
+    transform().SetPosition(from + way * (step / distance));
+}
+
+void BoxController::Check() {
+    if (_boxType == BoxType::Random) {
+        if (_RndBox) _RndBox->SetActive(true);
+    } else if (const PayingKind* kind = KindOf(_boxType)) {
+        if (GameManager* gm = GameManager::Instance()) gm->ChangeResourceVolue(kind->currency, _cost);
+        ShowPickup(kind->pickupPool);
+    }
+    gameObject().SetActive(false);
+}
+
+void BoxController::ShowPickup(const std::string& poolName) {
+    engine::GameObject* holder = engine().Find(poolName);
+    auto* pool = holder ? holder->GetComponent<NewObjectPoolerScript>() : nullptr;
+    if (!pool) {
+        engine::Log::Error("BoxController: no active object \"" + poolName + "\" with a pool; no pickup shown");
+        return;
+    }
+    engine::GameObject* pickup = pool->GetPooledObject();
+    if (!pickup) return;  // pool exhausted: the box has paid, the pickup is skipped
+    pickup->transform().SetPosition(transform().position());
+    pickup->transform().SetRotation(transform().rotation());
+    obj = pickup;
+    pickup->SetActive(true);
+}

@@ -1,0 +1,36 @@
+// A number from the invader table (DummyTable) at the invader level the save holds
+// ("lv_dummy", kept equal to GameManager::_lvDummy by the target). Boxes, their pickups,
+// the offer and its prize line read their amounts this way, each in the width it needs.
+//
+// The tables are checked at start-up, so a missing row or a cell that does not convert
+// means the data and the save disagree: it is logged with the table, level and column
+// (TableCell), and the caller gets nothing and keeps its old value or 0.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/data/DummyTable.h"
+
+namespace engine {
+class Engine;
+}
+
+class InvaderRowCell {
+public:
+    using Field = std::string DummyTableRow::*;
+
+    // The cell `field` (named `column` in messages) parsed as T: int32_t, int64_t or
+    // uint64_t; plain decimal digits, with a leading "-" for the signed types only.
+    template <class T>
+    static std::optional<T> Read(engine::Engine& engine, Field field, std::string_view column);
+};
+
+template <>
+std::optional<int32_t> InvaderRowCell::Read<int32_t>(engine::Engine&, Field, std::string_view);
+template <>
+std::optional<int64_t> InvaderRowCell::Read<int64_t>(engine::Engine&, Field, std::string_view);
+template <>
+std::optional<uint64_t> InvaderRowCell::Read<uint64_t>(engine::Engine&, Field, std::string_view);

@@ -1,0 +1,44 @@
+#include "game/combat/ObjDestroyer.h"
+
+#include <optional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/boxes/BoxController.h"
+#include "game/boxes/InvaderRowCell.h"
+#include "game/core/GameManager.h"
+#include "game/core/TankCommon.h"
+
+namespace {
+
+constexpr float kExplosionScale = 2.f;
+constexpr float kBurstExplosionScale = 2.5f;
+
+}  // namespace
+
+ObjDestroyer::ObjDestroyer() { RegisterInvocable("DestroyObj", [this] { DestroyObj(); }); }
+
+void ObjDestroyer::OnEnable() {
+    if (_objType == ObjType::Explosion) {
+        const GameManager* gm = GameManager::Instance();
+        const float size = gm && gm->_isBurstMode ? kBurstExplosionScale : kExplosionScale;
+        transform().localScale = {size, size, 1};
+    }
+    if (_objType == ObjType::Coin || _objType == ObjType::Dia) ShowPayout();
+    Invoke("DestroyObj", _time);
+}
+
+// What the box paid: base from the saved target level, boosted by the payout cards
+// (12 and 14 for coins, 13 and 15 for diamonds).
+void ObjDestroyer::ShowPayout() {
+    const bool coin = _objType == ObjType::Coin;
+    std::optional<int32_t> base = coin ? InvaderRowCell::Read<int32_t>(engine(), &DummyTableRow::maxcnt_coin, "maxcnt_coin")
+                                       : InvaderRowCell::Read<int32_t>(engine(), &DummyTableRow::maxcnt_dia, "maxcnt_dia");
+    if (base) _tableVol = *base;
+    _costBoost = coin ? TankCommon::CardPairFloat(12, 14) : TankCommon::CardPairFloat(13, 15);
+    _cost = static_cast<int32_t>(BoxController::Payout(_tableVol, _costBoost));
+    if (_text) _text->text = std::to_string(_cost);
+}
+
+void ObjDestroyer::DestroyObj() { gameObject().SetActive(false); }

@@ -1,0 +1,20 @@
+#include "game/core/DecimalText.h"
+
+#include <charconv>
+
+namespace {
+
+template <class T>
+std::optional<T> Parse(std::string_view text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    auto [stop, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<int64_t> DecimalText::ToInt64(std::string_view text) { return Parse<int64_t>(text); }
+
+std::optional<int32_t> DecimalText::ToInt32(std::string_view text) { return Parse<int32_t>(text); }

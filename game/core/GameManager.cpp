@@ -1,0 +1,415 @@
+#include "game/core/GameManager.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "game/ads/AdsHelper.h"
+#include "game/boss/BossButtonControll.h"
+#include "game/combat/TankControll.h"
+#include "game/core/DecimalText.h"
+#include "game/core/NewObjectPoolerScript.h"
+#include "game/core/SceneLoadRoutine.h"
+#include "game/data/AchievementTable.h"
+#include "game/data/AdLevelTable.h"
+#include "game/data/DummyTable.h"
+#include "game/data/HeliTable.h"
+#include "game/data/SkillTable.h"
+#include "game/data/TankTable.h"
+
+namespace {
+
+constexpr float kBurstInterval = 1;       // seconds per drained diamond
+constexpr float kDoubleCoinLength = 180;  // seconds of coin doubling
+
+// a + b and a - b, held at the ends of the 64-bit range instead of overflowing.
+int64_t SaturatingAdd(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? INT64_MAX : INT64_MIN;
+}
+
+int64_t SaturatingSub(int64_t a, int64_t b) {
+    int64_t diff = 0;
+    if (!__builtin_sub_overflow(a, b, &diff)) return diff;
+    return b < 0 ? INT64_MAX : INT64_MIN;
+}
+
+void SetLabel(engine::Text* label, int64_t value) {
+    if (label) label->text = std::to_string(value);
+}
+
+void SetActiveIf(engine::GameObject* object, bool on) {
+    if (object) object->SetActive(on);
+}
+
+// Colours entry i of a menu array; arrays shorter than the button list are skipped.
+template <class Graphic>
+void ColorAt(const std::vector<Graphic*>& graphics, size_t i, const engine::Color& color) {
+    if (i < graphics.size() && graphics[i]) graphics[i]->color = color;
+}
+
+// The name of a table column, from the column list of the table.
+template <class Table>
+std::string_view ColumnName(std::string Table::Row::*column) {
+    for (const auto& c : Table::kColumns)
+        if (c.field == column) return c.name;
+    return "?";
+}
+
+// A 64-bit cell of the row keyed `level`. A missing table, row or unconvertible cell is a
+// data error: it is logged, naming table, row and column, and yields nothing.
+template <class Table>
+std::optional<int64_t> CellInt64(int32_t level, std::string Table::Row::*column) {
+    const Table* table = Table::Instance();
+    if (!table) return std::nullopt;
+    const std::string key = std::to_string(level);
+    const auto* row = table->Find_level(key);
+    const std::string where = TypeName<Table>() + " row " + key + " column " + std::string(ColumnName<Table>(column));
+    if (!row) {
+        engine::Log::Error(where + ": no such row");
+        return std::nullopt;
+    }
+    std::optional<int64_t> value = DecimalText::ToInt64(row->*column);
+    if (!value) engine::Log::Error(where + ": \"" + row->*column + "\" is not a 64-bit integer");
+    return value;
+}
+
+// The next level's price is affordable. The caller has checked that the next level exists,
+// so no row beyond the last is ever read.
+template <class Table>
+bool CanAfford(int64_t coin, int32_t level, std::string Table::Row::*priceColumn) {
+    std::optional<int64_t> price = CellInt64<Table>(level + 1, priceColumn);
+    return price && coin >= *price;
+}
+
+template <class Table>
+int32_t RowCount() {
+    const Table* table = Table::Instance();
+    return table ? table->NumRows() : 0;
+}
+
+// Highest critical-hit level: max_critical of AchievementTable row 0.
+int32_t MaxCriticalLevel() {
+    const AchievementTable* table = AchievementTable::Instance();
+    const auto* row = table ? table->Find_level("0") : nullptr;
+    if (!row) {
+        if (table) engine::Log::Error("AchievementTable row 0 column max_critical: no such row");
+        return 0;
+    }
+    std::optional<int32_t> value = DecimalText::ToInt32(row->max_critical);
+    if (!value) engine::Log::Error("AchievementTable row 0 column max_critical: \"" + row->max_critical +
+                                   "\" is not a 32-bit integer");
+    return value.value_or(0);
+}
+
+}  // namespace
+
+GameManager::GameManager() = default;
+
+// ---------------------------------------------------------------- creation
+
+void GameManager::Awake() {
+    engine::SettingsStore& store = engine().store();
+    if (store.GetInt("default_setup") != 1) {
+        ResetData();
+        store.SetInt("default_setup", 1);
+    } else if (dataReset) {
+        ResetData();
+    }
+    // The caps change only the fields; the store keeps its text until the next write.
+    _dia = std::min(LoadAmount("count_dia"), kMaxDia);
+    _coin = std::min(LoadAmount("count_coin"), kMaxCoin);
+    LoadLevels();
+    SetLabel(_diaText, _dia);
+    SetLabel(_coinText, _coin);
+    _shopCondition.assign(_shopItemButtons.size(), false);
+    DeleteBox();
+    SkillCheck();
+    _isAutoMode = true;
+    if (TankControll* tank = TankControll::Instance()) tank->_autoFire = true;
+    SetActiveIf(autoFireObj, true);
+}
+
+void GameManager::Start() {
+    ShopUpdate();
+    AchievementUpdate();
+}
+
+void GameManager::ResetData() {
+    engine::SettingsStore& store = engine().store();
+    static constexpr std::pair<const char*, int32_t> kBefore[] = {
+        {"lv_tank", 1},
+        {"lv_critical", 1},
+        {"lv_dummy", 1},
+        {"lv_rapid", 0},
+        {"lv_dual", 0},
+        {"lv_heli", 0},
+        {"image_heli", 0},
+        {"lv_tank_achievement", 1},
+        {"lv_cri_achievement", 1},
+        {"lv_dummy_achievement", 1},
+        {"lv_rapid_achievement", 0},
+        {"lv_dual_achievement", 0},
+        {"lv_heli_achievement", 0},
+    };
+    static constexpr std::pair<const char*, int32_t> kAfter[] = {
+        {"adslevel", 1}, {"adsexp", 0}, {"adslevel2", 1}, {"tuto1", 0},
+        {"tuto2", 0},    {"tuto3", 0},  {"bgm", 1},       {"sound", 1},
+    };
+    for (const auto& [key, value] : kBefore) store.SetInt(key, value);
+    store.SetString("count_dia", "0");
+    store.SetString("count_coin", "0");
+    for (const auto& [key, value] : kAfter) store.SetInt(key, value);
+    BossButtonControll* boss = BossButtonControll::Instance();
+    const int32_t bosses = boss ? boss->NumBosses() : 0;
+    for (int32_t i = 0; i < bosses; ++i) {
+        const std::string index = std::to_string(i);
+        store.SetInt("bossState" + index, 0);
+        store.SetInt("bossLv" + index, 1);
+        store.SetInt("cardState" + index, 0);
+    }
+}
+
+int64_t GameManager::LoadAmount(const std::string& key) {
+    const std::string text = engine().store().GetString(key);
+    std::optional<int64_t> value = DecimalText::ToInt64(text);
+    if (!value) engine::Log::Error(key + " holds \"" + text + "\", not a number; loaded as 0");
+    return value.value_or(0);
+}
+
+void GameManager::LoadLevels() {
+    const engine::SettingsStore& store = engine().store();
+    _lvTank = store.GetInt("lv_tank");
+    _lvCri = store.GetInt("lv_critical");
+    _lvDummy = store.GetInt("lv_dummy");
+    _lvRapid = store.GetInt("lv_rapid");
+    _lvDual = store.GetInt("lv_dual");
+    _lvHeli = store.GetInt("lv_heli");
+    _lv_tank_achievement = store.GetInt("lv_tank_achievement");
+    _lv_cri_achievement = store.GetInt("lv_cri_achievement");
+    _lv_dummy_achievement = store.GetInt("lv_dummy_achievement");
+    _lv_rapid_achievement = store.GetInt("lv_rapid_achievement");
+    _lv_dual_achievement = store.GetInt("lv_dual_achievement");
+    _lv_heli_achievement = store.GetInt("lv_heli_achievement");
+    _adsexp = store.GetInt("adsexp");
+    _adsLevel = store.GetInt("adslevel");
+    _adsLevel2 = store.GetInt("adslevel2");
+}
+
+void GameManager::SkillCheck() {
+    if (_lvRapid > 0) SetActiveIf(rapidBtnObj, true);
+    if (_lvDual > 0) SetActiveIf(dualBtnObj, true);
+    if (_lvHeli > 0) SetActiveIf(heliBtnObj, true);
+}
+
+// ---------------------------------------------------------------- currencies
+
+void GameManager::ChangeResourceVolue(ResourceType type, int64_t vol) {
+    switch (type) {
+        case ResourceType::Coin:
+            SetCoin(std::min(SaturatingAdd(_coin, vol), kMaxCoin));
+            ShopUpdate();
+            break;
+        case ResourceType::Dia:
+            SetDia(std::min(SaturatingAdd(_dia, vol), kMaxDia));
+            ShopUpdate();
+            AchievementUpdate();
+            break;
+        case ResourceType::None: break;
+    }
+}
+
+void GameManager::DecreaseResourceVolue(ResourceType type, int64_t vol) {
+    switch (type) {
+        case ResourceType::Coin:
+            SetCoin(SaturatingSub(_coin, vol));
+            ShopUpdate();
+            break;
+        case ResourceType::Dia:
+            SetDia(SaturatingSub(_dia, vol));
+            ShopUpdate();
+            AchievementUpdate();
+            break;
+        case ResourceType::None: break;
+    }
+}
+
+// Field first, then the store, then the label.
+void GameManager::SetCoin(int64_t value) {
+    _coin = value;
+    engine().store().SetString("count_coin", std::to_string(_coin));
+    SetLabel(_coinText, _coin);
+}
+
+void GameManager::SetDia(int64_t value) {
+    _dia = value;
+    engine().store().SetString("count_dia", std::to_string(_dia));
+    SetLabel(_diaText, _dia);
+}
+
+// ---------------------------------------------------------------- frame loop
+
+void GameManager::Update() {
+    FloorDia();
+    DrainBurst();
+    RunDoubleCoin();
+}
+
+// Shown as 0, not stored: the store keeps what the last change wrote.
+void GameManager::FloorDia() {
+    if (_dia > 0) return;
+    _dia = 0;
+    if (_diaText) _diaText->text = "0";
+}
+
+void GameManager::DrainBurst() {
+    if (!_isBurstMode || TankHoldsFire()) return;
+    if (_burstTimer > 0) _burstTimer -= engine().time().deltaTime;
+    if (_burstTimer > 0) return;
+    _burstTimer = kBurstInterval;
+    // Stored at once, so a restart does not give the drained diamond back.
+    SetDia(_dia - 1);
+    if (_dia <= 0) _isBurstMode = false;
+}
+
+bool GameManager::TankHoldsFire() const {
+    TankControll* tank = TankControll::Instance();
+    return tank && tank->_holdFire;
+}
+
+void GameManager::RunDoubleCoin() {
+    if (!_isDoubleCoin) return;
+    _doubleCoinTimer += engine().time().deltaTime;
+    engine::Log::Debug(std::to_string(_doubleCoinTimer));
+    if (_doubleCoinTimer <= kDoubleCoinLength) return;
+    _doubleCoinTimer = 0;
+    SetActiveIf(_doubleCoinIcon, false);
+    _isDoubleCoin = false;
+}
+
+// No upper limit here: an amount above 9999 is stored and shown, and capped at the next load.
+void GameManager::AdDiaUpgraed() {
+    std::optional<int64_t> reward = CellInt64<AdLevelTable>(_adsLevel2, &AdLevelTableRow::recv_dia);
+    if (!reward) return;
+    SetDia(SaturatingAdd(_dia, *reward));
+    if (_adsLevel2 < RowCount<AdLevelTable>()) {
+        ++_adsLevel2;
+        engine().store().SetInt("adslevel2", _adsLevel2);
+    }
+    if (AdsHelper* ads = AdsHelper::Instance()) ads->CheckAd();
+}
+
+// ---------------------------------------------------------------- menu indicators
+
+void GameManager::ShopControll(bool shop) {
+    ShopUpdate();
+    AchievementUpdate();
+    _isShopPopUp = shop;
+}
+
+std::array<bool, 6> GameManager::ShopConditions() const {
+    // A slot is priced only once its next level is known to exist.
+    return {
+        _lvTank < RowCount<TankTable>() && CanAfford<TankTable>(_coin, _lvTank, &TankTableRow::price),
+        _lvCri < MaxCriticalLevel() && CanAfford<SkillTable>(_coin, _lvCri, &SkillTableRow::price_critial),
+        _lvDummy < RowCount<DummyTable>() && CanAfford<DummyTable>(_coin, _lvDummy, &DummyTableRow::price),
+        _lvRapid < RowCount<SkillTable>() && CanAfford<SkillTable>(_coin, _lvRapid, &SkillTableRow::price_rapid),
+        _lvDual < RowCount<SkillTable>() && CanAfford<SkillTable>(_coin, _lvDual, &SkillTableRow::price_dual),
+        _lvHeli < RowCount<HeliTable>() && CanAfford<SkillTable>(_coin, _lvHeli, &SkillTableRow::price_heli),
+    };
+}
+
+void GameManager::ShopUpdate() {
+    const std::array<bool, 6> conditions = ShopConditions();
+    _shopCondition.resize(_shopItemButtons.size(), false);
+    for (size_t i = 0; i < conditions.size() && i < _shopCondition.size(); ++i) _shopCondition[i] = conditions[i];
+
+    const int32_t buttons = static_cast<int32_t>(_shopItemButtons.size());
+    _shopCnt = 0;
+    for (int32_t i = 0; i < buttons; ++i) {
+        const bool available = _shopCondition[size_t(i)];
+        ShopButtonChecker(i, available);
+        if (available) {
+            MenuColorChange(i, _active, _activeIcon);
+            if (_shopCnt < buttons) ++_shopCnt;
+        } else {
+            MenuColorChange(i, _defult, _defult);
+        }
+    }
+    SetActiveIf(_shopAlam, _shopCnt > 0);
+    if (AdsHelper* ads = AdsHelper::Instance()) ads->CheckAd();
+}
+
+void GameManager::AchievementUpdate() {
+    const std::array<bool, 6> claimable = {
+        _lv_tank_achievement < _lvTank, _lv_cri_achievement < _lvCri,   _lv_dummy_achievement < _lvDummy,
+        _lv_rapid_achievement < _lvRapid, _lv_dual_achievement < _lvDual, _lv_heli_achievement < _lvHeli,
+    };
+    for (size_t i = 0; i < claimable.size() && i < _achievementButtons.size(); ++i)
+        if (_achievementButtons[i]) _achievementButtons[i]->SetInteractable(claimable[i]);
+
+    const int32_t buttons = static_cast<int32_t>(_achievementButtons.size());
+    _AchievementCnt = 0;
+    for (int32_t i = 0; i < buttons; ++i) {
+        engine::Button* button = _achievementButtons[size_t(i)];
+        if (button && button->interactable()) {
+            AchievementColorChange(i, _active, _activeIcon);
+            if (_AchievementCnt < buttons) ++_AchievementCnt;
+        } else {
+            AchievementColorChange(i, _defult, _defult);
+        }
+    }
+    SetActiveIf(_achievementAlam, _AchievementCnt > 0);
+}
+
+void GameManager::ShopButtonChecker(int index, bool check) {
+    if (index < 0 || size_t(index) >= _shopItemButtons.size()) return;
+    engine::Button* button = _shopItemButtons[size_t(index)];
+    if (button && button->interactable() != check) button->SetInteractable(check);
+}
+
+void GameManager::MenuColorChange(int index, const engine::Color& color, const engine::Color& color2) {
+    const size_t i = size_t(index);
+    ColorAt(_shopBoxImg, i, color);
+    ColorAt(_shopBtnText, i, color);
+    ColorAt(_shopItemSub, i, color);
+    ColorAt(_shopItemPrice, i, color);
+    ColorAt(_shopCostimg, i, color2);
+}
+
+void GameManager::AchievementColorChange(int index, const engine::Color& color, const engine::Color& color2) {
+    const size_t i = size_t(index);
+    ColorAt(_achievementBoxImg, i, color);
+    ColorAt(_achievementBtnText, i, color);
+    ColorAt(_achievementItemSub, i, color);
+    ColorAt(_achievementItemPrice, i, color);
+    ColorAt(_achievementCostImg, i, color2);
+}
+
+// ---------------------------------------------------------------- pool registry
+
+void GameManager::OnRegister(NewObjectPoolerScript* pool) {
+    if (pool) PoolList.push_back(pool);
+}
+
+void GameManager::DeleteBox() {
+    for (size_t i = 0; i < PoolList.size(); ++i) PoolList[i]->NotifyCationGoTitle();
+}
+
+void GameManager::GotoGame() {
+    for (size_t i = 0; i < PoolList.size(); ++i) PoolList[i]->NotifyCationGoGame();
+}
+
+// ---------------------------------------------------------------- scene flow
+
+void GameManager::LoadScene(int32_t index) { StartRoutine("RunLoadScene", SceneLoadRoutine::Make(engine(), index)); }

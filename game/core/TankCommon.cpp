@@ -1,0 +1,67 @@
+// The language rule, the three-language label helper and the rewarded-video entry.
+// The card bonuses of TankCommon live in TankCommonCards.cpp.
+#include "game/core/TankCommon.h"
+
+#include <cctype>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/system/SystemServices.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+// The primary subtag of a language code, lower case: "ko-KR" and "ko_KR" are "ko".
+std::string PrimaryLanguage(const std::string& code) {
+    std::string primary;
+    for (char c : code) {
+        if (c == '-' || c == '_' || c == '.' || c == '@') break;
+        primary += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return primary;
+}
+
+}  // namespace
+
+TankCommon::Language TankCommon::CurrentLanguage() {
+    engine::Engine* e = engine::Engine::Current();
+    if (!e) return Language::Other;
+    const std::string primary = PrimaryLanguage(e->system().Language());
+    if (primary == "ko") return Language::Korean;
+    if (primary == "ja") return Language::Japanese;
+    return Language::Other;
+}
+
+int TankCommon::LanguageIndex() {
+    switch (CurrentLanguage()) {
+        case Language::Korean: return 0;
+        case Language::Japanese: return 1;
+        case Language::Other: break;
+    }
+    return 2;
+}
+
+const std::string& TankCommon::Pick(const std::string& kr, const std::string& jp, const std::string& en) {
+    switch (CurrentLanguage()) {
+        case Language::Korean: return kr;
+        case Language::Japanese: return jp;
+        case Language::Other: break;
+    }
+    return en;
+}
+
+void TankCommon::TextChange(engine::Text* textUI, const std::string& kr, int32_t krSize, const std::string& jp,
+                            int32_t jpSize, const std::string& en, int32_t enSize) {
+    if (!textUI) {
+        engine::Log::Error("TextChange: no label for \"" + en + "\"");
+        return;
+    }
+    const int index = LanguageIndex();  // one query, so text and size agree
+    const std::string* texts[3] = {&kr, &jp, &en};
+    const int32_t sizes[3] = {krSize, jpSize, enSize};
+    textUI->text = *texts[index];
+    if (sizes[index] != 0) textUI->fontSize = sizes[index];
+}
+
+// Rewarded videos are not wired yet: the request is only logged.
+void TankCommon::ShowAds(int32_t reward) { engine::Log::Info("ShowAds " + std::to_string(reward)); }

@@ -1,0 +1,20 @@
+// The boss controller and its menu. BossButtonControll comes right after GameManager,
+// with one ChallengeBtnControll per boss (16, in index order) so that the per-boss
+// save keys exist from the first run on. The menu pop-up is built here, still hidden,
+// as a root object; GameScene moves it into the pop-up layer once that exists, so it
+// draws above the HUD.
+//
+// The boss button of the bottom bar, the challenge and quick-challenge buttons and the
+// reward, defeat and card panels are placeholders until the boss screens are wired:
+// they exist with their names but do nothing yet.
+#pragma once
+
+struct GameSceneRefs;
+
+class GameSceneBoss {
+public:
+    static constexpr int kBosses = 16;
+    static void BuildController(GameSceneRefs& refs);
+    // The result panels (reward, defeat, card view), hidden, in the pop-up layer.
+    static void BuildResultPanels(GameSceneRefs& refs);
+};

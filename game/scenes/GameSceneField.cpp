@@ -1,0 +1,262 @@
+#include "game/scenes/GameSceneField.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/store/SettingsStore.h"
+#include "game/boss/BossButtonControll.h"
+#include "game/combat/MagazineControll.h"
+#include "game/combat/ObjDestroyer.h"
+#include "game/combat/TankControll.h"
+#include "game/combat/TargetContorller.h"
+#include "game/core/DecimalText.h"
+#include "game/core/GameManager.h"
+#include "game/core/TankCommon.h"
+#include "game/core/TextLangCheck.h"
+#include "game/data/CardTable.h"
+#include "game/data/TankTable.h"
+#include "game/scenes/GameAssets.h"
+#include "game/scenes/GameSceneRefs.h"
+#include "game/scenes/SceneAnims.h"
+#include "game/scenes/SceneArt.h"
+#include "game/scenes/ScenePalette.h"
+#include "game/scenes/UiKit.h"
+
+using engine::GameObject;
+using engine::Scene;
+
+namespace {
+
+constexpr int kIconsPerRow = 16;
+constexpr float kIconW = 9, kIconH = 18, kIconStepX = 11, kIconStepY = 20;
+// The magazine's anchor: with the boss controller's anchored position (0, 266) of normal
+// play its top edge lies on the ground line under the tank.
+constexpr engine::Vec2 kMagazineAnchor{0.21f, 0.352f};
+constexpr float kMagazineNormalY = 266;
+
+const engine::TextAsset* Table(const GameSceneRefs& refs, const std::string& name) {
+    const auto it = refs.assets->tables.find(name);
+    return it == refs.assets->tables.end() ? nullptr : &it->second;
+}
+
+int MaxCardLevelBonus(const CardTable& cards, const std::string& index) {
+    const CardTable::Row* row = cards.Find_index_card(index);
+    return row ? DecimalText::ToInt32(row->level_5).value_or(0) : 0;
+}
+
+// A round skill button as the skill buttons expect it: a root (shown once the skill is
+// bought) holding the highlight, the pressable button, the countdown, the diamond cost
+// and the level label.
+GameObject& SkillButton(Scene& scene, const std::string& name, GameObject* parent, const UiBox& box,
+                        const std::string& icon, const std::string& skillName) {
+    GameObject& root = UiKit::Rect(scene, name + "Skill", parent, box);
+    const UiBox centre{{0.5f, 0.5f}, {0, 0}, box.size};
+    engine::UIImage& glow = UiKit::Image(scene, name + "SkillActive", &root, {{0.5f, 0.5f}, {0, 0}, {box.size.x + 24, box.size.y + 24}},
+                                         SceneArt::Ui(scene, "ring_glow"), engine::Color::White());
+    glow.gameObject().AddComponent<engine::Animator>().controller = SceneAnims::Pulse();
+    glow.gameObject().SetActive(false);
+
+    engine::Button& button = UiKit::MakeButton(scene, name + "SkillButton", &root, centre,
+                                               SceneArt::Ui(scene, "button_skill"), engine::Color::White(), 4);
+    UiKit::Image(scene, name + "SkillIcon", &button.gameObject(), {{0.5f, 0.5f}, {0, -4}, {56, 56}},
+                 SceneArt::Ui(scene, icon), engine::Color::White());
+    button.AddListener([skillName] { engine::Log::Info("Skill button " + skillName + " pressed (no skill logic yet)"); });
+
+    GameObject& timer = UiKit::Rect(scene, name + "SkillTimer", &root, centre);
+    UiKit::Image(scene, name + "SkillTimerBack", &timer, centre, SceneArt::Ui(scene, "button_skill"), ScenePalette::Dim());
+    UiKit::Label(scene, name + "SkillTimeText", &timer, centre, "", 30, ScenePalette::Gold());
+    timer.SetActive(false);
+
+    GameObject& cost = UiKit::Rect(scene, name + "SkillCost", &root, {{0.5f, 1}, {0, 4}, {72, 24}, {0.5f, 0}});
+    UiKit::Image(scene, name + "SkillCostBack", &cost, {{0.5f, 0.5f}, {0, 0}, {72, 24}}, SceneArt::Ui(scene, "pill"),
+                 ScenePalette::Pill());
+    UiKit::Image(scene, name + "SkillCostIcon", &cost, {{0, 0.5f}, {12, 0}, {22, 22}}, SceneArt::Ui(scene, "icon_dia"),
+                 engine::Color::White());
+    UiKit::Label(scene, name + "SkillCostText", &cost, {{0, 0.5f}, {26, 0}, {42, 24}, {0, 0.5f}}, "", 16,
+                 ScenePalette::Dia());
+    UiKit::Label(scene, name + "SkillLevelText", &root, {{0.5f, 0}, {0, 2}, {90, 20}, {0.5f, 0}}, "", 15,
+                 ScenePalette::Text());
+    root.SetActive(false);
+    return root;
+}
+
+// A tutorial hint: a tapping hand at `hand` and a speech bubble at `bubble`; the label
+// is set by TextLangCheck, which also shows the bubble plate of the player's language
+// (their widths differ with the text) and sets the tutorial font size. A tap on the
+// bubble or 6 seconds put it away.
+GameObject& Hint(Scene& scene, const std::string& name, GameObject* parent, const UiBox& hand, const UiBox& bubble,
+                 const Tri& text) {
+    GameObject& root = UiKit::Rect(scene, name, parent, {{0.5f, 0.5f}, {0, 0}, {576, 1024}});
+    engine::Button& tap = UiKit::MakeButton(scene, name + "Button", &root, bubble, nullptr, engine::Color::White(0), 0);
+    static const char* const kPlates[3] = {"Kr", "Jp", "En"};
+    static const float kWidths[3] = {0.86f, 0.92f, 1.0f};
+    GameObject* plates[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        UiKit::Widget plate = UiKit::Panel(scene, name + "Plate" + kPlates[i], &tap.gameObject(),
+                                           {{0.5f, 0.5f}, {0, 0}, {bubble.size.x * kWidths[i], bubble.size.y}},
+                                           SceneArt::Ui(scene, "bubble"), engine::Color::White(), 5);
+        plate.body.raycastTarget = false;
+        plate.root.SetActive(false);
+        plates[i] = &plate.root;
+    }
+    engine::Text& label = UiKit::Label(scene, name + "Text", &tap.gameObject(),
+                                       {{0.5f, 0.5f}, {0, 0}, {bubble.size.x - 36, bubble.size.y - 16}},
+                                       TankCommon::Pick(text.kr, text.jp, text.en), 27, ScenePalette::Ink());
+    UiKit::Outline(label, engine::Color::White());
+    auto& lang = label.gameObject().AddComponent<TextLangCheck>();
+    for (int i = 0; i < 3; ++i) lang.dia[size_t(i)] = plates[i];
+    lang._tuto = true;
+    lang._string = &label;
+    lang.kr = text.kr;
+    lang.jp = text.jp;
+    lang.etc = text.en;
+    tap.AddListener([&root] { root.SetActive(false); });
+
+    engine::UIImage& pointer = UiKit::Image(scene, name + "Hand", &root, hand, SceneArt::Ui(scene, "hand"),
+                                            engine::Color::White());
+    pointer.gameObject().AddComponent<engine::Animator>().controller = SceneAnims::TapHand();
+    auto& life = root.AddComponent<ObjDestroyer>();
+    life._objType = ObjDestroyer::ObjType::None;
+    life._time = 6;
+    root.SetActive(false);
+    return root;
+}
+
+}  // namespace
+
+int GameSceneField::MagazineIcons(const GameSceneRefs& refs) {
+    int biggest = 0;
+    if (const engine::TextAsset* text = Table(refs, "TankTable")) {
+        TankTable tanks;
+        tanks.Load(*text);
+        for (const TankTable::Row& row : tanks.GetRowList())
+            biggest = std::max(biggest, DecimalText::ToInt32(row.bullet).value_or(0));
+    }
+    if (const engine::TextAsset* text = Table(refs, "CardTable")) {
+        CardTable cards;
+        cards.Load(*text);
+        biggest += MaxCardLevelBonus(cards, "1") + MaxCardLevelBonus(cards, "4");  // cards 0 and 3
+    }
+    return std::max(biggest, 1);
+}
+
+void GameSceneField::BuildMagazine(GameSceneRefs& refs) {
+    Scene& scene = *refs.scene;
+    TankControll& tank = *refs.tank;
+    const int icons = MagazineIcons(refs);
+    const int rows = (icons + kIconsPerRow - 1) / kIconsPerRow;
+    const float w = kIconsPerRow * kIconStepX + 10, h = rows * kIconStepY + 8;
+
+    GameObject& mag = UiKit::Rect(scene, "Magazine", refs.hud, {kMagazineAnchor, {0, kMagazineNormalY}, {w, h}, {0.5f, 0}});
+    UiKit::Image(scene, "MagazineBack", &mag, {{0.5f, 0.5f}, {0, 0}, {w, h}}, SceneArt::Ui(scene, "pill"),
+                 ScenePalette::Pill());
+    auto& display = mag.AddComponent<MagazineControll>();
+    for (int i = 0; i < icons; ++i) {
+        const float x = 5 + (i % kIconsPerRow) * kIconStepX + kIconW / 2 + 1;
+        const float y = 4 + (i / kIconsPerRow) * kIconStepY + kIconH / 2 + 1;
+        engine::UIImage& icon = UiKit::Image(scene, "MagazineShell" + std::to_string(i), &mag,
+                                             {{0, 0}, {x, y}, {kIconW, kIconH}}, SceneArt::Ui(scene, "shell_icon"),
+                                             engine::Color::White());
+        display._bullet.push_back(&icon.gameObject());
+    }
+    tank._magazine = &display;
+    if (refs.boss) refs.boss->_ammorRect = mag.GetComponent<engine::RectTransform>();
+
+    GameObject& gauge = UiKit::Rect(scene, "ReloadGauge", refs.hud, {{kMagazineAnchor.x, 0}, {0, 708}, {200, 26}});
+    // The fill picture has its frame's size and margin, so both take one rectangle.
+    UiKit::Image(scene, "ReloadGaugeBack", &gauge, {{0.5f, 0.5f}, {0, 0}, {200, 26}}, SceneArt::Ui(scene, "gauge_back"),
+                 ScenePalette::Pill());
+    engine::UIImage& fill = UiKit::Image(scene, "ReloadGaugeFill", &gauge, {{0.5f, 0.5f}, {0, 0}, {200, 26}},
+                                         SceneArt::Ui(scene, "gauge_fill"), ScenePalette::Gold());
+    fill.fillAmount = 0;
+    UiKit::LocalLabel(scene, "ReloadGaugeText", &gauge, {{0.5f, 0.5f}, {0, 0}, {200, 26}},
+                      {"재장전", "リロード", "RELOAD"}, 16, ScenePalette::Text());
+    gauge.SetActive(false);
+    tank._reloadUI = &gauge;
+    tank._reload = &fill;
+
+    GameObject& indicator = UiKit::Rect(scene, "ReloadIndicator", refs.hud, {{kMagazineAnchor.x, 0}, {0, 470}, {150, 44}});
+    UiKit::Image(scene, "ReloadIndicatorBack", &indicator, {{0.5f, 0.5f}, {0, 0}, {150, 44}}, SceneArt::Ui(scene, "bubble"),
+                 engine::Color::White());
+    engine::Text& tapText = UiKit::LocalLabel(scene, "ReloadIndicatorText", &indicator, {{0.5f, 0.5f}, {0, -2}, {140, 40}},
+                                              {"터치! 터치!", "タップ連打!", "TAP! TAP!"}, 20, ScenePalette::Accent());
+    UiKit::Outline(tapText, engine::Color::White());
+    indicator.AddComponent<engine::Animator>().controller = SceneAnims::Pulse();
+    indicator.SetActive(false);
+    tank._reloadImage = &indicator;
+}
+
+void GameSceneField::BuildSkills(GameSceneRefs& refs) {
+    Scene& scene = *refs.scene;
+    GameManager& gm = *refs.gm;
+    const engine::Vec2 size{88, 88};
+    gm.rapidBtnObj = &SkillButton(scene, "Rapid", refs.hud, {{0, 0}, {58, 214}, size}, "icon_rapid", "Rapid");
+    gm.dualBtnObj = &SkillButton(scene, "Dual", refs.hud, {{0, 0}, {58, 330}, size}, "icon_dual", "Dual");
+    gm.heliBtnObj = &SkillButton(scene, "Heli", refs.hud, {{0, 0}, {58, 446}, size}, "icon_heli", "Gunship");
+
+    // Burst: a toggle of its own on the right edge, shown from tank level 16. A game that
+    // starts at that level shows it at once (the tank only reveals it on an upgrade).
+    GameObject& burst = UiKit::Rect(scene, "BurstSkill", refs.hud, {{1, 0}, {-58, 214}, size});
+    engine::UIImage& glow = UiKit::Image(scene, "BurstSkillActive", &burst, {{0.5f, 0.5f}, {0, 0}, {112, 112}},
+                                         SceneArt::Ui(scene, "ring_glow"), ScenePalette::Accent());
+    glow.gameObject().AddComponent<engine::Animator>().controller = SceneAnims::Pulse();
+    glow.gameObject().SetActive(false);
+    engine::Button& button = UiKit::MakeButton(scene, "BurstButton", &burst, {{0.5f, 0.5f}, {0, 0}, size},
+                                               SceneArt::Ui(scene, "button_skill"), engine::Color::White(), 4);
+    UiKit::Image(scene, "BurstSkillIcon", &button.gameObject(), {{0.5f, 0.5f}, {0, -4}, {56, 56}},
+                 SceneArt::Ui(scene, "icon_burst"), engine::Color::White());
+    engine::Text& state = UiKit::Label(scene, "BurstSkillCostText", &burst, {{0.5f, 1}, {0, 14}, {88, 24}}, "OFF", 18,
+                                       ScenePalette::Text());
+    GameManager* gmp = &gm;
+    GameObject* glowObj = &glow.gameObject();
+    engine::Text* stateText = &state;
+    button.AddListener([gmp, glowObj, stateText] {
+        gmp->_isBurstMode = !gmp->_isBurstMode;
+        glowObj->SetActive(gmp->_isBurstMode);
+        stateText->text = gmp->_isBurstMode ? "ON" : "OFF";
+    });
+    burst.SetActive(scene.engine().store().GetInt("lv_tank") >= TankControll::kBurstLevel);
+    refs.tank->burstFire = &burst;
+
+    // Auto fire is on for the whole game; GameManager shows the badge when it starts.
+    UiKit::Widget autoFire = UiKit::Panel(scene, "AutoFireIndicator", refs.hud, {{1, 0}, {-20, 104}, {124, 40}, {1, 0}},
+                                          SceneArt::Ui(scene, "pill"), ScenePalette::Pill(), 3);
+    autoFire.body.raycastTarget = false;
+    UiKit::Image(scene, "AutoFireIcon", &autoFire.root, {{0, 0.5f}, {22, 0}, {32, 32}}, SceneArt::Ui(scene, "icon_auto"),
+                 engine::Color::White());
+    UiKit::Label(scene, "AutoFireText", &autoFire.root, {{0, 0.5f}, {42, 0}, {76, 36}, {0, 0.5f}}, "AUTO", 20,
+                 ScenePalette::Buy());
+    autoFire.root.SetActive(false);
+    gm.autoFireObj = &autoFire.root;
+}
+
+void GameSceneField::BuildBossBar(GameSceneRefs& refs) {
+    Scene& scene = *refs.scene;
+    GameObject& bar = UiKit::Rect(scene, "BossHpBar", refs.hud, {{0.5f, 0}, {0, 118}, {420, 34}});
+    UiKit::Image(scene, "BossHpBarBack", &bar, {{0.5f, 0.5f}, {0, 0}, {420, 34}}, SceneArt::Ui(scene, "gauge_back"),
+                 ScenePalette::Pill());
+    engine::UIImage& fill = UiKit::Image(scene, "BossHpBarFill", &bar, {{0.5f, 0.5f}, {0, 0}, {420, 34}},
+                                         SceneArt::Ui(scene, "gauge_fill"), ScenePalette::Alarm());
+    UiKit::Label(scene, "BossHpBarText", &bar, {{0.5f, 0.5f}, {0, 0}, {420, 34}}, "BOSS", 20, ScenePalette::Text());
+    bar.SetActive(false);
+    if (refs.bossTarget) {
+        refs.bossTarget->_hpUI = &bar;
+        refs.bossTarget->_hpImage = &fill;
+    }
+}
+
+void GameSceneField::BuildTutorials(GameSceneRefs& refs) {
+    Scene& scene = *refs.scene;
+    GameManager& gm = *refs.gm;
+    gm.tuto1 = &Hint(scene, "Tuto1", refs.hud, {{0.5f, 0}, {0, 520}, {96, 96}}, {{0.5f, 0}, {0, 770}, {460, 96}},
+                     {"화면을 터치하면 바로 발사!", "画面をタッチですぐ発射!", "Tap the screen to fire at once!"});
+    gm.tuto2 = &Hint(scene, "Tuto2", refs.hud, {{0.21f, 0}, {0, 560}, {96, 96}}, {{0.5f, 0}, {0, 770}, {460, 96}},
+                     {"재장전 중에 터치하면\n더 빨리 장전돼요!", "リロード中にタッチすると\n早くリロード!",
+                      "Tap while reloading\nto reload faster!"});
+    gm.tuto3 = &Hint(scene, "Tuto3", refs.hud, {{1, 0}, {-58, 300}, {96, 96}}, {{0.5f, 0}, {0, 390}, {460, 96}},
+                     {"버스트: 1초에 다이아 1개로\n피해량 2배!", "バースト: 毎秒ダイヤ1個で\nダメージ2倍!",
+                      "Burst: double damage\nfor 1 diamond a second!"});
+}

@@ -1,0 +1,98 @@
+#include "game/scenes/GameSceneMenus.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/core/GameManager.h"
+#include "game/core/SoundPlayer.h"
+#include "game/core/TankCommon.h"
+#include "game/scenes/GameSceneRefs.h"
+#include "game/scenes/MenuPopup.h"
+#include "game/scenes/MenuSlots.h"
+#include "game/scenes/SceneArt.h"
+#include "game/scenes/ScenePalette.h"
+#include "game/scenes/UiKit.h"
+
+using engine::GameObject;
+using engine::Scene;
+
+namespace {
+
+constexpr float kLineW = 504, kLineH = 104;
+
+void Line(GameSceneRefs& refs, GameObject* panel, int index) {
+    Scene& scene = *refs.scene;
+    GameManager& gm = *refs.gm;
+    const std::string n = "Achievement" + std::to_string(index);
+    const MenuSlot& info = MenuSlots::All()[size_t(index)];
+
+    UiKit::Widget box = UiKit::Panel(scene, n, panel, {{0.5f, 0}, {0, 84 + index * (kLineH + 12)}, {kLineW, kLineH}, {0.5f, 0}},
+                                     SceneArt::Ui(scene, "slot"), ScenePalette::MenuActive(), 4);
+    box.body.raycastTarget = false;
+    GameObject* root = &box.root;
+    const engine::SpritePtr look = MenuSlots::Picture(scene, index);
+    UiKit::Image(scene, n + "Picture", root, UiKit::Fit({{0, 0.5f}, {56, 0}, {84, 84}}, look), look, engine::Color::White());
+    const Tri line{info.name.kr + " 레벨", info.name.jp + "レベル", "'" + info.name.en + "' level"};
+    engine::Text& sub = UiKit::Label(scene, n + "Sub", root, {{0, 0.5f}, {108, 0}, {220, 90}, {0, 0.5f}},
+                                     TankCommon::Pick(line.kr, line.jp, line.en), 20, ScenePalette::Text(),
+                                     engine::TextAlign::Left);
+
+    engine::Button& claim = UiKit::ColourButton(scene, n + "Button", root, {{1, 0.5f}, {-12, 0}, {150, 80}, {1, 0.5f}}, "green", 4);
+    claim.AddListener([index] {
+        engine::Log::Info("Achievement " + std::to_string(index) + " claim pressed (no achievement logic yet)");
+    });
+    GameObject* b = &claim.gameObject();
+    engine::Text& caption = UiKit::LocalLabel(scene, n + "ButtonText", b, {{0.5f, 0}, {0, 6}, {140, 34}, {0.5f, 0}},
+                                              {"받기", "受け取る", "Claim"}, 24, ScenePalette::Text());
+    engine::UIImage& gem = UiKit::Image(scene, n + "RewardIcon", b, {{0, 1}, {30, -22}, {30, 30}},
+                                        SceneArt::Ui(scene, "icon_dia"), engine::Color::White());
+    engine::Text& reward = UiKit::Label(scene, n + "Reward", b, {{0, 1}, {50, -22}, {90, 30}, {0, 0.5f}}, "-", 22,
+                                        ScenePalette::Dia(), engine::TextAlign::Left);
+
+    gm._achievementButtons.push_back(&claim);
+    gm._achievementCostImg.push_back(&gem);
+    gm._achievementBoxImg.push_back(&box.body);
+    gm._achievementBtnText.push_back(&caption);
+    gm._achievementItemSub.push_back(&sub);
+    gm._achievementItemPrice.push_back(&reward);
+}
+
+// One switch row: its name on the left, the button (whose label SoundPlayer sets to the
+// action it will perform) on the right.
+engine::Text& SwitchRow(Scene& scene, GameObject* panel, const std::string& name, float y, const Tri& title,
+                        engine::Button** button) {
+    UiKit::LocalLabel(scene, name + "Label", panel, {{0, 0}, {48, y}, {200, 50}, {0, 0.5f}}, title, 30,
+                      ScenePalette::Text(), engine::TextAlign::Left);
+    *button = &UiKit::ColourButton(scene, name + "Button", panel, {{1, 0}, {-40, y}, {150, 66}, {1, 0.5f}}, "blue", 4);
+    return UiKit::Label(scene, name + "ButtonText", &(*button)->gameObject(), {{0.5f, 0.5f}, {0, -2}, {140, 60}}, "", 28,
+                        ScenePalette::Text());
+}
+
+}  // namespace
+
+void GameSceneMenus::BuildAchievements(GameSceneRefs& refs) {
+    MenuPopup::Parts popup = MenuPopup::Build(*refs.scene, "AchievementPopup", "AchievementCloseButton", refs.popups,
+                                              {540, 820}, -40, {"업적", "実績", "Achievements"}, refs.gm);
+    for (int i = 0; i < MenuSlots::kCount; ++i) Line(refs, &popup.panel, i);
+    if (refs.achievementButton) MenuPopup::BindOpen(*refs.achievementButton, popup.root, refs.gm);
+}
+
+void GameSceneMenus::BuildSettings(GameSceneRefs& refs) {
+    Scene& scene = *refs.scene;
+    MenuPopup::Parts popup = MenuPopup::Build(scene, "SettingsPopup", "SettingsCloseButton", refs.popups, {460, 360}, -60,
+                                              {"설정", "設定", "Settings"}, refs.gm);
+    engine::Button* music = nullptr;
+    engine::Button* effects = nullptr;
+    engine::Text& musicText = SwitchRow(scene, &popup.panel, "Music", 120, {"배경음악", "BGM", "Music"}, &music);
+    engine::Text& effectsText = SwitchRow(scene, &popup.panel, "Sound", 220, {"효과음", "効果音", "Effects"}, &effects);
+    UiKit::Label(scene, "SettingsVersion", &popup.panel, {{0.5f, 1}, {0, -24}, {300, 24}}, "Barrage 1.0", 16,
+                 ScenePalette::TextSoft());
+    SoundPlayer* player = refs.sound;
+    if (player) {
+        player->_btnMessage1 = &musicText;
+        player->_btnMessage2 = &effectsText;
+        music->AddListener([player] { player->BGMCotroll(); });
+        effects->AddListener([player] { player->SoundCotroll(); });
+    }
+    if (refs.settingsButton) MenuPopup::BindOpen(*refs.settingsButton, popup.root, refs.gm);
+}

@@ -1,0 +1,115 @@
+#include "game/scenes/GameSceneOverlays.h"
+
+#include "engine/anim/Animator.h"
+#include "game/boss/BossButtonControll.h"
+#include "game/boxes/AdsCoinBoostControll.h"
+#include "game/boxes/RandomPopUp.h"
+#include "game/core/GameManager.h"
+#include "game/core/TitleConttoll.h"
+#include "game/scenes/GameAssets.h"
+#include "game/scenes/GameSceneRefs.h"
+#include "game/scenes/MenuPopup.h"
+#include "game/scenes/SceneAnims.h"
+#include "game/scenes/SceneArt.h"
+#include "game/scenes/ScenePalette.h"
+#include "game/scenes/UiKit.h"
+#include "game/ui/ImageDisapper.h"
+
+using engine::GameObject;
+using engine::Scene;
+
+namespace {
+
+constexpr engine::Vec2 kScreen{576, 1024};
+
+engine::Button& WideButton(Scene& scene, const std::string& name, GameObject* parent, float y, const std::string& colour,
+                           const std::string& icon) {
+    engine::Button& b = UiKit::ColourButton(scene, name, parent, {{0.5f, 0}, {0, y}, {400, 84}, {0.5f, 0}}, colour);
+    UiKit::Image(scene, name + "Icon", &b.gameObject(), {{0, 0.5f}, {46, -2}, {52, 52}}, SceneArt::Ui(scene, icon),
+                 engine::Color::White());
+    return b;
+}
+
+}  // namespace
+
+void GameSceneOverlays::BuildRandomBoxOffer(GameSceneRefs& refs) {
+    Scene& scene = *refs.scene;
+    GameManager* gm = refs.gm;
+    MenuPopup::Parts offer = MenuPopup::Build(scene, "RandomBoxPopup", "RandomBoxCloseButton", refs.popups, {500, 560}, -40,
+                                              {"행운 상자!", "ラッキーボックス!", "Lucky Box!"}, gm);
+    GameObject* panel = &offer.panel;
+    engine::UIImage& box = UiKit::Image(scene, "RandomBoxPicture", panel, {{0.5f, 0}, {0, 70}, {150, 150}, {0.5f, 0}},
+                                        SceneArt::World(scene, "box_random"), engine::Color::White());
+    box.gameObject().AddComponent<engine::Animator>().controller = SceneAnims::Pulse();
+    UiKit::LocalLabel(scene, "RandomBoxInfo", panel, {{0.5f, 0}, {0, 236}, {440, 40}, {0.5f, 0}},
+                      {"보상을 골라 주세요", "報酬を選んでください", "Choose your prize"}, 24, ScenePalette::TextSoft());
+
+    engine::Button& coin = WideButton(scene, "RandomBoxCoinButton", panel, 300, "green", "icon_coin");
+    engine::Text& prize = UiKit::Label(scene, "RandomBoxPrizeText", &coin.gameObject(),
+                                       {{0.5f, 0.5f}, {28, -2}, {310, 70}}, "", 26, ScenePalette::Text());
+    engine::Button& video = WideButton(scene, "RandomBoxAdButton", panel, 404, "blue", "icon_video");
+    UiKit::LocalLabel(scene, "RandomBoxAdText", &video.gameObject(), {{0.5f, 0.5f}, {28, -2}, {310, 70}},
+                      {"광고 보고 3분간 코인 2배", "広告を見て3分間コイン2倍", "Watch a video:\n2x coins for 3 min"}, 22,
+                      ScenePalette::Text());
+
+    // Both choices sit on the pop-up's root, so they wake each time the offer opens.
+    offer.root.AddComponent<RandomPopUp>()._cost = &prize;
+    auto& choices = offer.root.AddComponent<AdsCoinBoostControll>();
+    GameObject* root = &offer.root;
+    coin.AddListener([&choices, root] {
+        choices.EurnCoinForRanbox();
+        root->SetActive(false);
+    });
+    video.AddListener([&choices, root, gm] {
+        choices.ShowAds();
+        root->SetActive(false);
+        if (gm) gm->_isShopPopUp = false;
+    });
+    refs.randomBoxPopup = &offer.root;
+}
+
+void GameSceneOverlays::BuildBlind(GameSceneRefs& refs) {
+    engine::UIImage& cover = UiKit::Blocker(*refs.scene, "BlindCover", refs.popups, engine::Color::Black());
+    cover.gameObject().AddComponent<ImageDisapper>()._img = &cover;
+    cover.gameObject().SetActive(false);
+    if (refs.boss) refs.boss->_blindObj = &cover.gameObject();
+}
+
+void GameSceneOverlays::BuildTitle(GameSceneRefs& refs) {
+    Scene& scene = *refs.scene;
+    GameObject& title = UiKit::Rect(scene, "TitleOverlay", nullptr, {{0.5f, 0.5f}, {0, 0}, kScreen});
+    auto& control = title.AddComponent<TitleConttoll>();
+    control.back = &UiKit::Image(scene, "TitleBack", &title, {{0.5f, 0.5f}, {0, 0}, kScreen},
+                                 SceneArt::Ui(scene, "title_bg"), engine::Color::White());
+    control.logo = &UiKit::Image(scene, "TitleLogo", &title, {{0.5f, 0}, {0, 150}, {480, 240}, {0.5f, 0}},
+                                 SceneArt::Ui(scene, "title_logo"), engine::Color::White());
+
+    engine::Text& tap = UiKit::LocalLabel(scene, "TitleTapText", &title, {{0.5f, 0}, {0, 640}, {520, 60}},
+                                          {"화면을 터치하세요", "タップしてスタート", "TAP TO START"}, 40, ScenePalette::Gold());
+    tap.gameObject().AddComponent<engine::Animator>().controller = SceneAnims::Blink();
+    control.blinkObj = &tap.gameObject();
+
+    control.copyloght = &UiKit::Label(scene, "TitleNotice", &title, {{0.5f, 1}, {0, -36}, {520, 30}},
+                                      "(c) 2026 Barrage Team", 18, ScenePalette::TextSoft())
+                             .gameObject();
+
+    // The caution line; a notice for the player (a save moved aside) takes its place.
+    const std::string& notice = refs.assets->startupNotice;
+    UiKit::Widget caution = UiKit::Panel(scene, "TitleCaution", &title, {{0.5f, 1}, {0, -110}, {520, notice.empty() ? 70.f : 130.f}},
+                                         SceneArt::Ui(scene, "pill"), ScenePalette::Pill(), 0);
+    caution.body.raycastTarget = false;
+    const UiBox lineBox{{0.5f, 0.5f}, {0, 0}, {500, notice.empty() ? 64.f : 124.f}};
+    if (notice.empty())
+        UiKit::LocalLabel(scene, "TitleCautionText", &caution.root, lineBox,
+                          {"게임 진행은 자동으로 저장됩니다.", "ゲームの進行は自動で保存されます。",
+                           "Your progress is saved automatically."},
+                          18, ScenePalette::TextSoft());
+    else
+        UiKit::Label(scene, "TitleCautionText", &caution.root, lineBox, notice, 18, ScenePalette::Gold());
+    control.caution = &caution.root;
+
+    // Last, so it lies over everything: the whole screen is the tap area.
+    auto& area = UiKit::Blocker(scene, "TitleTapButton", &title, engine::Color::White(0)).gameObject();
+    TitleConttoll* titleControl = &control;
+    area.AddComponent<engine::Button>().AddListener([titleControl] { titleControl->FirstTap(); });
+}

@@ -1,0 +1,55 @@
+// What the builders of the game scene hand one another while the scene is built: the
+// managers and the objects that later parts of the set-up wire into components. Only
+// alive during the build; components keep their own plain references.
+#pragma once
+
+#include <vector>
+
+namespace engine {
+class Button;
+class GameObject;
+class Scene;
+}  // namespace engine
+
+struct GameAssets;
+class BossButtonControll;
+class GameManager;
+class NewObjectPoolerScript;
+class SoundPlayer;
+class TankControll;
+class TargetContorller;
+class BoxSpawnner;
+class BGscroll;
+class ThankChanger;
+
+struct GameSceneRefs {
+    engine::Scene* scene = nullptr;
+    const GameAssets* assets = nullptr;
+
+    GameManager* gm = nullptr;
+    BossButtonControll* boss = nullptr;
+    SoundPlayer* sound = nullptr;
+    TankControll* tank = nullptr;
+    TargetContorller* target = nullptr;
+    TargetContorller* bossTarget = nullptr;
+    BoxSpawnner* spawner = nullptr;
+    BGscroll* ground = nullptr;
+    ThankChanger* thankChanger = nullptr;
+
+    // Screen layers, bottom to top.
+    engine::GameObject* hud = nullptr;      // top bar, field widgets, bottom bar
+    engine::GameObject* popups = nullptr;   // menus and offers
+    engine::GameObject* bossPopup = nullptr;  // built with the boss controller, moved into popups
+    engine::GameObject* randomBoxPopup = nullptr;
+
+    // The bottom bar's buttons, bound by the menus they open.
+    engine::Button* shopButton = nullptr;
+    engine::Button* achievementButton = nullptr;
+    engine::Button* bossButton = nullptr;
+    engine::Button* settingsButton = nullptr;
+
+    // Markers and pools that the world hands the pools' builder.
+    engine::GameObject* boxStart = nullptr;
+    engine::GameObject* boxSpawnPos = nullptr;
+    engine::GameObject* poolRoot = nullptr;
+};

@@ -1,0 +1,145 @@
+#include "game/scenes/GameSceneShop.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "game/combat/TankControll.h"
+#include "game/combat/TargetContorller.h"
+#include "game/combat/ThankChanger.h"
+#include "game/core/GameManager.h"
+#include "game/core/ShopUIInit.h"
+#include "game/core/TankCommon.h"
+#include "game/scenes/GameSceneRefs.h"
+#include "game/scenes/MenuPopup.h"
+#include "game/scenes/MenuSlots.h"
+#include "game/scenes/SceneArt.h"
+#include "game/scenes/ScenePalette.h"
+#include "game/scenes/UiKit.h"
+
+using engine::GameObject;
+using engine::Scene;
+
+namespace {
+
+constexpr float kPanelW = 540, kPanelH = 800;
+constexpr float kSlotW = 504, kSlotH = 176;
+
+// First description lines, until the upgrade panel writes the real ones.
+const Tri kBlurbs[MenuSlots::kCount] = {
+    {"더 강한 포탄, 더 큰 탄창", "より強い砲弾、より大きな弾倉", "Stronger shells, bigger magazine"},
+    {"치명타 확률이 올라갑니다", "弱点攻撃の確率が上がります", "Raises the critical hit chance"},
+    {"더 강한 침략자, 더 많은 보상", "より強い怪獣、より多くの報酬", "Tougher invader, bigger rewards"},
+    {"빠르게 장전하고 연사합니다", "素早くリロードして連射します", "Reload and fire much faster"},
+    {"두 번째 탱크가 함께 쏩니다", "二台目のタンクが一緒に撃ちます", "A second tank fires with you"},
+    {"헬기가 날아와 공격합니다", "ヘリが飛んできて攻撃します", "A gunship flies in and attacks"},
+};
+
+std::function<void()> Purchase(const GameSceneRefs& refs, int slot) {
+    TankControll* tank = refs.tank;
+    TargetContorller* target = refs.target;
+    ThankChanger* dresser = refs.thankChanger;
+    switch (slot) {
+        case 0:
+            // The tank's pictures follow its level: the panel redraws them after a purchase.
+            return [tank, dresser] {
+                tank->Upgreade("tank");
+                if (dresser) dresser->ImageChanger();
+            };
+        case 1: return [tank] { tank->Upgreade("critical"); };
+        case 2: return [target] { target->Upgreade(); };
+        default:
+            return [slot] { engine::Log::Info("Shop slot " + std::to_string(slot) + " pressed (no skill logic yet)"); };
+    }
+}
+
+void Slot(GameSceneRefs& refs, GameObject* page, int slot, float y) {
+    Scene& scene = *refs.scene;
+    GameManager& gm = *refs.gm;
+    const std::string n = "ShopSlot" + std::to_string(slot);
+    const MenuSlot& info = MenuSlots::All()[size_t(slot)];
+
+    UiKit::Widget box = UiKit::Panel(scene, n, page, {{0.5f, 0}, {0, y}, {kSlotW, kSlotH}, {0.5f, 0}},
+                                     SceneArt::Ui(scene, "button_blue"), ScenePalette::MenuActive(), 5);
+    box.body.raycastTarget = false;
+    GameObject* root = &box.root;
+    UiKit::Image(scene, n + "PictureBack", root, {{0, 0.5f}, {76, 0}, {132, 132}}, SceneArt::Ui(scene, "panel"),
+                 ScenePalette::PanelInner());
+    const engine::SpritePtr look = MenuSlots::Picture(scene, slot);
+    engine::UIImage& picture = UiKit::Image(scene, n + "Picture", root, UiKit::Fit({{0, 0.5f}, {76, 0}, {116, 116}}, look),
+                                            look, engine::Color::White());
+    if (slot == 0 && refs.thankChanger) refs.thankChanger->_upgrade = &picture;
+    UiKit::LocalLabel(scene, n + "Title", root, {{0, 0}, {152, 16}, {190, 36}, {0, 0}}, info.name, 26,
+                      ScenePalette::Gold(), engine::TextAlign::Left);
+    const Tri& blurb = kBlurbs[slot];
+    engine::Text& sub = UiKit::Label(scene, n + "Sub", root, {{0, 0}, {152, 56}, {190, 104}, {0, 0}},
+                                     TankCommon::Pick(blurb.kr, blurb.jp, blurb.en), 18, ScenePalette::Text(),
+                                     engine::TextAlign::Left);
+
+    engine::Button& buy = UiKit::ColourButton(scene, n + "Button", root, {{1, 0.5f}, {-14, 0}, {148, 128}, {1, 0.5f}}, "green", 5);
+    buy.AddListener(Purchase(refs, slot));
+    GameObject* b = &buy.gameObject();
+    engine::Text& caption = UiKit::LocalLabel(scene, n + "ButtonText", b, {{0.5f, 0}, {0, 12}, {140, 40}, {0.5f, 0}},
+                                              slot < 3 ? Tri{"강화", "強化", "Upgrade"} : Tri{"배우기", "習得", "Learn"},
+                                              26, ScenePalette::Text());
+    engine::UIImage& coin = UiKit::Image(scene, n + "CostIcon", b, {{0, 1}, {24, -34}, {34, 34}},
+                                         SceneArt::Ui(scene, "icon_coin"), engine::Color::White());
+    engine::Text& price = UiKit::Label(scene, n + "Price", b, {{0, 1}, {44, -34}, {98, 34}, {0, 0.5f}}, "-", 22,
+                                       ScenePalette::Coin(), engine::TextAlign::Left);
+
+    gm._shopItemButtons.push_back(&buy);
+    gm._shopCostimg.push_back(&coin);
+    gm._shopBoxImg.push_back(&box.body);
+    gm._shopBtnText.push_back(&caption);
+    gm._shopItemSub.push_back(&sub);
+    gm._shopItemPrice.push_back(&price);
+}
+
+// A page of three slots with its tab marker (the page is shown only while its tab is
+// the chosen one, so the marker moves with it).
+GameObject& Page(GameSceneRefs& refs, GameObject* panel, int index, float tabX) {
+    Scene& scene = *refs.scene;
+    GameObject& page = UiKit::Rect(scene, "ShopMenu" + std::to_string(index + 1), panel,
+                                   {{0.5f, 0}, {0, 0}, {kPanelW, kPanelH}, {0.5f, 0}});
+    UiKit::Image(scene, "ShopMenu" + std::to_string(index + 1) + "Marker", &page, {{0.5f, 0}, {tabX, 140}, {220, 8}},
+                 nullptr, ScenePalette::Gold());
+    for (int i = 0; i < 3; ++i) Slot(refs, &page, index * 3 + i, 168 + i * (kSlotH + 16));
+    return page;
+}
+
+engine::Button& Tab(Scene& scene, const std::string& name, GameObject* panel, float x, const Tri& caption) {
+    engine::Button& tab = UiKit::ColourButton(scene, name, panel, {{0.5f, 0}, {x, 76}, {220, 60}, {0.5f, 0}}, "blue", 4);
+    UiKit::LocalLabel(scene, name + "Text", &tab.gameObject(), {{0.5f, 0.5f}, {0, -2}, {210, 56}}, caption, 24,
+                      ScenePalette::Text());
+    return tab;
+}
+
+}  // namespace
+
+void GameSceneShop::Build(GameSceneRefs& refs) {
+    Scene& scene = *refs.scene;
+    MenuPopup::Parts popup = MenuPopup::Build(scene, "ShopPopup", "ShopCloseButton", refs.popups, {kPanelW, kPanelH}, -40,
+                                              {"상점", "ショップ", "Shop"}, refs.gm);
+    GameObject* panel = &popup.panel;
+    engine::Button& tab1 = Tab(scene, "ShopPage1Button", panel, -116, {"강화", "強化", "Upgrades"});
+    engine::Button& tab2 = Tab(scene, "ShopPage2Button", panel, 116, {"스킬", "スキル", "Skills"});
+    GameObject& page1 = Page(refs, panel, 0, -116);
+    GameObject& page2 = Page(refs, panel, 1, 116);
+    auto& pages = popup.root.AddComponent<ShopUIInit>();
+    pages.menu1 = &page1;
+    pages.menu2 = &page2;
+    GameObject* p1 = &page1;
+    GameObject* p2 = &page2;
+    tab1.AddListener([p1, p2] {
+        p1->SetActive(true);
+        p2->SetActive(false);
+    });
+    tab2.AddListener([p1, p2] {
+        p1->SetActive(false);
+        p2->SetActive(true);
+    });
+    page2.SetActive(false);
+
+    if (refs.shopButton) MenuPopup::BindOpen(*refs.shopButton, popup.root, refs.gm);
+}

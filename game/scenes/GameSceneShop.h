@@ -1,0 +1,18 @@
+// The shop: a pop-up with two pages (upgrades: tank, critical hit, invader; skills:
+// rapid fire, fire support, gunship) and three slots per page. Each slot has its
+// background, picture, name, description, and a buy button carrying the label, the
+// coin icon and the price; GameManager's slot arrays point at them in slot order, so
+// the indicators enable and colour exactly what can be bought.
+//
+// The tank and critical-hit buttons buy through TankControll.Upgreade("tank") and
+// ("critical"), the invader button through TargetContorller.Upgreade(). The three
+// skill buttons only log until the skills are wired; the price and description labels
+// keep their first texts until the upgrade panel fills them.
+#pragma once
+
+struct GameSceneRefs;
+
+class GameSceneShop {
+public:
+    static void Build(GameSceneRefs& refs);
+};

@@ -1,0 +1,45 @@
+#include "game/scenes/MenuPopup.h"
+
+#include "engine/gfx/Camera.h"
+#include "game/core/GameManager.h"
+#include "game/scenes/SceneArt.h"
+#include "game/scenes/ScenePalette.h"
+#include "game/scenes/UiKit.h"
+
+using engine::GameObject;
+
+MenuPopup::Parts MenuPopup::Build(engine::Scene& scene, const std::string& name, const std::string& closeName,
+                                  GameObject* parent, engine::Vec2 size, float offsetY, const Tri& title,
+                                  GameManager* gm) {
+    GameObject& root = UiKit::Rect(scene, name, parent,
+                                   {{0.5f, 0.5f}, {0, 0}, {float(engine::Camera::kScreenWidth), float(engine::Camera::kScreenHeight)}});
+    UiKit::Blocker(scene, name + "Dim", &root, ScenePalette::Dim());
+    UiKit::Widget panel = UiKit::Panel(scene, name + "Panel", &root, {{0.5f, 0.5f}, {0, offsetY}, size},
+                                       SceneArt::Ui(scene, "panel"), ScenePalette::PanelBody(), 10);
+    UiKit::Widget ribbon = UiKit::Panel(scene, name + "Ribbon", &panel.root, {{0.5f, 0}, {0, -14}, {320, 64}, {0.5f, 0}},
+                                        SceneArt::Ui(scene, "ribbon"), ScenePalette::Accent(), 4);
+    ribbon.body.raycastTarget = false;
+    UiKit::LocalLabel(scene, name + "Title", &ribbon.root, {{0.5f, 0.5f}, {0, -2}, {300, 56}}, title, 32,
+                      ScenePalette::Text());
+    engine::Button& close = UiKit::MakeButton(scene, closeName, &panel.root, {{1, 0}, {14, -14}, {68, 68}, {1, 0}},
+                                              SceneArt::Ui(scene, "button_close"), engine::Color::White(), 4);
+    BindClose(close, root, gm);
+    root.SetActive(false);
+    return {root, panel.root, close};
+}
+
+void MenuPopup::BindOpen(engine::Button& button, GameObject& popup, GameManager* gm) {
+    GameObject* target = &popup;
+    button.AddListener([target, gm] {
+        if (gm) gm->ShopControll(true);
+        target->SetActive(true);
+    });
+}
+
+void MenuPopup::BindClose(engine::Button& button, GameObject& popup, GameManager* gm) {
+    GameObject* target = &popup;
+    button.AddListener([target, gm] {
+        target->SetActive(false);
+        if (gm) gm->ShopControll(false);
+    });
+}

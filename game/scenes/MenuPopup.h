@@ -1,0 +1,27 @@
+// The frame every menu of the game scene shares: a full-screen dimmer that blocks the
+// field, a shadowed panel with a title ribbon, and a close button at its top right.
+// Opening a menu tells GameManager that a pop-up covers the field (the tank then
+// ignores touches) and refreshes the indicators; closing it clears that again.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "game/scenes/Tri.h"
+
+class GameManager;
+
+class MenuPopup {
+public:
+    struct Parts {
+        engine::GameObject& root;   // `name`, hidden; switch this
+        engine::GameObject& panel;  // where the menu's content goes
+        engine::Button& close;
+    };
+    // The popup starts hidden. Its close button is "<closeName>".
+    static Parts Build(engine::Scene& scene, const std::string& name, const std::string& closeName,
+                       engine::GameObject* parent, engine::Vec2 size, float offsetY, const Tri& title, GameManager* gm);
+    static void BindOpen(engine::Button& button, engine::GameObject& popup, GameManager* gm);
+    static void BindClose(engine::Button& button, engine::GameObject& popup, GameManager* gm);
+};
