@@ -20,6 +20,7 @@ constexpr float kBurstExplosionScale = 2.5f;
 ObjDestroyer::ObjDestroyer() { RegisterInvocable("DestroyObj", [this] { DestroyObj(); }); }
 
 void ObjDestroyer::OnEnable() {
+    CancelInvoke();
     if (_objType == ObjType::Explosion) {
         const GameManager* gm = GameManager::Instance();
         const float size = gm && gm->_isBurstMode ? kBurstExplosionScale : kExplosionScale;

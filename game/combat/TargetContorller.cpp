@@ -60,7 +60,9 @@ void TargetContorller::OnEnable() {
     if (!isBoss) Auth();
 }
 
-void TargetContorller::Start() { _audio = GetComponent<engine::AudioSource>(); }
+void TargetContorller::Start() {
+    if (!_audio) _audio = GetComponent<engine::AudioSource>();
+}
 
 void TargetContorller::Auth() {
     VolumeChange();

@@ -117,10 +117,6 @@ void CombatRig::TapWorld(float x, float y) {
     Tap({screen.x, screen.y});
 }
 
-const std::vector<std::string>& CombatRig::sounds() const {
-    return const_cast<CombatRig*>(this)->world.audio().playLog();
-}
-
 std::vector<std::string> CombatRig::Errors() const {
     std::vector<std::string> errors;
     for (const std::string& line : world.log())

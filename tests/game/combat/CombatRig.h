@@ -66,7 +66,7 @@ public:
     void RunSeconds(double s) { world.RunSeconds(s); }
     engine::SettingsStore& store() { return world.store(); }
     GameManager& gm() { return world.gm(); }
-    const std::vector<std::string>& sounds() const;  // every clip started, in order
+    const std::vector<std::string>& sounds() { return world.audio().playLog(); }  // every clip started, in order
     // Error lines of the captured log.
     std::vector<std::string> Errors() const;
 
