@@ -97,7 +97,10 @@ void BoxController::MoveToward(float step) {
 
 void BoxController::Check() {
     if (_boxType == BoxType::Random) {
-        if (_RndBox) _RndBox->SetActive(true);
+        if (_RndBox)
+            _RndBox->SetActive(true);
+        else
+            engine::Log::Error("BoxController: random box without its offer pop-up (_RndBox)");
     } else if (const PayingKind* kind = KindOf(_boxType)) {
         if (GameManager* gm = GameManager::Instance()) gm->ChangeResourceVolue(kind->currency, _cost);
         ShowPickup(kind->pickupPool);

@@ -25,24 +25,24 @@ class BoxController : public engine::Component {
 public:
     enum class BoxType : int32_t { Coin = 0, Dia = 1, Random = 2 };
 
-    static constexpr float kColliderDelay = 0.3f;    // taps reach the box after this age
-    static constexpr float kAutoCollectAge = 1.f;    // coin and diamond boxes collect themselves
-    static constexpr float kFadeAge = 6.f;           // "disapper" fires every frame from here on
+    static constexpr float kColliderDelay = 0.3f;  // taps reach the box after this age
+    static constexpr float kAutoCollectAge = 1.f;  // coin and diamond boxes collect themselves
+    static constexpr float kFadeAge = 6.f;         // "disapper" fires every frame from here on
 
     // Scene values and state, in declared order.
     BoxType _boxType = BoxType::Coin;
-    float _coolTime = 8.f;            // lifetime in seconds
-    engine::Vec3 _towardPos;          // destination, set by the spawner
-    engine::Animator* _anim = nullptr;
-    float speed = 1.f;                // units per second
+    float _coolTime = 8.f;                  // lifetime in seconds (scene value)
+    engine::Vec3 _towardPos;                // destination, set by the spawner
+    engine::Animator* _anim = nullptr;      // receives "disapper"
+    float speed = 1.f;                      // units per second (scene value)
     engine::GameObject* _RndBox = nullptr;  // the offer pop-up (random boxes only)
     int64_t _cost = 0;
-    float _costBoost = 0;             // card bonus as a fraction (0.1 = +10 %)
-    int32_t _tableVol = 0;            // base payout from the invader table
-    int32_t _bonus1 = 0;              // defaults of the two card lookups; always 0, as
-    int32_t _bonus2 = 0;              // the pair rule passes 0 to both
-    float _time = 0;                  // age since activation
-    engine::GameObject* obj = nullptr;  // the pickup last taken from a pool
+    float _costBoost = 0;                   // card bonus as a fraction (0.1 = +10 %)
+    int32_t _tableVol = 0;                  // base payout from the invader table
+    int32_t _bonus1 = 0;                    // defaults of the two card lookups; always 0,
+    int32_t _bonus2 = 0;                    // as the pair rule passes 0 to both
+    float _time = 0;                        // age since activation
+    engine::GameObject* obj = nullptr;      // the pickup last taken from a pool
     engine::BoxCollider2D* _coll = nullptr;
 
     void OnEnable() override;
