@@ -331,10 +331,11 @@ void Canvas::Halo(float radius, Color color, int dx, int dy) {
         float weight;
     };
     std::vector<Tap> taps;
-    const int r = int(std::ceil(radius + 0.5f));
+    // A source pixel's edge is half a pixel nearer than its centre, hence radius + 1.
+    const int r = int(std::ceil(radius + 1));
     for (int oy = -r; oy <= r; ++oy) {
         for (int ox = -r; ox <= r; ++ox) {
-            const float wgt = Clamp01(radius + 0.5f - std::hypot(float(ox), float(oy)));
+            const float wgt = Clamp01(radius + 1 - std::hypot(float(ox), float(oy)));
             if (wgt > 0) taps.push_back({ox, oy, wgt});
         }
     }

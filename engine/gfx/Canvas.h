@@ -41,10 +41,11 @@ public:
 
     void Clear(Color c = Color{0, 0, 0, 0});
     void Fill(const Path& path, const Paint& paint, FillRule rule = FillRule::NonZero);
-    // A line of `width` along every contour, with round caps and joins.
+    // A line of `width` along every contour: round caps, round joins on the outer side
+    // of a turn.
     void Stroke(const Path& path, float width, const Paint& paint);
-    // The cartoon look: the outline stroked first, the fill over it, so `outlineWidth`/2
-    // of outline shows outside the shape.
+    // The cartoon look: the shape grown by `outlineWidth`/2 filled with `outline`, then
+    // the shape itself over it, so that much outline shows outside.
     void FillOutlined(const Path& path, const Paint& fill, Color outline, float outlineWidth);
 
     void FillRect(float x, float y, float w, float h, const Paint& paint);

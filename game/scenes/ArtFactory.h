@@ -3,10 +3,10 @@
 //
 // Folders in level order (entry n is level n + 1):
 //   "Tank"      250 sprites "tank_001".."tank_250": the tank by tank level. Pivot at the
-//               bottom of the tracks under the hull's middle; 1.63 x 1.06 world units
-//               at level 1 growing to 1.98 x 1.29 at level 241+.
+//               bottom of the tracks under the hull's middle; 1.64 x 1.07 world units
+//               at level 1 growing band by band to 2.17 x 1.41 at level 241+.
 //   "TargetUI"  250 sprites "tankui_001".."tankui_250": the same pictures for the upgrade
-//               panel, centre pivot (native size 163 x 106 to 198 x 129 pixels).
+//               panel, centre pivot (native size 164 x 107 to 217 x 141 pixels).
 //   "Target"    200 sprites "target_001".."target_200": the invader by target level;
 //               entry k is also boss k. 1.7 x 1.7 units, centre pivot.
 //   "Heli"      5 sprites "heli_1".."heli_5": the gunship, one per three gunship

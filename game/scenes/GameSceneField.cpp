@@ -31,11 +31,14 @@ using engine::Scene;
 namespace {
 
 constexpr int kIconsPerRow = 16;
-constexpr float kIconW = 9, kIconH = 18, kIconStepX = 11, kIconStepY = 20;
+constexpr float kIconW = 10, kIconH = 24, kIconStepX = 12, kIconStepY = 26;
 // The magazine's anchor: with the boss controller's anchored position (0, 266) of normal
 // play its top edge lies on the ground line under the tank.
 constexpr engine::Vec2 kMagazineAnchor{0.21f, 0.352f};
 constexpr float kMagazineNormalY = 266;
+// The tutorial hand points up; its box is placed by the fingertip.
+constexpr engine::Vec2 kHand{96, 112};
+constexpr engine::Vec2 kFingertip{42.f / 96, 0};
 
 const engine::TextAsset* Table(const GameSceneRefs& refs, const std::string& name) {
     const auto it = refs.assets->tables.find(name);
@@ -86,13 +89,13 @@ GameObject& SkillButton(Scene& scene, const std::string& name, GameObject* paren
 // A tutorial hint: a tapping hand at `hand` and a speech bubble at `bubble`; the label
 // is set by TextLangCheck, which also shows the bubble plate of the player's language
 // (their widths differ with the text) and sets the tutorial font size. A tap on the
-// bubble or 6 seconds put it away.
+// bubble or 5 seconds put it away.
 GameObject& Hint(Scene& scene, const std::string& name, GameObject* parent, const UiBox& hand, const UiBox& bubble,
                  const Tri& text) {
     GameObject& root = UiKit::Rect(scene, name, parent, {{0.5f, 0.5f}, {0, 0}, {576, 1024}});
     engine::Button& tap = UiKit::MakeButton(scene, name + "Button", &root, bubble, nullptr, engine::Color::White(0), 0);
     static const char* const kPlates[3] = {"Kr", "Jp", "En"};
-    static const float kWidths[3] = {0.86f, 0.92f, 1.0f};
+    static const float kWidths[3] = {1.0f, 1.0f, 0.94f};
     GameObject* plates[3] = {};
     for (int i = 0; i < 3; ++i) {
         UiKit::Widget plate = UiKit::Panel(scene, name + "Plate" + kPlates[i], &tap.gameObject(),
@@ -120,7 +123,7 @@ GameObject& Hint(Scene& scene, const std::string& name, GameObject* parent, cons
     pointer.gameObject().AddComponent<engine::Animator>().controller = SceneAnims::TapHand();
     auto& life = root.AddComponent<ObjDestroyer>();
     life._objType = ObjDestroyer::ObjType::None;
-    life._time = 6;
+    life._time = 5;
     root.SetActive(false);
     return root;
 }
@@ -148,15 +151,13 @@ void GameSceneField::BuildMagazine(GameSceneRefs& refs) {
     TankControll& tank = *refs.tank;
     const int icons = MagazineIcons(refs);
     const int rows = (icons + kIconsPerRow - 1) / kIconsPerRow;
-    const float w = kIconsPerRow * kIconStepX + 10, h = rows * kIconStepY + 8;
+    const float w = kIconsPerRow * kIconStepX, h = rows * kIconStepY;
 
     GameObject& mag = UiKit::Rect(scene, "Magazine", refs.hud, {kMagazineAnchor, {0, kMagazineNormalY}, {w, h}, {0.5f, 0}});
-    UiKit::Image(scene, "MagazineBack", &mag, {{0.5f, 0.5f}, {0, 0}, {w, h}}, SceneArt::Ui(scene, "pill"),
-                 ScenePalette::Pill());
     auto& display = mag.AddComponent<MagazineControll>();
     for (int i = 0; i < icons; ++i) {
-        const float x = 5 + (i % kIconsPerRow) * kIconStepX + kIconW / 2 + 1;
-        const float y = 4 + (i / kIconsPerRow) * kIconStepY + kIconH / 2 + 1;
+        const float x = (i % kIconsPerRow + 0.5f) * kIconStepX;
+        const float y = (i / kIconsPerRow + 0.5f) * kIconStepY;
         engine::UIImage& icon = UiKit::Image(scene, "MagazineShell" + std::to_string(i), &mag,
                                              {{0, 0}, {x, y}, {kIconW, kIconH}}, SceneArt::Ui(scene, "shell_icon"),
                                              engine::Color::White());
@@ -178,7 +179,7 @@ void GameSceneField::BuildMagazine(GameSceneRefs& refs) {
     tank._reloadUI = &gauge;
     tank._reload = &fill;
 
-    GameObject& indicator = UiKit::Rect(scene, "ReloadIndicator", refs.hud, {{kMagazineAnchor.x, 0}, {0, 470}, {150, 44}});
+    GameObject& indicator = UiKit::Rect(scene, "ReloadIndicator", refs.hud, {{kMagazineAnchor.x, 0}, {80, 500}, {150, 44}});
     UiKit::Image(scene, "ReloadIndicatorBack", &indicator, {{0.5f, 0.5f}, {0, 0}, {150, 44}}, SceneArt::Ui(scene, "bubble"),
                  engine::Color::White());
     engine::Text& tapText = UiKit::LocalLabel(scene, "ReloadIndicatorText", &indicator, {{0.5f, 0.5f}, {0, -2}, {140, 40}},
@@ -193,13 +194,13 @@ void GameSceneField::BuildSkills(GameSceneRefs& refs) {
     Scene& scene = *refs.scene;
     GameManager& gm = *refs.gm;
     const engine::Vec2 size{88, 88};
-    gm.rapidBtnObj = &SkillButton(scene, "Rapid", refs.hud, {{0, 0}, {58, 214}, size}, "icon_rapid", "Rapid");
-    gm.dualBtnObj = &SkillButton(scene, "Dual", refs.hud, {{0, 0}, {58, 330}, size}, "icon_dual", "Dual");
-    gm.heliBtnObj = &SkillButton(scene, "Heli", refs.hud, {{0, 0}, {58, 446}, size}, "icon_heli", "Gunship");
+    gm.rapidBtnObj = &SkillButton(scene, "Rapid", refs.hud, {{0, 0}, {58, 200}, size}, "icon_rapid", "Rapid");
+    gm.dualBtnObj = &SkillButton(scene, "Dual", refs.hud, {{0, 0}, {58, 316}, size}, "icon_dual", "Dual");
+    gm.heliBtnObj = &SkillButton(scene, "Heli", refs.hud, {{0, 0}, {58, 432}, size}, "icon_heli", "Gunship");
 
     // Burst: a toggle of its own on the right edge, shown from tank level 16. A game that
     // starts at that level shows it at once (the tank only reveals it on an upgrade).
-    GameObject& burst = UiKit::Rect(scene, "BurstSkill", refs.hud, {{1, 0}, {-58, 214}, size});
+    GameObject& burst = UiKit::Rect(scene, "BurstSkill", refs.hud, {{1, 0}, {-58, 200}, size});
     engine::UIImage& glow = UiKit::Image(scene, "BurstSkillActive", &burst, {{0.5f, 0.5f}, {0, 0}, {112, 112}},
                                          SceneArt::Ui(scene, "ring_glow"), ScenePalette::Accent());
     glow.gameObject().AddComponent<engine::Animator>().controller = SceneAnims::Pulse();
@@ -235,12 +236,12 @@ void GameSceneField::BuildSkills(GameSceneRefs& refs) {
 
 void GameSceneField::BuildBossBar(GameSceneRefs& refs) {
     Scene& scene = *refs.scene;
-    GameObject& bar = UiKit::Rect(scene, "BossHpBar", refs.hud, {{0.5f, 0}, {0, 118}, {420, 34}});
-    UiKit::Image(scene, "BossHpBarBack", &bar, {{0.5f, 0.5f}, {0, 0}, {420, 34}}, SceneArt::Ui(scene, "gauge_back"),
+    GameObject& bar = UiKit::Rect(scene, "BossHpBar", refs.hud, {{0.5f, 0}, {0, 118}, {280, 34}});
+    UiKit::Image(scene, "BossHpBarBack", &bar, {{0.5f, 0.5f}, {0, 0}, {280, 34}}, SceneArt::Ui(scene, "gauge_back"),
                  ScenePalette::Pill());
-    engine::UIImage& fill = UiKit::Image(scene, "BossHpBarFill", &bar, {{0.5f, 0.5f}, {0, 0}, {420, 34}},
+    engine::UIImage& fill = UiKit::Image(scene, "BossHpBarFill", &bar, {{0.5f, 0.5f}, {0, 0}, {280, 34}},
                                          SceneArt::Ui(scene, "gauge_fill"), ScenePalette::Alarm());
-    UiKit::Label(scene, "BossHpBarText", &bar, {{0.5f, 0.5f}, {0, 0}, {420, 34}}, "BOSS", 20, ScenePalette::Text());
+    UiKit::Label(scene, "BossHpBarText", &bar, {{0.5f, 0.5f}, {0, 0}, {280, 34}}, "BOSS", 20, ScenePalette::Text());
     bar.SetActive(false);
     if (refs.bossTarget) {
         refs.bossTarget->_hpUI = &bar;
@@ -251,12 +252,12 @@ void GameSceneField::BuildBossBar(GameSceneRefs& refs) {
 void GameSceneField::BuildTutorials(GameSceneRefs& refs) {
     Scene& scene = *refs.scene;
     GameManager& gm = *refs.gm;
-    gm.tuto1 = &Hint(scene, "Tuto1", refs.hud, {{0.5f, 0}, {0, 520}, {96, 96}}, {{0.5f, 0}, {0, 770}, {460, 96}},
+    gm.tuto1 = &Hint(scene, "Tuto1", refs.hud, {{0.5f, 0}, {0, 520}, kHand, kFingertip}, {{0.5f, 0}, {0, 770}, {460, 96}},
                      {"화면을 터치하면 바로 발사!", "画面をタッチですぐ発射!", "Tap the screen to fire at once!"});
-    gm.tuto2 = &Hint(scene, "Tuto2", refs.hud, {{0.21f, 0}, {0, 560}, {96, 96}}, {{0.5f, 0}, {0, 770}, {460, 96}},
+    gm.tuto2 = &Hint(scene, "Tuto2", refs.hud, {{0.21f, 0}, {0, 580}, kHand, kFingertip}, {{0.5f, 0}, {0, 400}, {460, 96}},
                      {"재장전 중에 터치하면\n더 빨리 장전돼요!", "リロード中にタッチすると\n早くリロード!",
                       "Tap while reloading\nto reload faster!"});
-    gm.tuto3 = &Hint(scene, "Tuto3", refs.hud, {{1, 0}, {-58, 300}, {96, 96}}, {{0.5f, 0}, {0, 390}, {460, 96}},
+    gm.tuto3 = &Hint(scene, "Tuto3", refs.hud, {{1, 0}, {-58, 262}, kHand, kFingertip}, {{0.5f, 0}, {0, 390}, {460, 96}},
                      {"버스트: 1초에 다이아 1개로\n피해량 2배!", "バースト: 毎秒ダイヤ1個で\nダメージ2倍!",
                       "Burst: double damage\nfor 1 diamond a second!"});
 }

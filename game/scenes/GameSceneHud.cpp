@@ -87,7 +87,7 @@ void GameSceneHud::BuildTopBar(GameSceneRefs& refs) {
     gm._doubleCoinIcon = &x2.gameObject();
 
     // The boss clock, empty outside battles.
-    engine::Text& clock = UiKit::Label(scene, "BossTimeText", hud, {{0.5f, 0}, {0, 150}, {200, 60}}, "", 48,
+    engine::Text& clock = UiKit::Label(scene, "BossTimeText", hud, {{0.5f, 0}, {0, 178}, {200, 60}}, "", 48,
                                        ScenePalette::Gold());
     if (refs.boss) refs.boss->_timeText = &clock;
 }

@@ -27,7 +27,7 @@ void Line(GameSceneRefs& refs, GameObject* panel, int index) {
     const MenuSlot& info = MenuSlots::All()[size_t(index)];
 
     UiKit::Widget box = UiKit::Panel(scene, n, panel, {{0.5f, 0}, {0, 84 + index * (kLineH + 12)}, {kLineW, kLineH}, {0.5f, 0}},
-                                     SceneArt::Ui(scene, "slot"), ScenePalette::MenuActive(), 4);
+                                     SceneArt::Ui(scene, "button_blue"), ScenePalette::MenuActive(), 4);
     box.body.raycastTarget = false;
     GameObject* root = &box.root;
     const engine::SpritePtr look = MenuSlots::Picture(scene, index);
@@ -63,7 +63,7 @@ engine::Text& SwitchRow(Scene& scene, GameObject* panel, const std::string& name
                         engine::Button** button) {
     UiKit::LocalLabel(scene, name + "Label", panel, {{0, 0}, {48, y}, {200, 50}, {0, 0.5f}}, title, 30,
                       ScenePalette::Text(), engine::TextAlign::Left);
-    *button = &UiKit::ColourButton(scene, name + "Button", panel, {{1, 0}, {-40, y}, {150, 66}, {1, 0.5f}}, "blue", 4);
+    *button = &UiKit::ColourButton(scene, name + "Button", panel, {{1, 0}, {-40, y}, {150, 66}, {1, 0.5f}}, "orange", 4);
     return UiKit::Label(scene, name + "ButtonText", &(*button)->gameObject(), {{0.5f, 0.5f}, {0, -2}, {140, 60}}, "", 28,
                         ScenePalette::Text());
 }

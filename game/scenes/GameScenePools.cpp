@@ -130,7 +130,7 @@ engine::Template Pickup(engine::SpritePtr sprite, ObjDestroyer::ObjType type, en
         life._objType = type;
         life._time = 1.0f;
         GameObject& visual = Visual(o, "PickupIcon", sprite, 7, 0.42f, SceneAnims::PickupRise());
-        GameObject& amount = o.scene().CreateObject("PickupAmount", &visual);
+        GameObject& amount = o.scene().CreateObject("", &visual);  // unnamed, like the copy itself
         amount.transform().localPosition = {0.55f, 0, 0};
         auto& label = amount.AddComponent<engine::Text>();
         label.fontSize = 28;
@@ -178,10 +178,10 @@ void GameScenePools::BuildCombat(GameSceneRefs& refs) {
     Pool(scene, "ExpPool3", Explosion(boom, booms, 0.3f), 20);
 
     // Normal, critical, burst, critical burst.
-    const NumberLook looks[4] = {{34, engine::Hex(0xFFFFFF)},
-                                 {42, engine::Hex(0xFF9A1F)},
-                                 {38, engine::Hex(0x6CF0FF)},
-                                 {48, engine::Hex(0xFF5CF0)}};
+    const NumberLook looks[4] = {{40, engine::Hex(0xFFFFFF)},
+                                 {50, engine::Hex(0xFF9A1F)},
+                                 {44, engine::Hex(0x6CF0FF)},
+                                 {56, engine::Hex(0xFF5CF0)}};
     NewObjectPoolerScript* numbers[4];
     for (int i = 0; i < 4; ++i)
         numbers[i] = &Pool(scene, "DamagePool" + std::to_string(i + 1), DamageNumber(looks[i]), 20);

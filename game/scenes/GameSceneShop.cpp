@@ -109,7 +109,7 @@ GameObject& Page(GameSceneRefs& refs, GameObject* panel, int index, float tabX) 
 }
 
 engine::Button& Tab(Scene& scene, const std::string& name, GameObject* panel, float x, const Tri& caption) {
-    engine::Button& tab = UiKit::ColourButton(scene, name, panel, {{0.5f, 0}, {x, 76}, {220, 60}, {0.5f, 0}}, "blue", 4);
+    engine::Button& tab = UiKit::ColourButton(scene, name, panel, {{0.5f, 0}, {x, 76}, {220, 60}, {0.5f, 0}}, "purple", 4);
     UiKit::LocalLabel(scene, name + "Text", &tab.gameObject(), {{0.5f, 0.5f}, {0, -2}, {210, 56}}, caption, 24,
                       ScenePalette::Text());
     return tab;

@@ -111,7 +111,7 @@ void GameSceneWorld::BuildBackdrop(GameSceneRefs& refs) {
     GameObject& root = WorldObject(scene, "Backdrop", nullptr, 0, 0, 5);
     Sprite(WorldObject(scene, "Sky", &root, 0, 3.0f, 5), SceneArt::World(scene, "sky"), -30, {10, 10});
     for (auto [name, x, y, goY] : {std::tuple{"Cloud1", -1.6f, 3.2f, 0.12f}, std::tuple{"Cloud2", 1.5f, 2.3f, 0.08f},
-                                   std::tuple{"Cloud3", 0.2f, 4.3f, 0.1f}}) {
+                                   std::tuple{"Cloud3", 0.4f, 3.7f, 0.1f}}) {
         GameObject& cloud = WorldObject(scene, name, &root, x, y, 4);
         Sprite(cloud, SceneArt::World(scene, "cloud"), -25);
         auto& bob = cloud.AddComponent<ObjMovingControll>();

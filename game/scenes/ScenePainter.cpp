@@ -158,13 +158,12 @@ Bitmap ScenePainter::TitleLogo() {
     c.FillOutlined(burst, Paint::Radial({240, 120}, 118, C(0xFFE27A), C(0xF2552E)), Ink(), 6);
     Shells(c, 240, 120, 200);
     // The name in chunky letters with a hard shadow.
-    const float h = 70, weight = 17;
+    const float h = 62, weight = 15;
     const Affine2D saved = c.transform;
     c.transform = Affine2D::Translate(0, 7).Then(saved);
-    StrokeFont::Draw(c, "BARRAGE", 240, 84, h, weight, C(0x5A1A10), Ink(), 4, 1.9f);
+    StrokeFont::Draw(c, "BARRAGE", 240, 89, h, weight, C(0x5A1A10), Ink(), 4, 1.9f);
     c.transform = saved;
-    StrokeFont::Draw(c, "BARRAGE", 240, 84, h, weight, Paint::Vertical(84, C(0xFFF6C0), 84 + h, C(0xFFB02E)), Ink(), 4, 1.9f);
-    c.Line(60, 96, 420, 96, 3, Color::White(0.0f));
+    StrokeFont::Draw(c, "BARRAGE", 240, 89, h, weight, Paint::Vertical(89, C(0xFFF6C0), 89 + h, C(0xFFB02E)), Ink(), 4, 1.9f);
     return bmp;
 }
 

@@ -290,10 +290,10 @@ void UiPainter::DrawIcon(Canvas& c, Icon icon, float s) {
             }
             break;
         case Icon::Dual:
-            Placed(c, s / 170.f, s * 0.3f, s * 0.1f, [&] { TankPainter::PaintInto(c, 1, false); });
-            Placed(c, s / 150.f, -s * 0.02f, s * 0.4f, [&] { TankPainter::PaintInto(c, 46, false); });
+            Placed(c, s / 125.f, s * 0.1f, -s * 0.06f, [&] { TankPainter::PaintInto(c, 1, false); });
+            Placed(c, s / 118.f, -s * 0.08f, s * 0.3f, [&] { TankPainter::PaintInto(c, 46, false); });
             break;
-        case Icon::Heli: Placed(c, s / 160.f, 0, s * 0.22f, [&] { HeliPainter::PaintInto(c, 0); }); break;
+        case Icon::Heli: Placed(c, s / 150.f, s * 0.02f, s * 0.2f, [&] { HeliPainter::PaintInto(c, 0); }); break;
         case Icon::Burst: {
             Path flame;
             flame.MoveTo(m, s * 0.04f).QuadTo(s * 0.82f, s * 0.3f, s * 0.8f, s * 0.56f).QuadTo(s * 0.78f, s * 0.94f, m, s * 0.95f)
@@ -332,9 +332,6 @@ Bitmap UiPainter::AlarmBadge() {
 Bitmap UiPainter::DoubleBadge() {
     Bitmap bmp(72, 48);
     Canvas c(bmp);
-    Path burst;
-    burst.Star(36, 24, 34, 24, 12, -90);
-    c.Fill(burst, WithAlpha(C(0xFFE27A), 0.6f));
     c.FillOutlined(Path().RoundRect(8, 8, 56, 32, 16), ToonStyle::Lit(C(0xFFC928), 8, 40, 0.35f, 0.25f), Ink(), 4);
     StrokeFont::Draw(c, "X2", 36, 13, 22, 5, Color::White(1), Ink(), 2.2f, 1.3f);
     return bmp;

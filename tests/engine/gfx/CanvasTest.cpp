@@ -113,7 +113,7 @@ TEST(Canvas, HaloGrowsTheSilhouetteBehindIt) {
     EXPECT_EQ(R(b, 6, 9), 255);
     EXPECT_EQ(G(b, 6, 9), 0);
     EXPECT_EQ(A(b, 6, 9), 255);
-    EXPECT_EQ(A(b, 4, 9), 0);
+    EXPECT_EQ(A(b, 5, 9), 0);
 }
 
 TEST(Canvas, GradientsRunBetweenTheirEnds) {
