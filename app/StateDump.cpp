@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/boss/BossButtonControll.h"
 #include "game/boxes/BoxController.h"
+#include "game/boxes/BoxSpawnner.h"
 #include "game/combat/TankControll.h"
 #include "game/combat/TargetContorller.h"
 #include "game/core/GameManager.h"
@@ -50,6 +51,24 @@ json Tank(const TankControll& t) {
 
 json Target(const TargetContorller& t) {
     return {{"boss", t.isBoss}, {"hp", t._hp}, {"maxHp", t._maxHpByLv}, {"bossIndex", t.bossIndex}, {"bossLv", t.bossLv}};
+}
+
+// Totals of this scene's play: what the ordinary target took and paid, what boxes paid.
+json Stats(engine::Engine& e) {
+    json stats = {{"damageDealt", 0}, {"coinsFromHits", 0}, {"timesFallen", 0}};
+    e.ForEachObject([&](engine::GameObject& o) {
+        if (auto* t = o.GetComponent<TargetContorller>(); t && !t->isBoss) {
+            stats["damageDealt"] = t->damageDealt;
+            stats["coinsFromHits"] = t->coinsPaid;
+            stats["timesFallen"] = t->timesFallen;
+        }
+    });
+    if (auto* s = e.FindObjectOfType<BoxSpawnner>()) {
+        stats["boxesCollected"] = s->boxesCollected;
+        stats["coinsFromBoxes"] = s->coinsFromBoxes;
+        stats["diaFromBoxes"] = s->diaFromBoxes;
+    }
+    return stats;
 }
 
 json Boss(const BossButtonControll& b) {
@@ -117,6 +136,7 @@ std::string StateDump::Json(engine::Engine& e) {
         if (auto* tc = target->GetComponent<TargetContorller>()) out["target"] = Target(*tc);
     if (auto* b = e.FindObjectOfType<BossButtonControll>()) out["boss"] = Boss(*b);
     out["boxes"] = Boxes(e);
+    out["stats"] = Stats(e);
     out["store"] = Store(e);
     out["ui"] = Ui(e);
     return out.dump(-1, ' ', false, json::error_handler_t::replace);

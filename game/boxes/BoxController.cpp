@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "game/boxes/BoxSpawnner.h"
 #include "game/boxes/InvaderRowCell.h"
 #include "game/core/GameManager.h"
 #include "game/core/NewObjectPoolerScript.h"
@@ -103,6 +104,10 @@ void BoxController::Check() {
             engine::Log::Error("BoxController: random box without its offer pop-up (_RndBox)");
     } else if (const PayingKind* kind = KindOf(_boxType)) {
         if (GameManager* gm = GameManager::Instance()) gm->ChangeResourceVolue(kind->currency, _cost);
+        if (auto* spawner = engine().FindObjectOfType<BoxSpawnner>()) {
+            ++spawner->boxesCollected;
+            (kind->currency == GameManager::ResourceType::Coin ? spawner->coinsFromBoxes : spawner->diaFromBoxes) += _cost;
+        }
         ShowPickup(kind->pickupPool);
     }
     gameObject().SetActive(false);

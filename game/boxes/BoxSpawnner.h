@@ -41,6 +41,12 @@ public:
     float _time = 0;
     bool _isCanSpawnRandBox = false;
 
+    // Running totals of this scene's play, read by the test driver and the simulator:
+    // boxes collected and what they paid.
+    int32_t boxesCollected = 0;
+    int64_t coinsFromBoxes = 0;
+    int64_t diaFromBoxes = 0;
+
     void Start() override;
     void Update() override;
 

@@ -96,11 +96,13 @@ void TargetContorller::HeliGetDamage(int32_t num) { TakeDamage(num, false); }
 void TargetContorller::TakeDamage(int32_t num, bool doubledCoins) {
     if (_animation && _animation->currentStateName() == "Target_Destroy") return;
     _hp -= num;
+    damageDealt += num;
     Hit("Hit");
     if (!isBoss) {
         if (GameManager* gm = GameManager::Instance()) {
             const int64_t coins = doubledCoins && gm->_isDoubleCoin ? int64_t(num) * 2 : int64_t(num);
             gm->ChangeResourceVolue(GameManager::ResourceType::Coin, coins);
+            coinsPaid += coins;
         }
     }
     if (_hpImage) FillBar(_hpImage->fillAmount - static_cast<float>(num) / static_cast<float>(_maxHpByLv));
@@ -120,6 +122,7 @@ void TargetContorller::DeathCheck() {
         BossDown();
         return;
     }
+    ++timesFallen;
     Auth();  // full again at once
     Hit("Die");
     Invoke("Spawn", kSpawnDelay);

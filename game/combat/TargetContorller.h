@@ -49,6 +49,12 @@ public:
     NewObjectPoolerScript* _damageFX4 = nullptr;  // critical burst
     engine::AudioSource* _audio = nullptr;        // the respawn sound, found before the first frame
 
+    // Running totals of this scene's play, read by the test driver and the simulator: the
+    // damage of every hit that counted, the coins those hits paid, and the falls.
+    int64_t damageDealt = 0;
+    int64_t coinsPaid = 0;
+    int32_t timesFallen = 0;
+
     void OnEnable() override;
     void Start() override;
 
