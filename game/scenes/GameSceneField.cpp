@@ -215,6 +215,7 @@ void GameSceneField::BuildSkills(GameSceneRefs& refs) {
     GameObject* glowObj = &glow.gameObject();
     engine::Text* stateText = &state;
     button.AddListener([gmp, glowObj, stateText] {
+        if (!gmp->_isBurstMode && gmp->_dia < 1) return;  // burst costs diamonds
         gmp->_isBurstMode = !gmp->_isBurstMode;
         glowObj->SetActive(gmp->_isBurstMode);
         stateText->text = gmp->_isBurstMode ? "ON" : "OFF";
@@ -254,7 +255,7 @@ void GameSceneField::BuildTutorials(GameSceneRefs& refs) {
     GameManager& gm = *refs.gm;
     gm.tuto1 = &Hint(scene, "Tuto1", refs.hud, {{0.5f, 0}, {0, 520}, kHand, kFingertip}, {{0.5f, 0}, {0, 770}, {460, 96}},
                      {"화면을 터치하면 바로 발사!", "画面をタッチですぐ発射!", "Tap the screen to fire at once!"});
-    gm.tuto2 = &Hint(scene, "Tuto2", refs.hud, {{0.21f, 0}, {0, 580}, kHand, kFingertip}, {{0.5f, 0}, {0, 400}, {460, 96}},
+    gm.tuto2 = &Hint(scene, "Tuto2", refs.hud, {{0.21f, 0}, {0, 580}, kHand, kFingertip}, {{0.5f, 0}, {0, 320}, {460, 96}},
                      {"재장전 중에 터치하면\n더 빨리 장전돼요!", "リロード中にタッチすると\n早くリロード!",
                       "Tap while reloading\nto reload faster!"});
     gm.tuto3 = &Hint(scene, "Tuto3", refs.hud, {{1, 0}, {-58, 262}, kHand, kFingertip}, {{0.5f, 0}, {0, 390}, {460, 96}},

@@ -6,7 +6,6 @@
 #include "game/ads/AdsHelper.h"
 #include "game/ads/RewardAdManager.h"
 #include "game/core/GameManager.h"
-#include "game/core/MuteChecker.h"
 #include "game/core/ScreenSize.h"
 #include "game/core/SfxPlayer.h"
 #include "game/core/SoundPlayer.h"

@@ -3,8 +3,6 @@
 // alive during the build; components keep their own plain references.
 #pragma once
 
-#include <vector>
-
 namespace engine {
 class Button;
 class GameObject;
@@ -14,12 +12,10 @@ class Scene;
 struct GameAssets;
 class BossButtonControll;
 class GameManager;
-class NewObjectPoolerScript;
 class SoundPlayer;
 class TankControll;
 class TargetContorller;
 class BoxSpawnner;
-class BGscroll;
 class ThankChanger;
 
 struct GameSceneRefs {
@@ -33,7 +29,6 @@ struct GameSceneRefs {
     TargetContorller* target = nullptr;
     TargetContorller* bossTarget = nullptr;
     BoxSpawnner* spawner = nullptr;
-    BGscroll* ground = nullptr;
     ThankChanger* thankChanger = nullptr;
 
     // Screen layers, bottom to top.
@@ -47,9 +42,4 @@ struct GameSceneRefs {
     engine::Button* achievementButton = nullptr;
     engine::Button* bossButton = nullptr;
     engine::Button* settingsButton = nullptr;
-
-    // Markers and pools that the world hands the pools' builder.
-    engine::GameObject* boxStart = nullptr;
-    engine::GameObject* boxSpawnPos = nullptr;
-    engine::GameObject* poolRoot = nullptr;
 };

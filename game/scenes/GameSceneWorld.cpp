@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/gfx/Paint.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/UIImage.h"
@@ -15,10 +16,10 @@
 #include "game/combat/TargetContorller.h"
 #include "game/combat/ThankChanger.h"
 #include "game/core/MuteChecker.h"
+#include "game/scenes/ArtFactory.h"
 #include "game/scenes/GameSceneRefs.h"
 #include "game/scenes/SceneAnims.h"
 #include "game/scenes/SceneArt.h"
-#include "game/scenes/TankPainter.h"
 #include "game/ui/BGscroll.h"
 #include "game/ui/ObjMovingControll.h"
 
@@ -44,15 +45,6 @@ SpriteRenderer& Sprite(GameObject& o, engine::SpritePtr sprite, int order, engin
     return r;
 }
 
-// The muzzle of the tank picture of `level`, relative to the tank's pivot (under the
-// hull's middle, on the ground line), in world units.
-engine::Vec2 MuzzleOffset(const engine::SpritePtr& sprite, int level) {
-    const float ppu = sprite ? sprite->pixelsPerUnit : 100.f;
-    const float s = TankPainter::Scale(level) / ppu;
-    const engine::Vec2 m = TankPainter::MuzzleDesign(level);
-    return {(m.x - TankPainter::kBodyCentreX) * s, (TankPainter::kGroundY - m.y) * s};
-}
-
 // A tank with its recoil animation and its muzzle point. The tank moves the muzzle's
 // local y to 0.065 (plus its jitter) at every shot, so the muzzle hangs from a barrel
 // point at the barrel's height less that amount.
@@ -63,7 +55,7 @@ GameObject& Tank(Scene& scene, const std::string& name, float x, float y, float 
     const engine::SpritePtr look = SceneArt::Level(scene, "Tank", size_t(std::max(level, 1) - 1));
     renderers.push_back(&Sprite(tank, look, 2));
     tank.AddComponent<engine::Animator>().controller = SceneAnims::TankRecoil();
-    const engine::Vec2 m = MuzzleOffset(look, std::max(level, 1));
+    const engine::Vec2 m = ArtFactory::TankMuzzle(std::max(level, 1));
     GameObject& barrel = WorldObject(scene, name + "Barrel", &tank, 0, m.y - 0.065f);
     *muzzle = &WorldObject(scene, name == "Tank1" ? "shootPos1" : "shootPos2", &barrel, m.x, 0.065f);
     return tank;
@@ -129,7 +121,6 @@ void GameSceneWorld::BuildBackdrop(GameSceneRefs& refs) {
     Sprite(ground, SceneArt::World(scene, "ground"), -10, {10, 7});
     auto& scroll = ground.AddComponent<BGscroll>();
     scroll.speed = 0.25f;
-    refs.ground = &scroll;
     if (refs.boss) refs.boss->_bg = &scroll;
 }
 

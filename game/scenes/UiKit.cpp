@@ -72,8 +72,6 @@ engine::Button& UiKit::MakeButton(Scene& scene, const std::string& name, GameObj
     return button;
 }
 
-engine::UIImage& UiKit::Body(engine::Button& button) { return *button.targetGraphic; }
-
 engine::Button& UiKit::ColourButton(Scene& scene, const std::string& name, GameObject* parent, const UiBox& box,
                                     const std::string& colour, float shadowDrop) {
     const std::string base = "button_" + colour;

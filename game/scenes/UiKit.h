@@ -47,7 +47,6 @@ public:
     static engine::Button& MakeButton(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
                                       const UiBox& box, engine::SpritePtr sprite, engine::Color color,
                                       float shadowDrop = 6);
-    static engine::UIImage& Body(engine::Button& button);
     // A button on one of the coloured button pictures ("green", "blue", "orange", "red",
     // "purple"), with that colour's pressed and disabled pictures.
     static engine::Button& ColourButton(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
