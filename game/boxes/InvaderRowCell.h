@@ -22,15 +22,14 @@ class InvaderRowCell {
 public:
     using Field = std::string DummyTableRow::*;
 
-    // The cell `field` (named `column` in messages) parsed as T: int32_t, int64_t or
-    // uint64_t; plain decimal digits, with a leading "-" for the signed types only.
+    // The cell `field` read as T (TableCell::As): int32_t, int64_t or uint64_t; plain
+    // decimal digits, with a leading "-" for the signed types only. `column` is the name
+    // the caller knows the cell by; the log takes the table's own name for it, which is
+    // the same.
     template <class T>
     static std::optional<T> Read(engine::Engine& engine, Field field, std::string_view column);
 };
 
-template <>
-std::optional<int32_t> InvaderRowCell::Read<int32_t>(engine::Engine&, Field, std::string_view);
-template <>
-std::optional<int64_t> InvaderRowCell::Read<int64_t>(engine::Engine&, Field, std::string_view);
-template <>
-std::optional<uint64_t> InvaderRowCell::Read<uint64_t>(engine::Engine&, Field, std::string_view);
+extern template std::optional<int32_t> InvaderRowCell::Read<int32_t>(engine::Engine&, Field, std::string_view);
+extern template std::optional<int64_t> InvaderRowCell::Read<int64_t>(engine::Engine&, Field, std::string_view);
+extern template std::optional<uint64_t> InvaderRowCell::Read<uint64_t>(engine::Engine&, Field, std::string_view);

@@ -1,6 +1,7 @@
 #include "game/core/DecimalText.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -18,3 +19,14 @@ std::optional<T> Parse(std::string_view text) {
 std::optional<int64_t> DecimalText::ToInt64(std::string_view text) { return Parse<int64_t>(text); }
 
 std::optional<int32_t> DecimalText::ToInt32(std::string_view text) { return Parse<int32_t>(text); }
+
+std::optional<uint64_t> DecimalText::ToUint64(std::string_view text) { return Parse<uint64_t>(text); }
+
+std::optional<float> DecimalText::ToFloat(std::string_view text) {
+    if (text.empty() || text.front() == '+') return std::nullopt;
+    float value = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, ec] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+    if (ec != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}

@@ -1,6 +1,7 @@
-// Plain decimal numbers as the save and the tables hold them: an optional leading "-"
-// and digits, nothing else (no "+", no spaces, no separators). The whole text must be
-// the number and it must fit the type; anything else yields nothing.
+// Plain decimal numbers as the save and the tables hold them. Integers: an optional
+// leading "-" (signed types only) and digits. Reals: the same with at most one "." and
+// no exponent. Never a "+", spaces or separators; the whole text must be the number and
+// it must fit the type (a real must be finite); anything else yields nothing.
 #pragma once
 
 #include <cstdint>
@@ -11,4 +12,7 @@ class DecimalText {
 public:
     static std::optional<int64_t> ToInt64(std::string_view text);
     static std::optional<int32_t> ToInt32(std::string_view text);
+    static std::optional<uint64_t> ToUint64(std::string_view text);
+    // A 32-bit real: "1.50", "-3", "4.".
+    static std::optional<float> ToFloat(std::string_view text);
 };

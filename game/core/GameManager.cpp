@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <string_view>
 #include <utility>
 
 #include "engine/core/Engine.h"
@@ -24,6 +23,7 @@
 #include "game/data/DummyTable.h"
 #include "game/data/HeliTable.h"
 #include "game/data/SkillTable.h"
+#include "game/data/TableCell.h"
 #include "game/data/TankTable.h"
 
 namespace {
@@ -58,37 +58,17 @@ void ColorAt(const std::vector<Graphic*>& graphics, size_t i, const engine::Colo
     if (i < graphics.size() && graphics[i]) graphics[i]->color = color;
 }
 
-// The name of a table column, from the column list of the table.
-template <class Table>
-std::string_view ColumnName(std::string Table::Row::*column) {
-    for (const auto& c : Table::kColumns)
-        if (c.field == column) return c.name;
-    return "?";
-}
-
-// A 64-bit cell of the row keyed `level`. A missing table, row or unconvertible cell is a
-// data error: it is logged, naming table, row and column, and yields nothing.
-template <class Table>
-std::optional<int64_t> CellInt64(int32_t level, std::string Table::Row::*column) {
-    const Table* table = Table::Instance();
-    if (!table) return std::nullopt;
-    const std::string key = std::to_string(level);
-    const auto* row = table->Find_level(key);
-    const std::string where = TypeName<Table>() + " row " + key + " column " + std::string(ColumnName<Table>(column));
-    if (!row) {
-        engine::Log::Error(where + ": no such row");
-        return std::nullopt;
-    }
-    std::optional<int64_t> value = DecimalText::ToInt64(row->*column);
-    if (!value) engine::Log::Error(where + ": \"" + row->*column + "\" is not a 64-bit integer");
-    return value;
+// Colours entry i of each of the arrays, in order.
+template <class... Arrays>
+void ColorEachAt(size_t i, const engine::Color& color, const Arrays&... arrays) {
+    (ColorAt(arrays, i, color), ...);
 }
 
 // The next level's price is affordable. The caller has checked that the next level exists,
 // so no row beyond the last is ever read.
 template <class Table>
 bool CanAfford(int64_t coin, int32_t level, std::string Table::Row::*priceColumn) {
-    std::optional<int64_t> price = CellInt64<Table>(level + 1, priceColumn);
+    std::optional<int64_t> price = TableCell::Int64(&Table::Find_level, std::to_string(level + 1), priceColumn);
     return price && coin >= *price;
 }
 
@@ -100,16 +80,7 @@ int32_t RowCount() {
 
 // Highest critical-hit level: max_critical of AchievementTable row 0.
 int32_t MaxCriticalLevel() {
-    const AchievementTable* table = AchievementTable::Instance();
-    const auto* row = table ? table->Find_level("0") : nullptr;
-    if (!row) {
-        if (table) engine::Log::Error("AchievementTable row 0 column max_critical: no such row");
-        return 0;
-    }
-    std::optional<int32_t> value = DecimalText::ToInt32(row->max_critical);
-    if (!value) engine::Log::Error("AchievementTable row 0 column max_critical: \"" + row->max_critical +
-                                   "\" is not a 32-bit integer");
-    return value.value_or(0);
+    return TableCell::Int32(&AchievementTable::Find_level, "0", &AchievementTableRow::max_critical).value_or(0);
 }
 
 }  // namespace
@@ -299,7 +270,8 @@ void GameManager::RunDoubleCoin() {
 
 // No upper limit here: an amount above 9999 is stored and shown, and capped at the next load.
 void GameManager::AdDiaUpgraed() {
-    std::optional<int64_t> reward = CellInt64<AdLevelTable>(_adsLevel2, &AdLevelTableRow::recv_dia);
+    std::optional<int64_t> reward =
+        TableCell::Int64(&AdLevelTable::Find_level, std::to_string(_adsLevel2), &AdLevelTableRow::recv_dia);
     if (!reward) return;
     SetDia(SaturatingAdd(_dia, *reward));
     if (_adsLevel2 < RowCount<AdLevelTable>()) {
@@ -379,21 +351,13 @@ void GameManager::ShopButtonChecker(int index, bool check) {
 }
 
 void GameManager::MenuColorChange(int index, const engine::Color& color, const engine::Color& color2) {
-    const size_t i = size_t(index);
-    ColorAt(_shopBoxImg, i, color);
-    ColorAt(_shopBtnText, i, color);
-    ColorAt(_shopItemSub, i, color);
-    ColorAt(_shopItemPrice, i, color);
-    ColorAt(_shopCostimg, i, color2);
+    ColorEachAt(size_t(index), color, _shopBoxImg, _shopBtnText, _shopItemSub, _shopItemPrice);
+    ColorAt(_shopCostimg, size_t(index), color2);
 }
 
 void GameManager::AchievementColorChange(int index, const engine::Color& color, const engine::Color& color2) {
-    const size_t i = size_t(index);
-    ColorAt(_achievementBoxImg, i, color);
-    ColorAt(_achievementBtnText, i, color);
-    ColorAt(_achievementItemSub, i, color);
-    ColorAt(_achievementItemPrice, i, color);
-    ColorAt(_achievementCostImg, i, color2);
+    ColorEachAt(size_t(index), color, _achievementBoxImg, _achievementBtnText, _achievementItemSub, _achievementItemPrice);
+    ColorAt(_achievementCostImg, size_t(index), color2);
 }
 
 // ---------------------------------------------------------------- pool registry

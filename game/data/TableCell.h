@@ -1,5 +1,5 @@
 // Reads one cell of a data table where the game uses it, converted as the game needs it
-// (32-bit or 64-bit integer, 32-bit real, or the text itself).
+// (32-bit or 64-bit integer, unsigned 64-bit integer, 32-bit real, or the text itself).
 //
 // A cell is named by the table's Find_ operation of its key column, the key text and the
 // column:
@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 #include "game/core/DecimalText.h"
@@ -35,23 +36,31 @@ public:
         return &(row->*column);
     }
 
+    // The cell converted to T: int32_t, int64_t, uint64_t or float, as DecimalText reads them.
+    template <class T, class Table, class Row>
+    static std::optional<T> As(Finder<Table, Row> find, const std::string& key, std::string Row::*column) {
+        const std::string* cell = Text(find, key, column);
+        if (!cell) return std::nullopt;
+        constexpr Conversion<T> to = ConversionTo<T>();
+        std::optional<T> value = to.parse(*cell);
+        if (!value) Fault<Table>(key, column, "\"" + *cell + "\" is not " + to.kind);
+        return value;
+    }
+
     template <class Table, class Row>
     static std::optional<int32_t> Int32(Finder<Table, Row> find, const std::string& key, std::string Row::*column) {
-        return Convert<Table>(Text(find, key, column), key, column, DecimalText::ToInt32, "a 32-bit integer");
+        return As<int32_t>(find, key, column);
     }
 
     template <class Table, class Row>
     static std::optional<int64_t> Int64(Finder<Table, Row> find, const std::string& key, std::string Row::*column) {
-        return Convert<Table>(Text(find, key, column), key, column, DecimalText::ToInt64, "a 64-bit integer");
+        return As<int64_t>(find, key, column);
     }
 
     template <class Table, class Row>
     static std::optional<float> Float(Finder<Table, Row> find, const std::string& key, std::string Row::*column) {
-        return Convert<Table>(Text(find, key, column), key, column, ToFloat, "a number");
+        return As<float>(find, key, column);
     }
-
-    // A finite 32-bit real in plain decimal ("1.50", "-3", "4."); nothing for anything else.
-    static std::optional<float> ToFloat(std::string_view text);
 
 private:
     template <class Table, class Row>
@@ -67,12 +76,24 @@ private:
                            std::string(ColumnName<Table>(column)) + ": " + what);
     }
 
-    template <class Table, class Row, class Parse>
-    static auto Convert(const std::string* cell, const std::string& key, std::string Row::*column, Parse parse,
-                        const char* kind) -> decltype(parse(std::string_view())) {
-        if (!cell) return std::nullopt;
-        auto value = parse(*cell);
-        if (!value) Fault<Table>(key, column, "\"" + *cell + "\" is not " + kind);
-        return value;
+    // How a cell becomes a T, and what the log calls the T a bad cell is not.
+    template <class T>
+    struct Conversion {
+        std::optional<T> (*parse)(std::string_view);
+        const char* kind;
+    };
+
+    template <class T>
+    static constexpr Conversion<T> ConversionTo() {
+        if constexpr (std::is_same_v<T, int32_t>) {
+            return {DecimalText::ToInt32, "a 32-bit integer"};
+        } else if constexpr (std::is_same_v<T, int64_t>) {
+            return {DecimalText::ToInt64, "a 64-bit integer"};
+        } else if constexpr (std::is_same_v<T, uint64_t>) {
+            return {DecimalText::ToUint64, "an unsigned 64-bit integer"};
+        } else {
+            static_assert(std::is_same_v<T, float>, "a table cell reads as int32_t, int64_t, uint64_t or float");
+            return {DecimalText::ToFloat, "a number"};
+        }
     }
 };

@@ -2,18 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
-#include "game/scenes/ToonStyle.h"
+#include "game/scenes/PaintKit.h"
 
-using engine::Affine2D;
-using engine::Canvas;
-using engine::Color;
-using engine::Hex;
-using engine::Paint;
-using engine::Path;
-using engine::Shade;
-using engine::WithAlpha;
+using namespace paintkit;
 
 namespace {
 
@@ -34,9 +26,6 @@ const std::array<HeliLook, HeliPainter::kPictures> kLooks{{
     {0xF1ECDD, 0xC9A23A, 0xD4AF37, 0xFFE7A0, 2, true, true},
 }};
 
-Color C(uint32_t rgb) { return Hex(rgb); }
-Color Ink() { return ToonStyle::Ink(); }
-
 void Rocket(Canvas& c, float x, float y, float len, float r, Color body) {
     c.FillOutlined(Path().RoundRect(x, y - r, len, 2 * r, r), ToonStyle::Cylinder(body, y - r, y + r), Ink(), 1.8f);
     c.FillOutlined(Path().Polygon({{x + len - r, y - r}, {x + len + r * 2.2f, y}, {x + len - r, y + r}}), C(0xE2473A), Ink(), 1.6f);
@@ -51,21 +40,15 @@ void Pod(Canvas& c, float x, float y, const HeliLook& look) {
 }  // namespace
 
 engine::Bitmap HeliPainter::Paint(int picture) {
-    engine::Bitmap bmp(int(std::ceil(kDesignWidth * kScale)), int(std::ceil(kDesignHeight * kScale)));
-    Canvas canvas(bmp);
-    canvas.transform = Affine2D::Scale(kScale, kScale);
-    PaintInto(canvas, picture);
-    return bmp;
+    return ScaledBitmap(kDesignWidth, kDesignHeight, kScale, [&](Canvas& canvas) { PaintInto(canvas, picture); });
 }
 
 void HeliPainter::PaintInto(Canvas& c, int picture) {
     const HeliLook& look = kLooks[size_t(std::clamp(picture, 0, kPictures - 1))];
     const Color body = C(look.body), belly = C(look.belly);
     // Skids.
-    c.Stroke(Path().MoveTo(62, 64).LineTo(58, 80).MoveTo(112, 64).LineTo(116, 80), 3 + kInk, Ink());
-    c.Stroke(Path().MoveTo(62, 64).LineTo(58, 80).MoveTo(112, 64).LineTo(116, 80), 3, C(0x5A5E66));
-    c.Stroke(Path().MoveTo(44, 80).LineTo(128, 80).QuadTo(136, 80, 138, 74), 3.4f + kInk, Ink());
-    c.Stroke(Path().MoveTo(44, 80).LineTo(128, 80).QuadTo(136, 80, 138, 74), 3.4f, C(0x6E727A));
+    ToonStyle::InkedStroke(c, Path().MoveTo(62, 64).LineTo(58, 80).MoveTo(112, 64).LineTo(116, 80), 3 + kInk, 3, C(0x5A5E66));
+    ToonStyle::InkedStroke(c, Path().MoveTo(44, 80).LineTo(128, 80).QuadTo(136, 80, 138, 74), 3.4f + kInk, 3.4f, C(0x6E727A));
     // Tail boom, fin and tail rotor.
     c.FillOutlined(Path().Polygon({{56, 34}, {14, 38}, {12, 44}, {56, 52}}), ToonStyle::Lit(body, 34, 52), Ink(), kInk);
     c.FillOutlined(Path().Polygon({{6, 18}, {16, 18}, {24, 40}, {12, 46}}), ToonStyle::Lit(belly, 18, 46), Ink(), kInk);

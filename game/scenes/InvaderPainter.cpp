@@ -4,16 +4,9 @@
 #include <array>
 #include <cmath>
 
-#include "game/scenes/ToonStyle.h"
+#include "game/scenes/PaintKit.h"
 
-using engine::Affine2D;
-using engine::Canvas;
-using engine::Color;
-using engine::Hex;
-using engine::Paint;
-using engine::Path;
-using engine::Shade;
-using engine::WithAlpha;
+using namespace paintkit;
 
 namespace {
 
@@ -58,8 +51,25 @@ const std::array<BossPick, 16> kBossPicks{{
     {Kind::Skull, 4, true, false, true, false},     {Kind::Saucer, 6, false, true, true, true},
 }};
 
-Color C(uint32_t rgb) { return Hex(rgb); }
-Color Ink() { return ToonStyle::Ink(); }
+// Where each kind wears its extras: the top of the head for the horns and spikes that
+// stand behind it, the top the crown sits on and the line of the shoulder plates.
+struct Anchors {
+    float hornTop, crownTop, shoulderY;
+};
+
+const Anchors& AnchorsOf(Kind kind) {
+    static constexpr std::array<Anchors, 8> kAnchors{{
+        {30, 27, 50},  // crab
+        {26, 26, 60},  // dome
+        {12, 10, 44},  // squid
+        {22, 20, 52},  // cyclops
+        {26, 26, 36},  // walker
+        {26, 26, 44},  // beetle
+        {18, 16, 66},  // skull
+        {32, 32, 64},  // saucer
+    }};
+    return kAnchors[size_t(kind)];
+}
 
 // A white eye with an iris looking at the tank and, when angry, a slanted brow.
 // `brow` is +1 for an eye left of the face's middle, -1 right of it, 0 for none.
@@ -97,10 +107,7 @@ void Mouth(Canvas& c, float x0, float x1, float y, float h) {
     Teeth(c, x0 + (x1 - x0) * 0.12f, x1 - (x1 - x0) * 0.12f, y + h * 0.38f, h * 0.55f, 4);
 }
 
-void Limb(Canvas& c, const Path& p, float width, Color color) {
-    c.Stroke(p, width + kInk, Ink());
-    c.Stroke(p, width, color);
-}
+void Limb(Canvas& c, const Path& p, float width, Color color) { ToonStyle::InkedStroke(c, p, width + kInk, width, color); }
 
 void Antenna(Canvas& c, float x0, float y0, float x1, float y1, Color tip) {
     Limb(c, Path().MoveTo(x0, y0).QuadTo((x0 + x1) / 2 + (x1 - x0) * 0.3f, (y0 + y1) / 2, x1, y1), 2.2f, C(0x4A4A58));
@@ -118,65 +125,11 @@ void Bolt(Canvas& c, float x, float y, float r) {
     c.FillOutlined(Path().Circle(x, y, r), Paint::Radial({x - r * 0.3f, y - r * 0.3f}, r, C(0xE6E9EE), C(0x7C8490)), Ink(), 1.4f);
 }
 
-}  // namespace
-
-InvaderPainter::Look InvaderPainter::LookFor(int index) {
-    if (index < kBosses) {
-        const BossPick& b = kBossPicks[size_t(std::max(index, 0))];
-        const Palette& p = kPalettes[size_t(b.palette)];
-        return {b.kind, p.body, p.accent, p.eye, b.horns, b.spikes, b.crown, b.armour};
-    }
-    const int band = (index - kBosses) / 8, step = (index - kBosses) % 8;
-    const Palette& p = kPalettes[size_t((band * 5 + 2) % int(kPalettes.size()))];
-    const bool mean = step >= 4;
-    return {Kind((band * 3 + 1) % 8), p.body, p.accent, p.eye, mean, mean, band >= 16, band >= 9};
+// Two bolts at one height.
+void Bolts(Canvas& c, float x0, float x1, float y, float r) {
+    Bolt(c, x0, y, r);
+    Bolt(c, x1, y, r);
 }
-
-uint32_t InvaderPainter::Key(const Look& l) {
-    uint32_t k = uint32_t(l.kind) * 2654435761u ^ l.body * 40503u ^ l.accent * 97u ^ l.eye;
-    return k ^ (uint32_t(l.horns) << 28) ^ (uint32_t(l.spikes) << 29) ^ (uint32_t(l.crown) << 30) ^ (uint32_t(l.armour) << 31);
-}
-
-engine::Bitmap InvaderPainter::Paint(const Look& look) {
-    const int px = int(std::ceil(kDesignSize * kScale));
-    engine::Bitmap bmp(px, px);
-    Canvas canvas(bmp);
-    canvas.transform = Affine2D::Scale(kScale, kScale);
-    PaintInto(canvas, look);
-    return bmp;
-}
-
-void InvaderPainter::PaintInto(Canvas& c, const Look& look) {
-    switch (look.kind) {
-        case Kind::Crab: Crab(c, look); break;
-        case Kind::Dome: Dome(c, look); break;
-        case Kind::Squid: Squid(c, look); break;
-        case Kind::Cyclops: Cyclops(c, look); break;
-        case Kind::Walker: Walker(c, look); break;
-        case Kind::Beetle: Beetle(c, look); break;
-        case Kind::Skull: Skull(c, look); break;
-        case Kind::Saucer: Saucer(c, look); break;
-    }
-}
-
-// Horns and spikes stand behind the head, whose top is at topY; the crown and the
-// armour go on after the body.
-void InvaderPainter::Extras(Canvas& c, const Look& look, float topY) {
-    const Color bone = C(0xEDE3C8);
-    if (look.spikes) {
-        for (int i = 0; i < 5; ++i) {
-            const float x = 30 + float(i) * 10, h = (i == 2) ? 14.f : 10.f;
-            c.FillOutlined(Path().Polygon({{x - 5, topY + 8}, {x, topY - h}, {x + 5, topY + 8}}),
-                           ToonStyle::Lit(C(look.accent), topY - h, topY + 8, 0.4f, 0.2f), Ink(), kInk * 0.8f);
-        }
-    }
-    if (look.horns) {
-        Horn(c, 30, topY + 10, 10, topY - 12, 6, bone);
-        Horn(c, 70, topY + 10, 90, topY - 12, 6, bone);
-    }
-}
-
-namespace {
 
 void Crown(Canvas& c, float cx, float top) {
     Path p;
@@ -199,12 +152,66 @@ void Pauldrons(Canvas& c, float y) {
     }
 }
 
-void Front(Canvas& c, const InvaderPainter::Look& look, float topY, float shoulderY) {
-    if (look.armour) Pauldrons(c, shoulderY);
-    if (look.crown) Crown(c, 50, std::max(topY - 12, 6.f));
+void Front(Canvas& c, const InvaderPainter::Look& look) {
+    const Anchors& at = AnchorsOf(look.kind);
+    if (look.armour) Pauldrons(c, at.shoulderY);
+    if (look.crown) Crown(c, 50, std::max(at.crownTop - 12, 6.f));
 }
 
 }  // namespace
+
+InvaderPainter::Look InvaderPainter::LookFor(int index) {
+    if (index < kBosses) {
+        const BossPick& b = kBossPicks[size_t(std::max(index, 0))];
+        const Palette& p = kPalettes[size_t(b.palette)];
+        return {b.kind, p.body, p.accent, p.eye, b.horns, b.spikes, b.crown, b.armour};
+    }
+    const int band = (index - kBosses) / 8, step = (index - kBosses) % 8;
+    const Palette& p = kPalettes[size_t((band * 5 + 2) % int(kPalettes.size()))];
+    const bool mean = step >= 4;
+    return {Kind((band * 3 + 1) % 8), p.body, p.accent, p.eye, mean, mean, band >= 16, band >= 9};
+}
+
+uint32_t InvaderPainter::Key(const Look& l) {
+    uint32_t k = uint32_t(l.kind) * 2654435761u ^ l.body * 40503u ^ l.accent * 97u ^ l.eye;
+    return k ^ (uint32_t(l.horns) << 28) ^ (uint32_t(l.spikes) << 29) ^ (uint32_t(l.crown) << 30) ^ (uint32_t(l.armour) << 31);
+}
+
+engine::Bitmap InvaderPainter::Paint(const Look& look) {
+    return ScaledBitmap(kDesignSize, kDesignSize, kScale, [&](Canvas& canvas) { PaintInto(canvas, look); });
+}
+
+void InvaderPainter::PaintInto(Canvas& c, const Look& look) {
+    switch (look.kind) {
+        case Kind::Crab: Crab(c, look); break;
+        case Kind::Dome: Dome(c, look); break;
+        case Kind::Squid: Squid(c, look); break;
+        case Kind::Cyclops: Cyclops(c, look); break;
+        case Kind::Walker: Walker(c, look); break;
+        case Kind::Beetle: Beetle(c, look); break;
+        case Kind::Skull: Skull(c, look); break;
+        case Kind::Saucer: Saucer(c, look); break;
+    }
+    Front(c, look);
+}
+
+// Horns and spikes stand behind the head; the crown and the armour go on after the body
+// (Front).
+void InvaderPainter::Extras(Canvas& c, const Look& look) {
+    const float topY = AnchorsOf(look.kind).hornTop;
+    const Color bone = C(0xEDE3C8);
+    if (look.spikes) {
+        for (int i = 0; i < 5; ++i) {
+            const float x = 30 + float(i) * 10, h = (i == 2) ? 14.f : 10.f;
+            c.FillOutlined(Path().Polygon({{x - 5, topY + 8}, {x, topY - h}, {x + 5, topY + 8}}),
+                           ToonStyle::Lit(C(look.accent), topY - h, topY + 8, 0.4f, 0.2f), Ink(), kInk * 0.8f);
+        }
+    }
+    if (look.horns) {
+        Horn(c, 30, topY + 10, 10, topY - 12, 6, bone);
+        Horn(c, 70, topY + 10, 90, topY - 12, 6, bone);
+    }
+}
 
 void InvaderPainter::Crab(Canvas& c, const Look& look) {
     const Color body = C(look.body), accent = C(look.accent);
@@ -214,7 +221,7 @@ void InvaderPainter::Crab(Canvas& c, const Look& look) {
     }
     Antenna(c, 40, 32, 30, 12, C(look.eye));
     Antenna(c, 60, 32, 70, 12, C(look.eye));
-    Extras(c, look, 30);
+    Extras(c, look);
     for (int side = -1; side <= 1; side += 2) {
         const float cx = 50 + float(side) * 37, cy = 46;
         Limb(c, Path().MoveTo(50 + float(side) * 22, 56).QuadTo(50 + float(side) * 34, 62, cx, cy + 4), 5, accent);
@@ -230,12 +237,11 @@ void InvaderPainter::Crab(Canvas& c, const Look& look) {
     Eye(c, 39, 45, 8, C(look.eye), 1);
     Eye(c, 61, 45, 8, C(look.eye), -1);
     Mouth(c, 38, 62, 58, 6);
-    Front(c, look, 27, 50);
 }
 
 void InvaderPainter::Dome(Canvas& c, const Look& look) {
     const Color body = C(look.body), accent = C(look.accent);
-    Extras(c, look, 26);
+    Extras(c, look);
     Antenna(c, 50, 26, 50, 8, C(look.eye));
     for (float x : {17.f, 83.f}) {
         c.FillOutlined(Path().RoundRect(x - 6, 62, 12, 24, 5), ToonStyle::Lit(accent, 62, 86), Ink(), kInk);
@@ -252,9 +258,7 @@ void InvaderPainter::Dome(Canvas& c, const Look& look) {
     ToonStyle::Glow(c, 40, 43.5f, 3.6f, C(look.eye));
     ToonStyle::Glow(c, 58, 43.5f, 3.6f, C(look.eye));
     ToonStyle::Gloss(c, 42, 32, 12, 3.6f);
-    Bolt(c, 25, 50, 2.6f);
-    Bolt(c, 75, 50, 2.6f);
-    Front(c, look, 26, 60);
+    Bolts(c, 25, 75, 50, 2.6f);
 }
 
 void InvaderPainter::Squid(Canvas& c, const Look& look) {
@@ -266,7 +270,7 @@ void InvaderPainter::Squid(Canvas& c, const Look& look) {
         Limb(c, t, 7, Shade(body, -0.1f));
         for (float y = 62; y < 90; y += 8) c.FillCircle(x + sway * 0.15f, y, 1.4f, Shade(accent, 0.35f));
     }
-    Extras(c, look, 12);
+    Extras(c, look);
     Path head;
     head.MoveTo(20, 50).QuadTo(18, 10, 50, 10).QuadTo(82, 10, 80, 50).QuadTo(50, 64, 20, 50).Close();
     ToonStyle::Body(c, head, body, 10, 60, kInk);
@@ -277,7 +281,6 @@ void InvaderPainter::Squid(Canvas& c, const Look& look) {
     Eye(c, 50, 34, 12, C(look.eye), 0);
     c.FillPolygon({{35, 18}, {65, 18}, {62, 25}, {50, 28}, {38, 25}}, Ink());
     Mouth(c, 40, 60, 48, 5);
-    Front(c, look, 10, 44);
 }
 
 void InvaderPainter::Cyclops(Canvas& c, const Look& look) {
@@ -290,7 +293,7 @@ void InvaderPainter::Cyclops(Canvas& c, const Look& look) {
         c.FillOutlined(Path().Polygon({{bx + nx, by + ny}, {tx, ty}, {bx - nx, by - ny}}),
                        ToonStyle::Lit(accent, 10, 90, 0.35f, 0.2f), Ink(), kInk * 0.8f);
     }
-    Extras(c, look, 22);
+    Extras(c, look);
     Path orb;
     orb.Circle(50, 50, 30);
     c.FillOutlined(orb, Paint::Radial({42, 40}, 40, Shade(body, 0.35f), Shade(body, -0.35f)), Ink(), kInk);
@@ -301,7 +304,6 @@ void InvaderPainter::Cyclops(Canvas& c, const Look& look) {
     mouth.MoveTo(34, 66).LineTo(66, 66).QuadTo(50, 78, 34, 66).Close();
     c.FillOutlined(mouth, C(0x3A0E18), Ink(), kInk * 0.7f);
     Teeth(c, 36, 64, 66, 4.5f, 5);
-    Front(c, look, 20, 52);
 }
 
 void InvaderPainter::Walker(Canvas& c, const Look& look) {
@@ -312,7 +314,7 @@ void InvaderPainter::Walker(Canvas& c, const Look& look) {
         c.FillOutlined(Path().Circle(knee, 72, 5), ToonStyle::Lit(C(0x9AA6B4), 67, 77), Ink(), kInk * 0.7f);
         c.FillOutlined(Path().RoundRect(foot - 9, 84, 18, 8, 3), ToonStyle::Lit(body, 84, 92), Ink(), kInk * 0.8f);
     }
-    Extras(c, look, 26);
+    Extras(c, look);
     // The cannon arm points at the tank.
     c.FillOutlined(Path().RoundRect(4, 40, 28, 9, 3), ToonStyle::Cylinder(C(0x6E7886), 40, 49), Ink(), kInk * 0.8f);
     c.FillOutlined(Path().RoundRect(2, 38, 7, 13, 2), ToonStyle::Cylinder(C(0x4E5866), 38, 51), Ink(), kInk * 0.7f);
@@ -326,9 +328,7 @@ void InvaderPainter::Walker(Canvas& c, const Look& look) {
     c.FillCircle(57, 37.5f, 2.4f, WithAlpha(C(look.eye), 0.8f));
     Teeth(c, 32, 50, 62, 4, 4);
     ToonStyle::Gloss(c, 46, 29.5f, 16, 2.4f);
-    Bolt(c, 28, 54, 2.2f);
-    Bolt(c, 40, 54, 2.2f);
-    Front(c, look, 26, 36);
+    Bolts(c, 28, 40, 54, 2.2f);
 }
 
 void InvaderPainter::Beetle(Canvas& c, const Look& look) {
@@ -337,7 +337,7 @@ void InvaderPainter::Beetle(Canvas& c, const Look& look) {
         const float x = 40 + float(i) * 14;
         Limb(c, Path().MoveTo(x, 66).LineTo(x - 6, 80).LineTo(x - 2, 90), 4, accent);
     }
-    Extras(c, look, 26);
+    Extras(c, look);
     Path shell;
     shell.Ellipse(56, 50, 32, 25);
     ToonStyle::Body(c, shell, body, 25, 75, kInk);
@@ -357,12 +357,11 @@ void InvaderPainter::Beetle(Canvas& c, const Look& look) {
     Eye(c, 18, 55, 5.5f, C(look.eye), 1);
     Eye(c, 29, 55, 5, C(look.eye), -1);
     Teeth(c, 14, 28, 65, 3.5f, 3);
-    Front(c, look, 26, 44);
 }
 
 void InvaderPainter::Skull(Canvas& c, const Look& look) {
     const Color body = C(look.body), accent = C(look.accent);
-    Extras(c, look, 18);
+    Extras(c, look);
     c.FillOutlined(Path().RoundRect(31, 58, 38, 22, 6), ToonStyle::Lit(accent, 58, 80), Ink(), kInk);
     for (float x = 36; x < 66; x += 6) {
         c.FillOutlined(Path().RoundRect(x, 60, 5, 9, 1.5f), C(0xF1ECDF), Ink(), 1.4f);
@@ -382,14 +381,12 @@ void InvaderPainter::Skull(Canvas& c, const Look& look) {
     c.FillPolygon({{50, 50}, {46, 57}, {54, 57}}, C(0x15121C));
     c.Line(64, 20, 58, 30, 1.6f, Shade(body, -0.5f));
     c.Line(58, 30, 62, 34, 1.6f, Shade(body, -0.5f));
-    Bolt(c, 25, 46, 2.6f);
-    Bolt(c, 75, 46, 2.6f);
-    Front(c, look, 16, 66);
+    Bolts(c, 25, 75, 46, 2.6f);
 }
 
 void InvaderPainter::Saucer(Canvas& c, const Look& look) {
     const Color body = C(look.body), accent = C(look.accent);
-    Extras(c, look, 32);
+    Extras(c, look);
     // The pilot under a glass dome.
     Path dome;
     dome.MoveTo(26, 60).ArcTo(50, 60, 24, 28, 180, 360).Close();
@@ -414,5 +411,4 @@ void InvaderPainter::Saucer(Canvas& c, const Look& look) {
     }
     c.FillOutlined(Path().Ellipse(50, 79, 16, 5), ToonStyle::Lit(body, 74, 84), Ink(), kInk * 0.8f);
     c.FillEllipse(50, 86, 12, 4, WithAlpha(C(0xB8FF7A), 0.55f));
-    Front(c, look, 32, 64);
 }

@@ -43,5 +43,5 @@ private:
     static void Beetle(engine::Canvas& c, const Look& look);
     static void Skull(engine::Canvas& c, const Look& look);
     static void Saucer(engine::Canvas& c, const Look& look);
-    static void Extras(engine::Canvas& c, const Look& look, float topY);
+    static void Extras(engine::Canvas& c, const Look& look);
 };

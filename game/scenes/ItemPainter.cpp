@@ -2,22 +2,12 @@
 
 #include <cmath>
 
+#include "game/scenes/PaintKit.h"
 #include "game/scenes/StrokeFont.h"
-#include "game/scenes/ToonStyle.h"
 
-using engine::Bitmap;
-using engine::Canvas;
-using engine::Color;
-using engine::Hex;
-using engine::Paint;
-using engine::Path;
-using engine::Shade;
-using engine::WithAlpha;
+using namespace paintkit;
 
 namespace {
-
-Color C(uint32_t rgb) { return Hex(rgb); }
-Color Ink() { return ToonStyle::Ink(); }
 
 // A bullet-shaped body pointing right, from x0 to x1 around y, radius r.
 Path BulletShape(float x0, float x1, float y, float r) {

@@ -4,25 +4,13 @@
 #include <cmath>
 #include <vector>
 
+#include "game/scenes/PaintKit.h"
 #include "game/scenes/StrokeFont.h"
 #include "game/scenes/TankPainter.h"
-#include "game/scenes/ToonStyle.h"
 
-using engine::Affine2D;
-using engine::Bitmap;
-using engine::Canvas;
-using engine::Color;
-using engine::Hex;
-using engine::Paint;
-using engine::Path;
-using engine::Shade;
-using engine::Vec2;
-using engine::WithAlpha;
+using namespace paintkit;
 
 namespace {
-
-Color C(uint32_t rgb) { return Hex(rgb); }
-Color Ink() { return ToonStyle::Ink(); }
 
 // A hill line of summed sines whose periods divide the tile, so it repeats exactly.
 std::vector<Vec2> RidgeLine(float w, float base, float amp, float phase, int k1, int k2) {
@@ -136,17 +124,16 @@ Bitmap ScenePainter::TitleBackground() {
 }
 
 void ScenePainter::Shells(Canvas& c, float cx, float cy, float len) {
+    const float x0 = cx - len / 2, r = len * 0.09f;
+    Path shell;
+    shell.MoveTo(x0, cy - r).LineTo(x0 + len * 0.72f, cy - r).QuadTo(x0 + len, cy - r, x0 + len, cy).QuadTo(x0 + len, cy + r, x0 + len * 0.72f, cy + r)
+        .LineTo(x0, cy + r).Close();
     for (int side = -1; side <= 1; side += 2) {
-        const Affine2D saved = c.transform;
-        c.transform = Affine2D::RotateAbout(float(side) * 35.f, cx, cy).Then(saved);
-        const float x0 = cx - len / 2, r = len * 0.09f;
-        Path shell;
-        shell.MoveTo(x0, cy - r).LineTo(x0 + len * 0.72f, cy - r).QuadTo(x0 + len, cy - r, x0 + len, cy).QuadTo(x0 + len, cy + r, x0 + len * 0.72f, cy + r)
-            .LineTo(x0, cy + r).Close();
-        c.FillOutlined(shell, Paint::Vertical(cy - r, C(0xFFE08A), cy + r, C(0xC8862A)), Ink(), 5);
-        c.FillRect(x0 + len * 0.62f, cy - r, len * 0.06f, 2 * r, C(0xC87A3A));
-        c.Line(x0 + 6, cy - r * 0.45f, x0 + len * 0.6f, cy - r * 0.45f, r * 0.3f, Color::White(0.5f));
-        c.transform = saved;
+        Transformed(c, Affine2D::RotateAbout(float(side) * 35.f, cx, cy), [&] {
+            c.FillOutlined(shell, Paint::Vertical(cy - r, C(0xFFE08A), cy + r, C(0xC8862A)), Ink(), 5);
+            c.FillRect(x0 + len * 0.62f, cy - r, len * 0.06f, 2 * r, C(0xC87A3A));
+            c.Line(x0 + 6, cy - r * 0.45f, x0 + len * 0.6f, cy - r * 0.45f, r * 0.3f, Color::White(0.5f));
+        });
     }
 }
 
@@ -159,10 +146,7 @@ Bitmap ScenePainter::TitleLogo() {
     Shells(c, 240, 120, 200);
     // The name in chunky letters with a hard shadow.
     const float h = 62, weight = 15;
-    const Affine2D saved = c.transform;
-    c.transform = Affine2D::Translate(0, 7).Then(saved);
-    StrokeFont::Draw(c, "BARRAGE", 240, 89, h, weight, C(0x5A1A10), Ink(), 4, 1.9f);
-    c.transform = saved;
+    Transformed(c, Affine2D::Translate(0, 7), [&] { StrokeFont::Draw(c, "BARRAGE", 240, 89, h, weight, C(0x5A1A10), Ink(), 4, 1.9f); });
     StrokeFont::Draw(c, "BARRAGE", 240, 89, h, weight, Paint::Vertical(89, C(0xFFF6C0), 89 + h, C(0xFFB02E)), Ink(), 4, 1.9f);
     return bmp;
 }
@@ -193,10 +177,7 @@ Bitmap ScenePainter::GameLogo() {
     shield.MoveTo(120, 30).LineTo(280, 30).QuadTo(290, 150, 200, 210).QuadTo(110, 150, 120, 30).Close();
     c.FillOutlined(shield, Paint::Vertical(30, C(0x4C74AE), 210, C(0x1E3460)), Ink(), 8);
     c.Stroke(Path().MoveTo(132, 42).LineTo(268, 42).QuadTo(276, 146, 200, 196).QuadTo(124, 146, 132, 42).Close(), 4, C(0xFFC928));
-    const Affine2D saved = c.transform;
-    c.transform = Affine2D::Scale(1.05f, 1.05f).Then(Affine2D::Translate(138, 62)).Then(saved);
-    TankPainter::PaintInto(c, 46);
-    c.transform = saved;
+    Placed(c, 1.05f, 138, 62, [&] { TankPainter::PaintInto(c, 46); });
     c.FillOutlined(Path().RoundRect(40, 200, 320, 72, 20), ToonStyle::Lit(C(0xE2473A), 200, 272), Ink(), 7);
     StrokeFont::Draw(c, "BARRAGE", 200, 214, 44, 10, Paint::Vertical(214, C(0xFFF6C0), 258, C(0xFFC928)), Ink(), 3.5f, 1.8f);
     return bmp;

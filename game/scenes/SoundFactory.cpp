@@ -1,8 +1,8 @@
 #include "game/scenes/SoundFactory.h"
 
 #include <array>
+#include <initializer_list>
 
-using engine::Envelope;
 using engine::Synth;
 using engine::Tone;
 using Wave = engine::Tone::Wave;
@@ -21,38 +21,31 @@ struct Song {
     std::string kick, snare, hat;           // one bar of drums: 'x' hits
 };
 
-Tone Voice(Wave wave, float volume, float seconds, Envelope env, float duty = 0.5f, float cutoff = 0) {
-    Tone t;
-    t.wave = wave;
-    t.volume = volume;
-    t.seconds = seconds;
-    t.env = env;
-    t.duty = duty;
-    t.cutoff = cutoff;
-    return t;
+// Noise draws a new value every sample.
+constexpr float kNoiseHz = SoundFactory::kSampleRate;
+
+// Tones started together at 0, mixed in order (the order matters: noise draws from the
+// synth's one generator).
+Buffer Layers(Synth& s, std::initializer_list<Tone> tones) {
+    Buffer out;
+    for (const Tone& t : tones) s.Add(out, t, 0);
+    return out;
 }
 
 void Kick(Synth& s, Buffer& b, float at, float volume) {
-    Tone t = Voice(Wave::Sine, volume, 0.12f, {0.001f, 0.1f, 0.2f, 0.05f});
-    t.hz = 150;
-    t.hzEnd = 42;
-    s.Add(b, t, at, true);
+    s.Add(b, {.wave = Wave::Sine, .hz = 150, .hzEnd = 42, .seconds = 0.12f, .volume = volume, .env = {0.001f, 0.1f, 0.2f, 0.05f}}, at,
+          true);
 }
 
 void Snare(Synth& s, Buffer& b, float at, float volume) {
-    Tone n = Voice(Wave::Noise, volume, 0.09f, {0.001f, 0.08f, 0.1f, 0.06f}, 0.5f, 5000);
-    n.hz = 22050;
-    s.Add(b, n, at, true);
-    Tone body = Voice(Wave::Triangle, volume * 0.6f, 0.06f, {0.001f, 0.05f, 0.1f, 0.03f});
-    body.hz = 220;
-    body.hzEnd = 150;
-    s.Add(b, body, at, true);
+    s.Add(b, {.wave = Wave::Noise, .hz = kNoiseHz, .seconds = 0.09f, .volume = volume, .cutoff = 5000, .env = {0.001f, 0.08f, 0.1f, 0.06f}},
+          at, true);
+    s.Add(b, {.wave = Wave::Triangle, .hz = 220, .hzEnd = 150, .seconds = 0.06f, .volume = volume * 0.6f, .env = {0.001f, 0.05f, 0.1f, 0.03f}},
+          at, true);
 }
 
 void Hat(Synth& s, Buffer& b, float at, float volume) {
-    Tone t = Voice(Wave::Noise, volume, 0.025f, {0.001f, 0.02f, 0.0f, 0.01f});
-    t.hz = 22050;
-    s.Add(b, t, at, true);
+    s.Add(b, {.wave = Wave::Noise, .hz = kNoiseHz, .seconds = 0.025f, .volume = volume, .env = {0.001f, 0.02f, 0.0f, 0.01f}}, at, true);
 }
 
 Buffer Render(Synth& s, const Song& song) {
@@ -85,14 +78,12 @@ Buffer Render(Synth& s, const Song& song) {
 // falling tone.
 void Burst(Synth& s, Buffer& b, float at, float seconds, float volume, float cutFrom, float cutTo, float hzFrom, float hzTo,
            float toneVolume, Wave wave = Wave::Sine) {
-    Tone n = Voice(Wave::Noise, volume, seconds, {0.002f, seconds * 0.4f, 0.35f, seconds * 0.6f}, 0.5f, cutFrom);
-    n.hz = 22050;
-    n.cutoffEnd = cutTo;
-    s.Add(b, n, at);
-    Tone body = Voice(wave, toneVolume, seconds * 0.8f, {0.002f, seconds * 0.5f, 0.3f, seconds * 0.4f});
-    body.hz = hzFrom;
-    body.hzEnd = hzTo;
-    s.Add(b, body, at);
+    s.Add(b, {.wave = Wave::Noise, .hz = kNoiseHz, .seconds = seconds, .volume = volume, .cutoff = cutFrom, .cutoffEnd = cutTo,
+              .env = {0.002f, seconds * 0.4f, 0.35f, seconds * 0.6f}},
+          at);
+    s.Add(b, {.wave = wave, .hz = hzFrom, .hzEnd = hzTo, .seconds = seconds * 0.8f, .volume = toneVolume,
+              .env = {0.002f, seconds * 0.5f, 0.3f, seconds * 0.4f}},
+          at);
 }
 
 }  // namespace
@@ -173,11 +164,11 @@ Buffer SoundFactory::MusicNormal(Synth& s) {
         "C6:3 A5:1 F5:2 A5:2 C6:2 D6:2 C6:4 "
         "E6:2 D6:2 C6:2 G5:2 E5:2 G5:2 C6:4 "
         "B5:2 D6:2 B5:2 G5:2 D5:2 F5:2 G5:2 B5:2";
-    song.lead = Voice(Wave::Square, 0.16f, 0, {0.005f, 0.06f, 0.6f, 0.05f}, 0.25f, 5000);
-    song.lead.vibratoHz = 5.5f;
-    song.lead.vibratoCents = 12;
-    song.arp = Voice(Wave::Square, 0.05f, song.step * 0.8f, {0.002f, 0.04f, 0.3f, 0.02f}, 0.125f, 3500);
-    song.bass = Voice(Wave::Triangle, 0.32f, song.step * 1.7f, {0.004f, 0.08f, 0.6f, 0.04f});
+    song.lead = {.wave = Wave::Square, .seconds = 0, .volume = 0.16f, .duty = 0.25f, .cutoff = 5000, .vibratoHz = 5.5f, .vibratoCents = 12,
+                 .env = {0.005f, 0.06f, 0.6f, 0.05f}};
+    song.arp = {.wave = Wave::Square, .seconds = song.step * 0.8f, .volume = 0.05f, .duty = 0.125f, .cutoff = 3500,
+                .env = {0.002f, 0.04f, 0.3f, 0.02f}};
+    song.bass = {.wave = Wave::Triangle, .seconds = song.step * 1.7f, .volume = 0.32f, .env = {0.004f, 0.08f, 0.6f, 0.04f}};
     song.arpOrder = {0, 1, 2, 1};
     song.bassEvery = 2;
     song.kick = "x.......x.x.....";
@@ -204,11 +195,10 @@ Buffer SoundFactory::MusicBoss(Synth& s) {
         "C6:2 E6:2 G6:4 F#6:2 E6:2 D6:4 "
         "E6:2 B5:2 G5:2 E5:2 G5:2 B5:2 E6:4 "
         "D#6:4 C6:2 B5:2 A5:2 F#5:2 D#5:4";
-    song.lead = Voice(Wave::Square, 0.15f, 0, {0.003f, 0.05f, 0.65f, 0.04f}, 0.5f, 4200);
-    song.lead.vibratoHz = 6.5f;
-    song.lead.vibratoCents = 18;
-    song.arp = Voice(Wave::Saw, 0.04f, song.step * 0.7f, {0.002f, 0.03f, 0.3f, 0.02f}, 0.5f, 2400);
-    song.bass = Voice(Wave::Saw, 0.22f, song.step * 0.85f, {0.002f, 0.05f, 0.5f, 0.02f}, 0.5f, 900);
+    song.lead = {.wave = Wave::Square, .seconds = 0, .volume = 0.15f, .cutoff = 4200, .vibratoHz = 6.5f, .vibratoCents = 18,
+                 .env = {0.003f, 0.05f, 0.65f, 0.04f}};
+    song.arp = {.wave = Wave::Saw, .seconds = song.step * 0.7f, .volume = 0.04f, .cutoff = 2400, .env = {0.002f, 0.03f, 0.3f, 0.02f}};
+    song.bass = {.wave = Wave::Saw, .seconds = song.step * 0.85f, .volume = 0.22f, .cutoff = 900, .env = {0.002f, 0.05f, 0.5f, 0.02f}};
     song.arpOrder = {0, 2, 1, 2};
     song.bassEvery = 1;
     song.kick = "x...x...x...x.x.";
@@ -222,10 +212,9 @@ Buffer SoundFactory::Shot(Synth& s, int band) {
     Buffer out;
     Burst(s, out, 0, len, 0.55f + 0.06f * b, 4200 - 600 * b, 260, 170 - 22 * b, 38, 0.5f + 0.08f * b);
     // A sharp crack on top, lower and longer as the guns grow.
-    Tone crack = Voice(Wave::Square, 0.18f, 0.03f + 0.01f * b, {0.001f, 0.02f, 0.2f, 0.02f}, 0.5f, 3000);
-    crack.hz = 900 - 120 * b;
-    crack.hzEnd = 200;
-    s.Add(out, crack, 0);
+    s.Add(out, {.wave = Wave::Square, .hz = 900 - 120 * b, .hzEnd = 200, .seconds = 0.03f + 0.01f * b, .volume = 0.18f, .cutoff = 3000,
+                .env = {0.001f, 0.02f, 0.2f, 0.02f}},
+          0);
     return out;
 }
 
@@ -238,54 +227,41 @@ Buffer SoundFactory::Explosion(Synth& s, int kind) {
 }
 
 Buffer SoundFactory::ReloadTap(Synth& s) {
-    Buffer out;
-    Tone click = Voice(Wave::Square, 0.35f, 0.018f, {0.001f, 0.015f, 0.2f, 0.01f});
-    click.hz = 1800;
-    click.hzEnd = 1200;
-    s.Add(out, click, 0);
-    Tone tick = Voice(Wave::Noise, 0.25f, 0.012f, {0.001f, 0.01f, 0.1f, 0.005f}, 0.5f, 6000);
-    tick.hz = 22050;
-    s.Add(out, tick, 0);
-    return out;
+    return Layers(s, {
+        {.wave = Wave::Square, .hz = 1800, .hzEnd = 1200, .seconds = 0.018f, .volume = 0.35f, .env = {0.001f, 0.015f, 0.2f, 0.01f}},
+        {.wave = Wave::Noise, .hz = kNoiseHz, .seconds = 0.012f, .volume = 0.25f, .cutoff = 6000, .env = {0.001f, 0.01f, 0.1f, 0.005f}},
+    });
 }
 
 Buffer SoundFactory::ReloadDone(Synth& s) {
     Buffer out;
-    Tone clack = Voice(Wave::Noise, 0.4f, 0.035f, {0.001f, 0.03f, 0.1f, 0.02f}, 0.5f, 3000);
-    clack.hz = 22050;
-    s.Add(out, clack, 0);
-    Tone ping = Voice(Wave::Square, 0.2f, 0.05f, {0.002f, 0.04f, 0.5f, 0.03f}, 0.25f);
+    s.Add(out, {.wave = Wave::Noise, .hz = kNoiseHz, .seconds = 0.035f, .volume = 0.4f, .cutoff = 3000, .env = {0.001f, 0.03f, 0.1f, 0.02f}}, 0);
+    const Tone ping{.wave = Wave::Square, .seconds = 0.05f, .volume = 0.2f, .duty = 0.25f, .env = {0.002f, 0.04f, 0.5f, 0.03f}};
     s.Sequence(out, "C6 G6:3", 0.06f, ping, 0.05f);
     return out;
 }
 
 Buffer SoundFactory::BoxCollect(Synth& s) {
     Buffer out;
-    Tone coin = Voice(Wave::Square, 0.22f, 0, {0.002f, 0.05f, 0.6f, 0.12f}, 0.5f);
+    const Tone coin{.wave = Wave::Square, .seconds = 0, .volume = 0.22f, .env = {0.002f, 0.05f, 0.6f, 0.12f}};
     s.Sequence(out, "B5 E6:4", 0.07f, coin);
     return out;
 }
 
 Buffer SoundFactory::BossLost(Synth& s) {
     Buffer out;
-    Tone wah = Voice(Wave::Saw, 0.3f, 0, {0.02f, 0.1f, 0.8f, 0.15f}, 0.5f, 1400);
-    wah.cutoffEnd = 500;
-    wah.vibratoHz = 5;
-    wah.vibratoCents = 25;
+    const Tone wah{.wave = Wave::Saw, .seconds = 0, .volume = 0.3f, .cutoff = 1400, .cutoffEnd = 500, .vibratoHz = 5, .vibratoCents = 25,
+                   .env = {0.02f, 0.1f, 0.8f, 0.15f}};
     s.Sequence(out, "G4:3 F#4:3 F4:3 E4:8", 0.1f, wah);
     return out;
 }
 
 Buffer SoundFactory::HeliArrive(Synth& s) {
+    // The rotor's chop goes on the rotor noise only, before the turbine whine.
     Buffer out;
-    Tone rotor = Voice(Wave::Noise, 0.6f, 1.6f, {0.5f, 0.2f, 0.9f, 0.3f}, 0.5f, 700);
-    rotor.hz = 22050;
-    s.Add(out, rotor, 0);
+    s.Add(out, {.wave = Wave::Noise, .hz = kNoiseHz, .seconds = 1.6f, .volume = 0.6f, .cutoff = 700, .env = {0.5f, 0.2f, 0.9f, 0.3f}}, 0);
     Synth::Tremolo(out, s.SampleRate(), 14, 0.9f);
-    Tone whine = Voice(Wave::Sine, 0.08f, 1.6f, {0.4f, 0.2f, 0.8f, 0.3f});
-    whine.hz = 520;
-    whine.hzEnd = 880;
-    s.Add(out, whine, 0);
+    s.Add(out, {.wave = Wave::Sine, .hz = 520, .hzEnd = 880, .seconds = 1.6f, .volume = 0.08f, .env = {0.4f, 0.2f, 0.8f, 0.3f}}, 0);
     return out;
 }
 
@@ -296,41 +272,23 @@ Buffer SoundFactory::HeliGun(Synth& s) {
 }
 
 Buffer SoundFactory::RocketLaunch(Synth& s) {
-    Buffer out;
-    Tone whoosh = Voice(Wave::Noise, 0.55f, 0.5f, {0.03f, 0.2f, 0.7f, 0.25f}, 0.5f, 400);
-    whoosh.hz = 22050;
-    whoosh.cutoffEnd = 4500;
-    s.Add(out, whoosh, 0);
-    Tone rise = Voice(Wave::Sine, 0.2f, 0.45f, {0.02f, 0.2f, 0.5f, 0.2f});
-    rise.hz = 180;
-    rise.hzEnd = 640;
-    s.Add(out, rise, 0);
-    return out;
+    return Layers(s, {
+        {.wave = Wave::Noise, .hz = kNoiseHz, .seconds = 0.5f, .volume = 0.55f, .cutoff = 400, .cutoffEnd = 4500, .env = {0.03f, 0.2f, 0.7f, 0.25f}},
+        {.wave = Wave::Sine, .hz = 180, .hzEnd = 640, .seconds = 0.45f, .volume = 0.2f, .env = {0.02f, 0.2f, 0.5f, 0.2f}},
+    });
 }
 
 Buffer SoundFactory::TargetRespawn(Synth& s) {
-    Buffer out;
-    Tone up = Voice(Wave::Square, 0.18f, 0.28f, {0.01f, 0.1f, 0.6f, 0.1f}, 0.25f, 3000);
-    up.hz = 220;
-    up.hzEnd = 880;
-    up.vibratoHz = 18;
-    up.vibratoCents = 40;
-    s.Add(out, up, 0);
-    Tone sub = Voice(Wave::Triangle, 0.25f, 0.28f, {0.01f, 0.1f, 0.6f, 0.1f});
-    sub.hz = 110;
-    sub.hzEnd = 440;
-    s.Add(out, sub, 0);
-    return out;
+    return Layers(s, {
+        {.wave = Wave::Square, .hz = 220, .hzEnd = 880, .seconds = 0.28f, .volume = 0.18f, .duty = 0.25f, .cutoff = 3000, .vibratoHz = 18,
+         .vibratoCents = 40, .env = {0.01f, 0.1f, 0.6f, 0.1f}},
+        {.wave = Wave::Triangle, .hz = 110, .hzEnd = 440, .seconds = 0.28f, .volume = 0.25f, .env = {0.01f, 0.1f, 0.6f, 0.1f}},
+    });
 }
 
 Buffer SoundFactory::Button(Synth& s) {
-    Buffer out;
-    Tone blip = Voice(Wave::Square, 0.25f, 0.035f, {0.001f, 0.03f, 0.3f, 0.02f}, 0.5f, 4000);
-    blip.hz = 1250;
-    blip.hzEnd = 900;
-    s.Add(out, blip, 0);
-    Tone body = Voice(Wave::Sine, 0.25f, 0.04f, {0.001f, 0.03f, 0.3f, 0.02f});
-    body.hz = 620;
-    s.Add(out, body, 0);
-    return out;
+    return Layers(s, {
+        {.wave = Wave::Square, .hz = 1250, .hzEnd = 900, .seconds = 0.035f, .volume = 0.25f, .cutoff = 4000, .env = {0.001f, 0.03f, 0.3f, 0.02f}},
+        {.wave = Wave::Sine, .hz = 620, .seconds = 0.04f, .volume = 0.25f, .env = {0.001f, 0.03f, 0.3f, 0.02f}},
+    });
 }

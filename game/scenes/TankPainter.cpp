@@ -2,18 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
+#include <vector>
 
-#include "game/scenes/ToonStyle.h"
+#include "game/scenes/PaintKit.h"
 
-using engine::Affine2D;
-using engine::Canvas;
-using engine::Color;
-using engine::Hex;
-using engine::Path;
-using engine::Shade;
-using engine::Vec2;
-using engine::WithAlpha;
+using namespace paintkit;
 
 namespace {
 
@@ -41,15 +34,10 @@ const std::array<TankPainter::Look, 17> kBands{{
     {0xF4EFE0, 0xD4AF37, 0x3A3226, 0x000000, 0xFFD75E, 8, 3, 54, 1.12f, 2, 2, true, true, true, true, false, 0xFFC928},
 }};
 
-Color C(uint32_t rgb) { return Hex(rgb); }
-
 // Runs `draw` with the canvas scaled by `s` about (cx, cy).
 template <typename F>
-void Scaled(Canvas& c, float s, float cx, float cy, F draw) {
-    const Affine2D saved = c.transform;
-    c.transform = Affine2D::Translate(-cx, -cy).Then(Affine2D::Scale(s, s)).Then(Affine2D::Translate(cx, cy)).Then(saved);
-    draw();
-    c.transform = saved;
+void ScaledAbout(Canvas& c, float s, float cx, float cy, F draw) {
+    Transformed(c, Affine2D::Translate(-cx, -cy).Then(Affine2D::Scale(s, s)).Then(Affine2D::Translate(cx, cy)), draw);
 }
 
 constexpr float kTurretAnchorX = 42, kTurretAnchorY = 41, kBarrelBaseY = 28, kBarrelBaseX = 54;
@@ -68,7 +56,7 @@ void Rivet(Canvas& c, float x, float y, Color base) {
 void RankStar(Canvas& c, float x, float y, Color color) {
     Path star;
     star.Star(x, y, 2.9f, 1.25f, 5);
-    c.FillOutlined(star, color, ToonStyle::Ink(), 1.2f);
+    c.FillOutlined(star, color, Ink(), 1.2f);
 }
 
 }  // namespace
@@ -82,22 +70,17 @@ const TankPainter::Look& TankPainter::LookFor(int level) { return kBands[size_t(
 float TankPainter::Scale(int level) { return 1.36f + 0.028f * float(Band(level)); }
 
 engine::Bitmap TankPainter::Paint(int level) {
-    const float s = Scale(level);
-    engine::Bitmap bmp(int(std::ceil(kDesignWidth * s)), int(std::ceil(kDesignHeight * s)));
-    Canvas canvas(bmp);
-    canvas.transform = Affine2D::Scale(s, s);
-    PaintInto(canvas, level);
-    return bmp;
+    return ScaledBitmap(kDesignWidth, kDesignHeight, Scale(level), [&](Canvas& canvas) { PaintInto(canvas, level); });
 }
 
 void TankPainter::PaintInto(Canvas& canvas, int level, bool withRank) {
     const Look& look = LookFor(level);
     if (look.antenna) {
-        canvas.Line(26, 26, 17, 4, 1.2f, ToonStyle::Ink());
+        canvas.Line(26, 26, 17, 4, 1.2f, Ink());
         canvas.FillCircle(17, 4, 1.7f, C(look.glow ? look.glow : 0xE23A3A));
     }
     // Exhaust pipe at the back.
-    canvas.FillOutlined(Path().RoundRect(3, 43, 9, 4, 1.5f), ToonStyle::Cylinder(C(0x5A5A60), 43, 47), ToonStyle::Ink(), 2);
+    canvas.FillOutlined(Path().RoundRect(3, 43, 9, 4, 1.5f), ToonStyle::Cylinder(C(0x5A5A60), 43, 47), Ink(), 2);
     Barrels(canvas, look);
     Tracks(canvas, look);
     Hull(canvas, look);
@@ -120,7 +103,7 @@ Vec2 TankPainter::MuzzleDesign(int level) {
 void TankPainter::Tracks(Canvas& c, const Look& look) {
     const Color track = C(look.track);
     const Path belt = Path().RoundRect(7, 54, 78, 20, 10);
-    c.FillOutlined(belt, ToonStyle::Lit(track, 54, 74, 0.15f, 0.2f), ToonStyle::Ink(), kInk);
+    c.FillOutlined(belt, ToonStyle::Lit(track, 54, 74, 0.15f, 0.2f), Ink(), kInk);
     // Grip marks along the belt's straight runs.
     for (float x = 14; x < 79; x += 4.2f) {
         c.FillRect(x, 55.2f, 1.6f, 2.2f, Shade(track, 0.25f));
@@ -132,11 +115,11 @@ void TankPainter::Tracks(Canvas& c, const Look& look) {
     const Color rim = Shade(track, 0.35f), hub = Shade(C(look.accent), 0.1f);
     for (int i = 0; i < n; ++i) {
         const float x = x0 + step * float(i), y = 64;
-        c.FillOutlined(Path().Circle(x, y, r), engine::Paint::Radial({x - r * 0.3f, y - r * 0.3f}, r * 1.3f,
+        c.FillOutlined(Path().Circle(x, y, r), Paint::Radial({x - r * 0.3f, y - r * 0.3f}, r * 1.3f,
                                                                      Shade(rim, 0.3f), Shade(rim, -0.3f)),
-                       ToonStyle::Ink(), 1.6f);
+                       Ink(), 1.6f);
         c.FillCircle(x, y, r * 0.55f, ToonStyle::Lit(hub, y - r, y + r));
-        c.FillCircle(x, y, r * 0.2f, ToonStyle::Ink());
+        c.FillCircle(x, y, r * 0.2f, Ink());
     }
 }
 
@@ -148,7 +131,7 @@ void TankPainter::Hull(Canvas& c, const Look& look) {
     };
     const Color hull = C(look.hull), accent = C(look.accent);
     const Path shape = Path().Polygon(kShapes[look.hullStyle]);
-    c.FillOutlined(shape, ToonStyle::Lit(hull, 38, 58), ToonStyle::Ink(), kInk);
+    c.FillOutlined(shape, ToonStyle::Lit(hull, 38, 58), Ink(), kInk);
     if (look.camo) {
         const Color camo = C(look.camo);
         c.FillEllipse(24, 47, 7, 3.4f, camo);
@@ -161,7 +144,7 @@ void TankPainter::Hull(Canvas& c, const Look& look) {
     for (float x = 16; x < 82; x += 9) Rivet(c, x, 53.6f, hull);
     if (look.skirt) {
         const Path skirt = Path().RoundRect(9, 51, 75, 9, 3);
-        c.FillOutlined(skirt, ToonStyle::Lit(accent, 51, 60, 0.3f, 0.25f), ToonStyle::Ink(), kInk * 0.8f);
+        c.FillOutlined(skirt, ToonStyle::Lit(accent, 51, 60, 0.3f, 0.25f), Ink(), kInk * 0.8f);
         if (look.stripes) {
             for (float x = 16; x < 78; x += 8) c.FillPolygon({{x, 52}, {x + 4, 52}, {x + 1, 59}, {x - 3, 59}}, C(look.hull));
         }
@@ -172,7 +155,7 @@ void TankPainter::Hull(Canvas& c, const Look& look) {
 
 void TankPainter::Turret(Canvas& c, const Look& look) {
     const Color hull = C(look.hull), accent = C(look.accent);
-    Scaled(c, look.turretScale, kTurretAnchorX, kTurretAnchorY, [&] {
+    ScaledAbout(c, look.turretScale, kTurretAnchorX, kTurretAnchorY, [&] {
         Path shape;
         switch (look.turretStyle) {
             case 0:
@@ -185,14 +168,14 @@ void TankPainter::Turret(Canvas& c, const Look& look) {
                 shape.MoveTo(21, 41).LineTo(23, 31).QuadTo(25, 20, 40, 19).LineTo(50, 19).QuadTo(64, 20, 66, 33).LineTo(66, 41).Close();
                 break;
         }
-        c.FillOutlined(shape, ToonStyle::Lit(hull, 17, 41, 0.32f, 0.28f), ToonStyle::Ink(), kInk);
+        c.FillOutlined(shape, ToonStyle::Lit(hull, 17, 41, 0.32f, 0.28f), Ink(), kInk);
         if (look.camo) {
             c.FillEllipse(36, 27, 5, 2.6f, C(look.camo));
             c.FillEllipse(50, 34, 4, 2.2f, C(look.camo));
         }
         // Hatch, vision slit and the gloss of the top.
-        c.FillOutlined(Path().RoundRect(32, 13.5f, 13, 5.5f, 2.5f), ToonStyle::Lit(accent, 13, 19), ToonStyle::Ink(), 2);
-        c.FillRoundRect(46, 25, 9, 2.2f, 1.1f, WithAlpha(ToonStyle::Ink(), 0.85f));
+        c.FillOutlined(Path().RoundRect(32, 13.5f, 13, 5.5f, 2.5f), ToonStyle::Lit(accent, 13, 19), Ink(), 2);
+        c.FillRoundRect(46, 25, 9, 2.2f, 1.1f, WithAlpha(Ink(), 0.85f));
         ToonStyle::Gloss(c, 38, 22.5f, 10, 2.6f, 0.4f);
         c.Line(25, 37, 60, 37, 1.2f, Shade(hull, -0.4f));
     });
@@ -205,7 +188,7 @@ void TankPainter::Barrels(Canvas& c, const Look& look) {
     for (int i = 0; i < look.barrels; ++i) {
         const float by = y + (float(i) - float(look.barrels - 1) / 2) * (t + 1.4f);
         const Path barrel = Path().RoundRect(root, by - t / 2, tip - root - 3, t, 1.2f);
-        c.FillOutlined(barrel, ToonStyle::Cylinder(steel, by - t / 2, by + t / 2), ToonStyle::Ink(), 2.2f);
+        c.FillOutlined(barrel, ToonStyle::Cylinder(steel, by - t / 2, by + t / 2), Ink(), 2.2f);
         c.Line(root + 2, by - t * 0.18f, tip - 5, by - t * 0.18f, t * 0.18f, Color::White(0.45f));
         if (look.glow) {
             for (float x = root + 12; x < tip - 8; x += 9) c.FillRect(x, by - t / 2 + 0.6f, 1.6f, t - 1.2f, C(look.glow));
@@ -213,13 +196,13 @@ void TankPainter::Barrels(Canvas& c, const Look& look) {
         // Muzzle brake.
         const Path brake = Path().RoundRect(tip - 8, by - t / 2 - 1.3f, 8, t + 2.6f, 1.4f);
         c.FillOutlined(brake, ToonStyle::Cylinder(Shade(steel, -0.1f), by - t / 2 - 1.3f, by + t / 2 + 1.3f),
-                       ToonStyle::Ink(), 2);
-        c.FillRect(tip - 5.2f, by - t / 2 - 0.5f, 1.3f, t + 1, WithAlpha(ToonStyle::Ink(), 0.7f));
+                       Ink(), 2);
+        c.FillRect(tip - 5.2f, by - t / 2 - 0.5f, 1.3f, t + 1, WithAlpha(Ink(), 0.7f));
     }
     // Mantlet where the barrels enter the turret.
     const float h = (t + 1.4f) * float(look.barrels) + 2.5f;
     c.FillOutlined(Path().RoundRect(root - 1, y - h / 2, 9, h, 2.5f), ToonStyle::Lit(C(look.accent), y - h / 2, y + h / 2),
-                   ToonStyle::Ink(), 2.2f);
+                   Ink(), 2.2f);
 }
 
 void TankPainter::Extras(Canvas& c, const Look& look) {
@@ -227,7 +210,7 @@ void TankPainter::Extras(Canvas& c, const Look& look) {
         for (int i = 0; i < 3; ++i) {
             const float y = 44 + float(i) * 4.2f, x = 86 + float(i) * 2.2f;
             c.FillOutlined(Path().Polygon({{x - 2, y - 1.8f}, {x + 6, y}, {x - 2, y + 1.8f}}), ToonStyle::Lit(C(0xD9DDE2), y - 2, y + 2),
-                           ToonStyle::Ink(), 1.4f);
+                           Ink(), 1.4f);
         }
     }
     if (look.core) {

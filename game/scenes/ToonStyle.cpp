@@ -18,6 +18,11 @@ void ToonStyle::Body(engine::Canvas& canvas, const Path& path, Color base, float
     canvas.FillOutlined(path, Lit(base, y0, y1), Ink(), outline);
 }
 
+void ToonStyle::InkedStroke(engine::Canvas& canvas, const Path& path, float inkWidth, float width, Color color) {
+    canvas.Stroke(path, inkWidth, Ink());
+    canvas.Stroke(path, width, color);
+}
+
 void ToonStyle::Gloss(engine::Canvas& canvas, float cx, float cy, float rx, float ry, float alpha) {
     canvas.FillEllipse(cx, cy, rx, ry, Paint::Vertical(cy - ry, Color::White(alpha), cy + ry, Color::White(alpha * 0.15f)));
 }

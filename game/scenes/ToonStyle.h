@@ -15,6 +15,10 @@ public:
     // Lit fill of `path` with an outline of `outline` canvas units (half shows outside).
     static void Body(engine::Canvas& canvas, const engine::Path& path, engine::Color base, float y0, float y1,
                      float outline);
+    // A line with an outline: `path` stroked `inkWidth` wide in ink, then `width` wide in
+    // `color` on top.
+    static void InkedStroke(engine::Canvas& canvas, const engine::Path& path, float inkWidth, float width,
+                            engine::Color color);
     // A soft white gloss ellipse.
     static void Gloss(engine::Canvas& canvas, float cx, float cy, float rx, float ry, float alpha = 0.45f);
     // A four-pointed twinkle.

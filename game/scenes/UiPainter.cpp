@@ -4,24 +4,14 @@
 
 #include "game/scenes/HeliPainter.h"
 #include "game/scenes/InvaderPainter.h"
+#include "game/scenes/PaintKit.h"
 #include "game/scenes/StrokeFont.h"
 #include "game/scenes/TankPainter.h"
-#include "game/scenes/ToonStyle.h"
 
-using engine::Affine2D;
-using engine::Bitmap;
-using engine::Canvas;
-using engine::Color;
-using engine::Hex;
-using engine::Paint;
-using engine::Path;
-using engine::Shade;
-using engine::WithAlpha;
+using namespace paintkit;
 
 namespace {
 
-Color C(uint32_t rgb) { return Hex(rgb); }
-Color Ink() { return ToonStyle::Ink(); }
 Color Grey(float v, float a = 1) { return {v, v, v, a}; }
 
 float Margin(int h) { return std::max(3.f, float(h) * 0.16f); }
@@ -52,15 +42,6 @@ void Slug(Canvas& c, float x, float y, float len, float r) {
         .LineTo(x, y + r).Close();
     c.FillOutlined(shell, Paint::Vertical(y - r, C(0xFFE08A), y + r, C(0xC8862A)), Ink(), r * 0.55f);
     c.Line(x + r, y - r * 0.35f, x + len * 0.6f, y - r * 0.35f, r * 0.35f, Color::White(0.6f));
-}
-
-// Runs `draw` with the canvas scaled by s and moved to (x, y).
-template <typename F>
-void Placed(Canvas& c, float s, float x, float y, F draw) {
-    const Affine2D saved = c.transform;
-    c.transform = Affine2D::Scale(s, s).Then(Affine2D::Translate(x, y)).Then(saved);
-    draw();
-    c.transform = saved;
 }
 
 }  // namespace
@@ -179,8 +160,7 @@ Bitmap UiPainter::CloseButton(int size) {
     const float s = float(size), m = s / 2;
     Disc(c, m, m, m - 3, C(0xE2473A), C(0xFFFFFF));
     const Path x = Path().MoveTo(s * 0.35f, s * 0.35f).LineTo(s * 0.65f, s * 0.65f).MoveTo(s * 0.65f, s * 0.35f).LineTo(s * 0.35f, s * 0.65f);
-    c.Stroke(x, s * 0.17f, Ink());
-    c.Stroke(x, s * 0.1f, Color::White(1));
+    ToonStyle::InkedStroke(c, x, s * 0.17f, s * 0.1f, Color::White(1));
     return bmp;
 }
 
@@ -189,10 +169,8 @@ void UiPainter::DrawIcon(Canvas& c, Icon icon, float s) {
     switch (icon) {
         case Icon::Shop: {
             const Path cart = Path().Polygon({{s * 0.18f, s * 0.26f}, {s * 0.86f, s * 0.3f}, {s * 0.76f, s * 0.6f}, {s * 0.3f, s * 0.6f}});
-            c.Stroke(Path().MoveTo(s * 0.06f, s * 0.18f).LineTo(s * 0.18f, s * 0.2f).LineTo(s * 0.3f, s * 0.6f).LineTo(s * 0.8f, s * 0.7f),
-                     s * 0.11f, Ink());
-            c.Stroke(Path().MoveTo(s * 0.06f, s * 0.18f).LineTo(s * 0.18f, s * 0.2f).LineTo(s * 0.3f, s * 0.6f).LineTo(s * 0.8f, s * 0.7f),
-                     s * 0.05f, C(0xC8D0DC));
+            const Path handle = Path().MoveTo(s * 0.06f, s * 0.18f).LineTo(s * 0.18f, s * 0.2f).LineTo(s * 0.3f, s * 0.6f).LineTo(s * 0.8f, s * 0.7f);
+            ToonStyle::InkedStroke(c, handle, s * 0.11f, s * 0.05f, C(0xC8D0DC));
             c.FillOutlined(cart, ToonStyle::Lit(C(0x3FB34D), s * 0.26f, s * 0.6f), Ink(), ink);
             for (float x : {0.38f, 0.7f}) c.FillOutlined(Path().Circle(s * x, s * 0.8f, s * 0.08f), C(0xF0F2F6), Ink(), ink * 0.8f);
             c.Line(s * 0.3f, s * 0.36f, s * 0.74f, s * 0.38f, s * 0.04f, Color::White(0.6f));
@@ -200,8 +178,7 @@ void UiPainter::DrawIcon(Canvas& c, Icon icon, float s) {
         }
         case Icon::Trophy: {
             const Path handles = Path().Ellipse(s * 0.24f, s * 0.34f, s * 0.12f, s * 0.11f).Ellipse(s * 0.76f, s * 0.34f, s * 0.12f, s * 0.11f);
-            c.Stroke(handles, s * 0.1f, Ink());
-            c.Stroke(handles, s * 0.05f, C(0xFFC928));
+            ToonStyle::InkedStroke(c, handles, s * 0.1f, s * 0.05f, C(0xFFC928));
             Path cup;
             cup.MoveTo(s * 0.24f, s * 0.14f).LineTo(s * 0.76f, s * 0.14f).QuadTo(s * 0.76f, s * 0.56f, m, s * 0.6f).QuadTo(s * 0.24f, s * 0.56f, s * 0.24f, s * 0.14f).Close();
             c.FillOutlined(cup, ToonStyle::Lit(C(0xFFC928), s * 0.14f, s * 0.6f), Ink(), ink);
@@ -217,8 +194,7 @@ void UiPainter::DrawIcon(Canvas& c, Icon icon, float s) {
         case Icon::Reload: {
             Path arrows;
             arrows.ArcTo(m, m, s * 0.32f, s * 0.32f, -60, 170);
-            c.Stroke(arrows, s * 0.18f, Ink());
-            c.Stroke(arrows, s * 0.1f, C(0xFFC928));
+            ToonStyle::InkedStroke(c, arrows, s * 0.18f, s * 0.1f, C(0xFFC928));
             const float ax = m + std::cos(-1.05f) * s * 0.32f, ay = m + std::sin(-1.05f) * s * 0.32f;
             c.FillOutlined(Path().Polygon({{ax - s * 0.2f, ay - s * 0.06f}, {ax + s * 0.14f, ay - s * 0.14f}, {ax + s * 0.06f, ay + s * 0.2f}}),
                            C(0xFFC928), Ink(), ink);
@@ -226,8 +202,7 @@ void UiPainter::DrawIcon(Canvas& c, Icon icon, float s) {
         }
         case Icon::Lock: {
             const Path shackle = Path().MoveTo(s * 0.3f, s * 0.46f).LineTo(s * 0.3f, s * 0.32f).ArcTo(m, s * 0.32f, s * 0.2f, s * 0.2f, 180, 360).LineTo(s * 0.7f, s * 0.46f);
-            c.Stroke(shackle, s * 0.15f, Ink());
-            c.Stroke(shackle, s * 0.08f, C(0xC8D0DC));
+            ToonStyle::InkedStroke(c, shackle, s * 0.15f, s * 0.08f, C(0xC8D0DC));
             c.FillOutlined(Path().RoundRect(s * 0.16f, s * 0.44f, s * 0.68f, s * 0.48f, s * 0.08f), ToonStyle::Lit(C(0xF0B42E), s * 0.44f, s * 0.92f),
                            Ink(), ink * 1.2f);
             c.FillCircle(m, s * 0.62f, s * 0.07f, Ink());
@@ -278,8 +253,7 @@ void UiPainter::DrawIcon(Canvas& c, Icon icon, float s) {
             c.FillOutlined(burst, Paint::Radial({m, m}, s * 0.3f, C(0xFFF2A0), C(0xF2552E)), Ink(), ink * 0.8f);
             const Path sight = Path().Circle(m, m, s * 0.36f).MoveTo(m, s * 0.04f).LineTo(m, s * 0.24f).MoveTo(m, s * 0.76f).LineTo(m, s * 0.96f)
                                    .MoveTo(s * 0.04f, m).LineTo(s * 0.24f, m).MoveTo(s * 0.76f, m).LineTo(s * 0.96f, m);
-            c.Stroke(sight, s * 0.11f, Ink());
-            c.Stroke(sight, s * 0.05f, C(0xFF3B3B));
+            ToonStyle::InkedStroke(c, sight, s * 0.11f, s * 0.05f, C(0xFF3B3B));
             break;
         }
         case Icon::Rapid:
@@ -306,8 +280,7 @@ void UiPainter::DrawIcon(Canvas& c, Icon icon, float s) {
         case Icon::Auto: {
             const Path sight = Path().Circle(m, m, s * 0.3f).MoveTo(m, s * 0.04f).LineTo(m, s * 0.3f).MoveTo(m, s * 0.7f).LineTo(m, s * 0.96f)
                                    .MoveTo(s * 0.04f, m).LineTo(s * 0.3f, m).MoveTo(s * 0.7f, m).LineTo(s * 0.96f, m);
-            c.Stroke(sight, s * 0.16f, Ink());
-            c.Stroke(sight, s * 0.08f, Color::White(1));
+            ToonStyle::InkedStroke(c, sight, s * 0.16f, s * 0.08f, Color::White(1));
             c.FillOutlined(Path().Circle(m, m, s * 0.1f), C(0xFF5A3C), Ink(), ink);
             break;
         }
