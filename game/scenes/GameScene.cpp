@@ -4,6 +4,7 @@
 #include "game/scenes/GameAssets.h"
 #include "game/scenes/GameSceneBoss.h"
 #include "game/scenes/GameSceneField.h"
+#include "game/scenes/GameSceneHeli.h"
 #include "game/scenes/GameSceneHud.h"
 #include "game/scenes/GameSceneManagers.h"
 #include "game/scenes/GameSceneMenus.h"
@@ -11,6 +12,7 @@
 #include "game/scenes/GameScenePools.h"
 #include "game/scenes/GameSceneRefs.h"
 #include "game/scenes/GameSceneShop.h"
+#include "game/scenes/GameSceneUpgrades.h"
 #include "game/scenes/GameSceneWorld.h"
 #include "game/scenes/MenuPopup.h"
 
@@ -27,6 +29,7 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     GameSceneWorld::BuildBackdrop(refs);
     GameSceneWorld::BuildTanks(refs);
     GameSceneWorld::BuildTargets(refs);
+    GameSceneHeli::Build(refs);
     GameSceneWorld::BuildSpawner(refs);
 
     GameSceneHud::BuildLayers(refs);
@@ -38,6 +41,7 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     GameSceneField::BuildTutorials(refs);
 
     GameSceneShop::Build(refs);
+    GameSceneUpgrades::Build(refs);
     GameSceneMenus::BuildAchievements(refs);
     GameSceneMenus::BuildSettings(refs);
     refs.bossPopup->SetParent(refs.popups);

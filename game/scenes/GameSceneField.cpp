@@ -5,7 +5,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "game/boss/BossButtonControll.h"
 #include "game/combat/MagazineControll.h"
@@ -18,6 +17,7 @@
 #include "game/core/TextLangCheck.h"
 #include "game/data/CardTable.h"
 #include "game/data/TankTable.h"
+#include "game/progression/SkillButtonScript.h"
 #include "game/scenes/GameAssets.h"
 #include "game/scenes/GameSceneRefs.h"
 #include "game/scenes/SceneAnims.h"
@@ -27,6 +27,7 @@
 
 using engine::GameObject;
 using engine::Scene;
+using SkillType = SkillButtonScript::SkillType;
 
 namespace {
 
@@ -50,11 +51,11 @@ int MaxCardLevelBonus(const CardTable& cards, const std::string& index) {
     return row ? DecimalText::ToInt32(row->level_5).value_or(0) : 0;
 }
 
-// A round skill button as the skill buttons expect it: a root (shown once the skill is
-// bought) holding the highlight, the pressable button, the countdown, the diamond cost
-// and the level label.
-GameObject& SkillButton(Scene& scene, const std::string& name, GameObject* parent, const UiBox& box,
-                        const std::string& icon, const std::string& skillName) {
+// A round skill button: a root (shown once the skill is bought) holding the highlight,
+// the pressable button, the countdown, the diamond cost and the level label. The root
+// carries the SkillButtonScript, since the button itself is hidden while the skill runs.
+SkillButtonScript& SkillButton(Scene& scene, const std::string& name, GameObject* parent, const UiBox& box,
+                               const std::string& icon, SkillButtonScript::SkillType type) {
     GameObject& root = UiKit::Rect(scene, name + "Skill", parent, box);
     const UiBox centre{{0.5f, 0.5f}, {0, 0}, box.size};
     engine::UIImage& glow = UiKit::Image(scene, name + "SkillActive", &root, {{0.5f, 0.5f}, {0, 0}, {box.size.x + 24, box.size.y + 24}},
@@ -66,11 +67,10 @@ GameObject& SkillButton(Scene& scene, const std::string& name, GameObject* paren
                                                SceneArt::Ui(scene, "button_skill"), engine::Color::White(), 4);
     UiKit::Image(scene, name + "SkillIcon", &button.gameObject(), {{0.5f, 0.5f}, {0, -4}, {56, 56}},
                  SceneArt::Ui(scene, icon), engine::Color::White());
-    button.AddListener([skillName] { engine::Log::Info("Skill button " + skillName + " pressed (no skill logic yet)"); });
 
     GameObject& timer = UiKit::Rect(scene, name + "SkillTimer", &root, centre);
     UiKit::Image(scene, name + "SkillTimerBack", &timer, centre, SceneArt::Ui(scene, "button_skill"), ScenePalette::Dim());
-    UiKit::Label(scene, name + "SkillTimeText", &timer, centre, "", 30, ScenePalette::Gold());
+    engine::Text& time = UiKit::Label(scene, name + "SkillTimeText", &timer, centre, "", 30, ScenePalette::Gold());
     timer.SetActive(false);
 
     GameObject& cost = UiKit::Rect(scene, name + "SkillCost", &root, {{0.5f, 1}, {0, 4}, {72, 24}, {0.5f, 0}});
@@ -78,12 +78,27 @@ GameObject& SkillButton(Scene& scene, const std::string& name, GameObject* paren
                  ScenePalette::Pill());
     UiKit::Image(scene, name + "SkillCostIcon", &cost, {{0, 0.5f}, {12, 0}, {22, 22}}, SceneArt::Ui(scene, "icon_dia"),
                  engine::Color::White());
-    UiKit::Label(scene, name + "SkillCostText", &cost, {{0, 0.5f}, {26, 0}, {42, 24}, {0, 0.5f}}, "", 16,
-                 ScenePalette::Dia());
-    UiKit::Label(scene, name + "SkillLevelText", &root, {{0.5f, 0}, {0, 2}, {90, 20}, {0.5f, 0}}, "", 15,
-                 ScenePalette::Text());
+    engine::Text& price = UiKit::Label(scene, name + "SkillCostText", &cost, {{0, 0.5f}, {26, 0}, {42, 24}, {0, 0.5f}},
+                                       "", 16, ScenePalette::Dia());
+    engine::Text& level = UiKit::Label(scene, name + "SkillLevelText", &root, {{0.5f, 0}, {0, 2}, {90, 20}, {0.5f, 0}},
+                                       "", 15, ScenePalette::Text());
     root.SetActive(false);
-    return root;
+
+    auto& skill = root.AddComponent<SkillButtonScript>();
+    skill._skillType = type;
+    skill._ActivateImg = &glow.gameObject();
+    skill._buttonObj = &button.gameObject();
+    skill._timerObj = &timer;
+    skill._costObj = &cost;
+    skill._skillLvText = &level;
+    skill._costText = &price;
+    skill._timeText = &time;
+    skill._defult = ScenePalette::Ink();
+    skill._active = ScenePalette::Accent();
+    skill._buttonImage = button.targetGraphic;
+    SkillButtonScript* script = &skill;
+    button.AddListener([script] { script->ButtonActivate(); });
+    return skill;
 }
 
 // A tutorial hint: a tapping hand at `hand` and a speech bubble at `bubble`; the label
@@ -194,11 +209,17 @@ void GameSceneField::BuildSkills(GameSceneRefs& refs) {
     Scene& scene = *refs.scene;
     GameManager& gm = *refs.gm;
     const engine::Vec2 size{88, 88};
-    gm.rapidBtnObj = &SkillButton(scene, "Rapid", refs.hud, {{0, 0}, {58, 200}, size}, "icon_rapid", "Rapid");
-    gm.dualBtnObj = &SkillButton(scene, "Dual", refs.hud, {{0, 0}, {58, 316}, size}, "icon_dual", "Dual");
-    gm.heliBtnObj = &SkillButton(scene, "Heli", refs.hud, {{0, 0}, {58, 432}, size}, "icon_heli", "Gunship");
+    SkillButtonScript& rapid = SkillButton(scene, "Rapid", refs.hud, {{0, 0}, {58, 200}, size}, "icon_rapid", SkillType::Rapid);
+    SkillButtonScript& dual = SkillButton(scene, "Dual", refs.hud, {{0, 0}, {58, 316}, size}, "icon_dual", SkillType::Dual);
+    SkillButtonScript& heli = SkillButton(scene, "Heli", refs.hud, {{0, 0}, {58, 432}, size}, "icon_heli", SkillType::Gunship);
+    gm.rapidBtnObj = &rapid.gameObject();
+    gm.dualBtnObj = &dual.gameObject();
+    gm.heliBtnObj = &heli.gameObject();
+    refs.rapidSkill = &rapid;
+    refs.dualSkill = &dual;
+    refs.heliSkill = &heli;
 
-    // Burst: a toggle of its own on the right edge, shown from tank level 16. A game that
+    // Burst: a switch of its own on the right edge, shown from tank level 16. A game that
     // starts at that level shows it at once (the tank only reveals it on an upgrade).
     GameObject& burst = UiKit::Rect(scene, "BurstSkill", refs.hud, {{1, 0}, {-58, 200}, size});
     engine::UIImage& glow = UiKit::Image(scene, "BurstSkillActive", &burst, {{0.5f, 0.5f}, {0, 0}, {112, 112}},
@@ -211,15 +232,18 @@ void GameSceneField::BuildSkills(GameSceneRefs& refs) {
                  SceneArt::Ui(scene, "icon_burst"), engine::Color::White());
     engine::Text& state = UiKit::Label(scene, "BurstSkillCostText", &burst, {{0.5f, 1}, {0, 14}, {88, 24}}, "OFF", 18,
                                        ScenePalette::Text());
-    GameManager* gmp = &gm;
-    GameObject* glowObj = &glow.gameObject();
-    engine::Text* stateText = &state;
-    button.AddListener([gmp, glowObj, stateText] {
-        if (!gmp->_isBurstMode && gmp->_dia < 1) return;  // burst costs diamonds
-        gmp->_isBurstMode = !gmp->_isBurstMode;
-        glowObj->SetActive(gmp->_isBurstMode);
-        stateText->text = gmp->_isBurstMode ? "ON" : "OFF";
-    });
+    // Cost 1: the switch is pressable exactly while a diamond is held.
+    auto& toggle = burst.AddComponent<SkillButtonScript>();
+    toggle._skillType = SkillType::Burst;
+    toggle._ActivateImg = &glow.gameObject();
+    toggle._buttonObj = &button.gameObject();
+    toggle._cost = 1;
+    toggle._costText = &state;
+    toggle._defult = ScenePalette::Ink();
+    toggle._active = ScenePalette::Accent();
+    toggle._buttonImage = button.targetGraphic;
+    SkillButtonScript* toggleScript = &toggle;
+    button.AddListener([toggleScript] { toggleScript->BurstToggle(); });
     burst.SetActive(scene.engine().store().GetInt("lv_tank") >= TankControll::kBurstLevel);
     refs.tank->burstFire = &burst;
 

@@ -1,10 +1,8 @@
 // The widgets over the play field: the magazine display and reload gauge under the
 // tank, the reload indicator, the skill buttons on the left edge, the burst button and
 // auto-fire badge on the right, the boss bar, and the three one-time tutorial hints.
-//
-// Stand-ins until the skill buttons get their logic: the three skill buttons only log
-// when pressed (GameManager.SkillCheck already shows the bought ones), and the burst
-// button switches GameManager._isBurstMode on and off.
+// Each skill button group carries its SkillButtonScript; BuildSkills hands the three
+// timed ones to the shop (GameSceneRefs), whose slots 3 to 5 buy their levels.
 #pragma once
 
 struct GameSceneRefs;

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
 #include "game/core/GameManager.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/TankCommon.h"
+#include "game/progression/AchievementButtonCheck.h"
 #include "game/scenes/GameSceneRefs.h"
 #include "game/scenes/MenuPopup.h"
 #include "game/scenes/MenuSlots.h"
@@ -19,6 +19,8 @@ using engine::Scene;
 namespace {
 
 constexpr float kLineW = 504, kLineH = 104;
+// Description sizes: the longer Japanese and English lines wrap onto two lines of the box.
+constexpr int kLineTextKr = 20, kLineTextJp = 18, kLineTextEn = 18;
 
 void Line(GameSceneRefs& refs, GameObject* panel, int index) {
     Scene& scene = *refs.scene;
@@ -38,9 +40,6 @@ void Line(GameSceneRefs& refs, GameObject* panel, int index) {
                                      engine::TextAlign::Left);
 
     engine::Button& claim = UiKit::ColourButton(scene, n + "Button", root, {{1, 0.5f}, {-12, 0}, {150, 80}, {1, 0.5f}}, "green", 4);
-    claim.AddListener([index] {
-        engine::Log::Info("Achievement " + std::to_string(index) + " claim pressed (no achievement logic yet)");
-    });
     GameObject* b = &claim.gameObject();
     engine::Text& caption = UiKit::LocalLabel(scene, n + "ButtonText", b, {{0.5f, 0}, {0, 6}, {140, 34}, {0.5f, 0}},
                                               {"받기", "受け取る", "Claim"}, 24, ScenePalette::Text());
@@ -48,6 +47,15 @@ void Line(GameSceneRefs& refs, GameObject* panel, int index) {
                                         SceneArt::Ui(scene, "icon_dia"), engine::Color::White());
     engine::Text& reward = UiKit::Label(scene, n + "Reward", b, {{0, 1}, {50, -22}, {90, 30}, {0, 0.5f}}, "-", 22,
                                         ScenePalette::Dia(), engine::TextAlign::Left);
+
+    auto& check = root->AddComponent<AchievementButtonCheck>();
+    check._btnType = static_cast<AchievementButtonCheck::BtnType>(index);
+    check._reword = &reward;
+    check._discription = &sub;
+    check.sizeKr = kLineTextKr;
+    check.sizeJp = kLineTextJp;
+    check.sizeEn = kLineTextEn;
+    claim.AddListener([c = &check] { c->Upgreade(); });
 
     gm._achievementButtons.push_back(&claim);
     gm._achievementCostImg.push_back(&gem);

@@ -2,8 +2,9 @@
 // description, diamond reward and claim button; GameManager's achievement arrays point
 // at them) and the settings menu (music and effects switches of SoundPlayer).
 //
-// The claim buttons only log until the achievements are wired; GameManager already
-// enables the claimable ones and shows the menu button's badge.
+// Each line carries an AchievementButtonCheck (its track is the line's number) that
+// writes the description and reward and claims on the line's button; GameManager
+// enables the claimable buttons and shows the menu button's badge.
 #pragma once
 
 struct GameSceneRefs;

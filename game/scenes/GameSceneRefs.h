@@ -17,6 +17,7 @@ class TankControll;
 class TargetContorller;
 class BoxSpawnner;
 class ThankChanger;
+class SkillButtonScript;
 
 struct GameSceneRefs {
     engine::Scene* scene = nullptr;
@@ -30,6 +31,10 @@ struct GameSceneRefs {
     TargetContorller* bossTarget = nullptr;
     BoxSpawnner* spawner = nullptr;
     ThankChanger* thankChanger = nullptr;
+    // The three timed skill buttons, bought through the shop's slots 3 to 5.
+    SkillButtonScript* rapidSkill = nullptr;
+    SkillButtonScript* dualSkill = nullptr;
+    SkillButtonScript* heliSkill = nullptr;
 
     // Screen layers, bottom to top.
     engine::GameObject* hud = nullptr;      // top bar, field widgets, bottom bar

@@ -3,14 +3,14 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
+#include "game/combat/ObjDestroyer.h"
 #include "game/combat/TankControll.h"
 #include "game/combat/TargetContorller.h"
 #include "game/combat/ThankChanger.h"
 #include "game/core/GameManager.h"
 #include "game/core/ShopUIInit.h"
-#include "game/core/TankCommon.h"
+#include "game/progression/SkillButtonScript.h"
 #include "game/scenes/GameSceneRefs.h"
 #include "game/scenes/MenuPopup.h"
 #include "game/scenes/MenuSlots.h"
@@ -25,16 +25,16 @@ namespace {
 
 constexpr float kPanelW = 540, kPanelH = 800;
 constexpr float kSlotW = 504, kSlotH = 176;
+constexpr float kLearntNoticeSeconds = 4;
 
-// First description lines, until the upgrade panel writes the real ones.
-const Tri kBlurbs[MenuSlots::kCount] = {
-    {"더 강한 포탄, 더 큰 탄창", "より強い砲弾、より大きな弾倉", "Stronger shells, bigger magazine"},
-    {"치명타 확률이 올라갑니다", "弱点攻撃の確率が上がります", "Raises the critical hit chance"},
-    {"더 강한 침략자, 더 많은 보상", "より強い怪獣、より多くの報酬", "Tougher invader, bigger rewards"},
-    {"빠르게 장전하고 연사합니다", "素早くリロードして連射します", "Reload and fire much faster"},
-    {"두 번째 탱크가 함께 쏩니다", "二台目のタンクが一緒に撃ちます", "A second tank fires with you"},
-    {"헬기가 날아와 공격합니다", "ヘリが飛んできて攻撃します", "A gunship flies in and attacks"},
-};
+SkillButtonScript* SkillOfSlot(const GameSceneRefs& refs, int slot) {
+    switch (slot) {
+        case 3: return refs.rapidSkill;
+        case 4: return refs.dualSkill;
+        case 5: return refs.heliSkill;
+        default: return nullptr;
+    }
+}
 
 std::function<void()> Purchase(const GameSceneRefs& refs, int slot) {
     TankControll* tank = refs.tank;
@@ -49,9 +49,34 @@ std::function<void()> Purchase(const GameSceneRefs& refs, int slot) {
             };
         case 1: return [tank] { tank->Upgreade("critical"); };
         case 2: return [target] { target->Upgreade(); };
-        default:
-            return [slot] { engine::Log::Info("Shop slot " + std::to_string(slot) + " pressed (no skill logic yet)"); };
+        default: {
+            // A skill's first level shows its button on the field.
+            SkillButtonScript* skill = SkillOfSlot(refs, slot);
+            GameManager* gm = refs.gm;
+            return [skill, gm] {
+                if (skill) skill->Upgreade();
+                if (gm) gm->SkillCheck();
+            };
+        }
     }
+}
+
+// What the rapid-fire and fire-support buttons show when their first level is bought: a
+// notice over the slot that points the player to the new button and goes after a few
+// seconds. It lets touches through to the buy button.
+GameObject& LearntNotice(Scene& scene, const std::string& slotName, GameObject* slotRoot, const Tri& skillName) {
+    UiKit::Widget notice = UiKit::Panel(scene, slotName + "Learnt", slotRoot, {{0, 0.5f}, {8, 0}, {328, 150}, {0, 0.5f}},
+                                        SceneArt::Ui(scene, "panel"), ScenePalette::PanelHeader(), 4);
+    notice.body.raycastTarget = false;
+    UiKit::LocalLabel(scene, slotName + "LearntText", &notice.root, {{0.5f, 0.5f}, {0, 0}, {308, 136}},
+                      {skillName.kr + " 습득!\n왼쪽 버튼을 누르면 발동해요", skillName.jp + "を習得!\n左のボタンで発動できます",
+                       skillName.en + " learnt!\nStart it from the button\non the left"},
+                      22, ScenePalette::Gold());
+    auto& life = notice.root.AddComponent<ObjDestroyer>();
+    life._objType = ObjDestroyer::ObjType::None;
+    life._time = kLearntNoticeSeconds;
+    notice.root.SetActive(false);
+    return notice.root;
 }
 
 void Slot(GameSceneRefs& refs, GameObject* page, int slot, float y) {
@@ -72,10 +97,10 @@ void Slot(GameSceneRefs& refs, GameObject* page, int slot, float y) {
     if (slot == 0 && refs.thankChanger) refs.thankChanger->_upgrade = &picture;
     UiKit::LocalLabel(scene, n + "Title", root, {{0, 0}, {152, 16}, {190, 36}, {0, 0}}, info.name, 26,
                       ScenePalette::Gold(), engine::TextAlign::Left);
-    const Tri& blurb = kBlurbs[slot];
-    engine::Text& sub = UiKit::Label(scene, n + "Sub", root, {{0, 0}, {152, 56}, {190, 104}, {0, 0}},
-                                     TankCommon::Pick(blurb.kr, blurb.jp, blurb.en), 18, ScenePalette::Text(),
-                                     engine::TextAlign::Left);
+    // The description and the price are written by the slot's SkillCostChecker whenever
+    // the slot shows (GameSceneUpgrades attaches it).
+    engine::Text& sub = UiKit::Label(scene, n + "Sub", root, {{0, 0}, {152, 56}, {190, 104}, {0, 0}}, "", 18,
+                                     ScenePalette::Text(), engine::TextAlign::Left);
 
     engine::Button& buy = UiKit::ColourButton(scene, n + "Button", root, {{1, 0.5f}, {-14, 0}, {148, 128}, {1, 0.5f}}, "green", 5);
     buy.AddListener(Purchase(refs, slot));
@@ -85,8 +110,12 @@ void Slot(GameSceneRefs& refs, GameObject* page, int slot, float y) {
                                               26, ScenePalette::Text());
     engine::UIImage& coin = UiKit::Image(scene, n + "CostIcon", b, {{0, 1}, {24, -34}, {34, 34}},
                                          SceneArt::Ui(scene, "icon_coin"), engine::Color::White());
-    engine::Text& price = UiKit::Label(scene, n + "Price", b, {{0, 1}, {44, -34}, {98, 34}, {0, 0.5f}}, "-", 22,
+    engine::Text& price = UiKit::Label(scene, n + "Price", b, {{0, 1}, {44, -34}, {98, 34}, {0, 0.5f}}, "", 22,
                                        ScenePalette::Coin(), engine::TextAlign::Left);
+
+    // Rapid fire and fire support greet their first level; the gunship greets none.
+    SkillButtonScript* skill = SkillOfSlot(refs, slot);
+    if (skill && slot != 5) skill->_popUp = &LearntNotice(scene, n, root, info.name);
 
     gm._shopItemButtons.push_back(&buy);
     gm._shopCostimg.push_back(&coin);

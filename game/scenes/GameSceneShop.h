@@ -6,8 +6,8 @@
 //
 // The tank and critical-hit buttons buy through TankControll.Upgreade("tank") and
 // ("critical"), the invader button through TargetContorller.Upgreade(). The three
-// skill buttons only log until the skills are wired; the price and description labels
-// keep their first texts until the upgrade panel fills them.
+// skill buttons only log until the skills are wired. The price and description labels
+// start empty: GameSceneUpgrades gives every slot the SkillCostChecker that writes them.
 #pragma once
 
 struct GameSceneRefs;
