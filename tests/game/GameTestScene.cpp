@@ -1,5 +1,8 @@
 #include "tests/game/GameTestScene.h"
 
+#include "game/scenes/GameAssets.h"
+#include "game/scenes/SceneRegistry.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -202,6 +205,16 @@ bool GameTestScene::LoggedContaining(const std::string& part) const {
     for (const auto& l : log_)
         if (l.find(part) != std::string::npos) return true;
     return false;
+}
+
+void GameTestScene::LoadRealGameScene() {
+    GameAssets assets;
+    for (const char* table : {"AchievementTable", "AdLevelTable", "BossTable", "CardTable", "DummyTable", "HeliTable",
+                              "SkillTable", "TankTable"})
+        assets.tables[table] = TableText(table);
+    SceneRegistry::RegisterScenes(engine(), assets);
+    engine().LoadSceneNow(1);
+    Frames(1);
 }
 
 }  // namespace gametest

@@ -67,6 +67,9 @@ public:
     // Builds the scene as scene 0 and loads it at once (Awake, OnEnable done; Start runs
     // with the first frame). Calling it again is a restart on the same store.
     void Load();
+    // Builds the game scene exactly as the app does (real scene set-up, shipped tables) on
+    // this fixture's engine and store, and runs its first frame.
+    void LoadRealGameScene();
     // The scene builder, to register the game scene under another index (e.g. 1 after a splash).
     std::function<void(engine::Scene&)> GameSceneBuilder();
 

@@ -17,8 +17,6 @@
 #include "game/data/HeliTable.h"
 #include "game/heli/HeliControll.h"
 #include "game/heli/HeliRocketControll.h"
-#include "game/scenes/GameAssets.h"
-#include "game/scenes/SceneRegistry.h"
 #include "tests/game/GameTestScene.h"
 
 namespace {
@@ -28,13 +26,7 @@ using gametest::GameTestScene;
 class GunshipScene : public testing::Test {
 protected:
     void SetUp() override {
-        GameAssets assets;
-        for (const char* table : {"AchievementTable", "AdLevelTable", "BossTable", "CardTable", "DummyTable",
-                                  "HeliTable", "SkillTable", "TankTable"})
-            assets.tables[table] = GameTestScene::TableText(table);
-        SceneRegistry::RegisterScenes(world.engine(), assets);
-        world.engine().LoadSceneNow(1);
-        world.Frames(1);
+        world.LoadRealGameScene();
         heli = HeliControll::Instance();
         ASSERT_TRUE(heli);
     }

@@ -18,8 +18,6 @@
 #include "game/core/GameManager.h"
 #include "game/data/AchievementTable.h"
 #include "game/progression/AchievementButtonCheck.h"
-#include "game/scenes/GameAssets.h"
-#include "game/scenes/SceneRegistry.h"
 #include "tests/game/GameTestScene.h"
 
 namespace {
@@ -331,13 +329,7 @@ TEST(AchievementTableFaults, AMissingRowIsLoggedAndTheClaimPaysNothing) {
 // The game scene as the app builds it: each claim button claims its own line's track.
 TEST(AchievementScene, EachClaimButtonClaimsItsOwnTrack) {
     GameTestScene world;  // only for its engine, store and log capture
-    GameAssets assets;
-    for (const char* table : {"AchievementTable", "AdLevelTable", "BossTable", "CardTable", "DummyTable",
-                              "HeliTable", "SkillTable", "TankTable"})
-        assets.tables[table] = GameTestScene::TableText(table);
-    SceneRegistry::RegisterScenes(world.engine(), assets);
-    world.engine().LoadSceneNow(1);
-    world.Frames(1);
+    world.LoadRealGameScene();
     GameManager& gm = world.gm();
     for (const TrackCase& t : kTracks) gm.*t.level = gm.*t.achievement + 1;
     gm.AchievementUpdate();

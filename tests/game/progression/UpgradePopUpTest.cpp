@@ -21,8 +21,6 @@
 #include "game/core/GameManager.h"
 #include "game/heli/HeliChanger.h"
 #include "game/progression/UpgradePopUp.h"
-#include "game/scenes/GameAssets.h"
-#include "game/scenes/SceneRegistry.h"
 #include "tests/game/GameTestScene.h"
 
 namespace {
@@ -193,13 +191,7 @@ TEST_F(UpgradePopUpTest, AMissingRowIsLoggedAndLeavesTheTexts) {
 class UpgradeSceneTest : public testing::Test {
 protected:
     void SetUp() override {
-        GameAssets assets;
-        for (const char* table : {"AchievementTable", "AdLevelTable", "BossTable", "CardTable", "DummyTable",
-                                  "HeliTable", "SkillTable", "TankTable"})
-            assets.tables[table] = GameTestScene::TableText(table);
-        SceneRegistry::RegisterScenes(world.engine(), assets);
-        world.engine().LoadSceneNow(1);
-        world.Frames(1);
+        world.LoadRealGameScene();
         Press("TitleTapButton");
         Press("ShopButton");
     }
