@@ -48,7 +48,7 @@ struct ColumnRule {
     Rows rows = Rows::All;
 };
 
-struct TableSpec {
+struct TableLayout {
     std::string_view name;
     std::vector<std::string_view> columns;
     int firstKey = 1;
@@ -62,8 +62,8 @@ ColumnRule HitPoints(std::string_view column) {
 ColumnRule Reward(std::string_view column) { return {column, kLong, kNoMin, kNoMax, {}, Rows::RewardRows}; }
 ColumnRule Limit(std::string_view column) { return {column, kInt, 0, kNoMax, "a level limit", Rows::LimitRow}; }
 
-const std::vector<TableSpec>& Specs() {
-    static const std::vector<TableSpec> specs = {
+const std::vector<TableLayout>& Layouts() {
+    static const std::vector<TableLayout> layouts = {
         {"AchievementTable", AchievementTable::ColumnNames(), 0,
          {{"level", kKey}, Reward("reward_tankLv"), Reward("reward_critical_Lv"), Reward("reward_targetLv"),
           Reward("reward_backuptankLv"), Reward("reward_rapidLv"), Reward("reward_heliLv"), Limit("max_tanklv"),
@@ -94,7 +94,7 @@ const std::vector<TableSpec>& Specs() {
           {"reloadspeed", kReal},
           Price("price")}},
     };
-    return specs;
+    return layouts;
 }
 
 // ---------------------------------------------------------------- cell conversions
@@ -143,19 +143,19 @@ bool IsIntegerCard(std::string_view key) { return key == "1" || key == "2" || ke
 // ---------------------------------------------------------------- checking one table
 
 struct TableText {
-    const TableSpec* spec = nullptr;
+    const TableLayout* layout = nullptr;
     bool present = false;
     engine::CsvResult csv;
     std::vector<const engine::CsvRow*> data;  // rows after the header
 
-    std::string File() const { return std::string(spec->name) + ".csv"; }
+    std::string File() const { return std::string(layout->name) + ".csv"; }
     // Present and read to its end: only then do its row counts mean anything.
     bool Usable() const { return present && csv.ok; }
     int NumRows() const { return static_cast<int>(data.size()); }
     // Position of the column in the row, or -1.
     int ColumnIndex(std::string_view column) const {
-        auto it = std::find(spec->columns.begin(), spec->columns.end(), column);
-        return it == spec->columns.end() ? -1 : static_cast<int>(it - spec->columns.begin());
+        auto it = std::find(layout->columns.begin(), layout->columns.end(), column);
+        return it == layout->columns.end() ? -1 : static_cast<int>(it - layout->columns.begin());
     }
     const engine::CsvRow* RowWithKey(std::string_view key) const {
         for (const engine::CsvRow* row : data)
@@ -171,11 +171,11 @@ public:
     void Run() {
         if (!t_.csv.ok) Fault(t_.csv.errorLine, {}, "CSV: " + t_.csv.error);
         for (int line : t_.csv.blankLines) Fault(line, {}, "blank line (the tables hold none)");
-        for (const ColumnRule& rule : t_.spec->rules)
+        for (const ColumnRule& rule : t_.layout->rules)
             if (t_.ColumnIndex(rule.column) < 0) Fault(0, rule.column, "the checker names a column the table lacks");
-        int expectedKey = t_.spec->firstKey;
+        int expectedKey = t_.layout->firstKey;
         for (const engine::CsvRow* row : t_.data) {
-            const size_t wanted = t_.spec->columns.size();
+            const size_t wanted = t_.layout->columns.size();
             if (row->cells.size() < wanted) {
                 Fault(row->line, {},
                       "row has " + std::to_string(row->cells.size()) + " cells, " + std::to_string(wanted) +
@@ -183,7 +183,7 @@ public:
                 continue;
             }
             CheckKey(*row, expectedKey);
-            for (const ColumnRule& rule : t_.spec->rules) CheckCell(*row, rule);
+            for (const ColumnRule& rule : t_.layout->rules) CheckCell(*row, rule);
         }
     }
 
@@ -193,7 +193,7 @@ private:
     }
 
     void CheckKey(const engine::CsvRow& row, int& expected) {
-        const std::string_view column = t_.spec->columns[0];
+        const std::string_view column = t_.layout->columns[0];
         const std::string& cell = row.cells[0];
         std::optional<int32_t> key = ParseKey(cell);
         if (!key) {
@@ -285,7 +285,7 @@ public:
 
 private:
     const TableText& Table(std::string_view name) const {
-        return *std::find_if(tables_.begin(), tables_.end(), [&](const TableText& t) { return t.spec->name == name; });
+        return *std::find_if(tables_.begin(), tables_.end(), [&](const TableText& t) { return t.layout->name == name; });
     }
 
     void AtLeast(const TableText& t, int rows, std::string_view why) {
@@ -339,9 +339,9 @@ private:
 
 std::vector<DataFault> DataChecker::CheckFolder(const std::string& dir) {
     std::vector<engine::TextAsset> files;
-    for (const TableSpec& spec : Specs()) {
+    for (const TableLayout& layout : Layouts()) {
         engine::TextAsset asset;
-        if (engine::ReadTextAsset(dir + "/" + std::string(spec.name) + ".csv", asset)) files.push_back(std::move(asset));
+        if (engine::ReadTextAsset(dir + "/" + std::string(layout.name) + ".csv", asset)) files.push_back(std::move(asset));
     }
     return Check(files);
 }
@@ -349,10 +349,10 @@ std::vector<DataFault> DataChecker::CheckFolder(const std::string& dir) {
 std::vector<DataFault> DataChecker::Check(const std::vector<engine::TextAsset>& files) {
     std::vector<DataFault> faults;
     std::vector<TableText> tables;
-    tables.reserve(Specs().size());  // data points into each table's rows: no reallocation
-    for (const TableSpec& spec : Specs()) {
+    tables.reserve(Layouts().size());  // data points into each table's rows: no reallocation
+    for (const TableLayout& layout : Layouts()) {
         TableText t;
-        t.spec = &spec;
+        t.layout = &layout;
         auto file = std::find_if(files.begin(), files.end(),
                                  [&](const engine::TextAsset& f) { return f.name == t.File(); });
         t.present = file != files.end();
