@@ -6,7 +6,7 @@
 #include <string>
 
 struct AppOptions {
-    enum class Mode { Play, Run, CheckData };
+    enum class Mode { Play, Run, CheckData, Sim };
     Mode mode = Mode::Play;
     std::string savePath;              // empty: the default for the mode
     std::string language;              // empty: the system's
@@ -16,4 +16,7 @@ struct AppOptions {
     bool screenshots = false;          // run: render offscreen so `shot` works
     std::string script;                // run: path, or "-" for standard input
     std::string checkDir;              // check-data: folder of tables (empty: the game's)
+    double simHours = 0;               // sim: hours of game time to play
+    std::string simPolicy;             // sim: "greedy" or "idle"
+    std::string simOut;                // sim: folder for progression.csv and tank_level.svg
 };

@@ -9,6 +9,7 @@
 #include "app/AssetLocator.h"
 #include "app/GameRuntime.h"
 #include "app/ScriptRunner.h"
+#include "app/SimMode.h"
 #include "app/WindowMode.h"
 #include "engine/core/Log.h"
 #include "game/data/DataChecker.h"
@@ -38,6 +39,12 @@ int BarrageApp::Main(int argc, char** argv) {
     run->add_flag("--screenshots", o.screenshots, "Render offscreen so `shot` works without a display");
     auto* check = app.add_subcommand("check-data", "Check a folder of tables; one line per fault");
     check->add_option("dir", o.checkDir, "Folder of the eight CSV tables (default: the game's)");
+    auto* sim = app.add_subcommand("sim", "Play headless as a player would and write the progression (CSV, SVG chart)");
+    sim->add_option("--hours", o.simHours, "Hours of game time to play")->required()->check(CLI::PositiveNumber);
+    sim->add_option("--policy", o.simPolicy, "greedy: buys and taps boxes; idle: does nothing")
+        ->required()
+        ->check(CLI::IsMember({"greedy", "idle"}));
+    sim->add_option("--out", o.simOut, "Folder for progression.csv and tank_level.svg")->required();
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -45,6 +52,7 @@ int BarrageApp::Main(int argc, char** argv) {
     }
     if (run->parsed()) o.mode = AppOptions::Mode::Run;
     if (check->parsed()) o.mode = AppOptions::Mode::CheckData;
+    if (sim->parsed()) o.mode = AppOptions::Mode::Sim;
 
     const std::string assets = AssetLocator::Find(o.assetsDir, argc > 0 ? argv[0] : "");
     if (o.mode == AppOptions::Mode::CheckData) return CheckData(o, assets);
@@ -53,6 +61,7 @@ int BarrageApp::Main(int argc, char** argv) {
         return 1;
     }
     if (o.mode == AppOptions::Mode::Run) return RunScript(o, assets);
+    if (o.mode == AppOptions::Mode::Sim) return SimMode::Run(o, assets);
     if (!o.seed) o.seed = std::random_device{}();
     return WindowMode::Run(o, assets);
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <istream>
+#include <map>
 #include <ostream>
 #include <sstream>
 
@@ -12,8 +13,11 @@
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "game/ads/AdsHelper.h"
 #include "game/ads/RewardAdManager.h"
+#include "game/ads/SimulatedAdNetwork.h"
+#include "game/ads/VideoEnding.h"
 #include "platform/null/NullAudio.h"
 #include "platform/null/NullSystem.h"
 
@@ -128,6 +132,16 @@ int ScriptRunner::Execute(const std::vector<std::string>& w, int line) {
         b->Press();  // a non-interactable button ignores it, as a player's click would
         return 0;
     }
+    if (cmd == "type") {
+        // The words after the command, one space apart, as the player would type them.
+        if (w.size() < 2) return Fail(line, "usage: type TEXT");
+        engine::InputField* field = engine::InputField::Focused(e);
+        if (!field) return Fail(line, "type: no input field has the focus (press the field first)", 1);
+        std::string text = w[1];
+        for (size_t k = 2; k < w.size(); ++k) text += " " + w[k];
+        field->Type(text);
+        return 0;
+    }
     if (cmd == "clock") {
         double s;
         if (!argc(1, 1) || (w[1][0] != '+' && w[1][0] != '-') || !ParseDouble(w[1], s))
@@ -138,17 +152,23 @@ int ScriptRunner::Execute(const std::vector<std::string>& w, int line) {
     if (cmd == "ad") {
         if (!argc(2, 2) || (w[1] != "first" && w[1] != "second"))
             return Fail(line, "usage: ad first|second ready|unready|finish|skip|fail|close");
-        if (w[2] != "ready" && w[2] != "unready") {
-            if (w[2] == "finish" || w[2] == "skip" || w[2] == "fail" || w[2] == "close")
-                return Fail(line, "ad " + w[2] + ": no video is being shown");
-            return Fail(line, "ad: unknown state \"" + w[2] + "\"");
+        auto* first = w[1] == "first" ? e.FindObjectOfType<RewardAdManager>() : nullptr;
+        auto* second = w[1] == "second" ? e.FindObjectOfType<AdsHelper>() : nullptr;
+        if (w[2] == "ready" || w[2] == "unready") {
+            const bool ready = w[2] == "ready";
+            if (first) first->videoReady = ready;
+            if (second) second->videoReady = ready;
+            return 0;
         }
-        const bool ready = w[2] == "ready";
-        if (w[1] == "first") {
-            if (auto* a = e.FindObjectOfType<RewardAdManager>()) a->videoReady = ready;
-        } else if (auto* a = e.FindObjectOfType<AdsHelper>()) {
-            a->videoReady = ready;
-        }
+        static const std::map<std::string, VideoEnding> kEndings = {{"finish", VideoEnding::Finished},
+                                                                     {"skip", VideoEnding::Skipped},
+                                                                     {"fail", VideoEnding::Failed},
+                                                                     {"close", VideoEnding::Closed}};
+        const auto ending = kEndings.find(w[2]);
+        if (ending == kEndings.end()) return Fail(line, "ad: unknown state \"" + w[2] + "\"");
+        SimulatedAdNetwork* network = first ? &first->network() : second ? &second->network() : nullptr;
+        if (!network || !network->End(ending->second))
+            return Fail(line, "ad " + w[1] + " " + w[2] + ": no video is being shown by the " + w[1] + " service");
         return 0;
     }
     if (cmd == "dump") {

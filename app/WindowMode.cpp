@@ -5,6 +5,8 @@
 #include "app/GameRuntime.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/DrawList.h"
+#include "engine/ui/InputField.h"
+#include "game/ads/SimulatedAdNetwork.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace {
@@ -40,6 +42,15 @@ std::string SavePath(const AppOptions& o) {
     return dir + "save.db";
 }
 
+// Keyboard text goes to the focused input field (the coupon field); Enter ends the entry.
+void RouteTyping(engine::Engine& engine, const platform::FrameInput& in) {
+    engine::InputField* field = engine::InputField::Focused(engine);
+    if (!field) return;
+    if (in.backspace) field->Backspace();
+    if (!in.typed.empty()) field->Type(in.typed);
+    if (in.enter) field->DeactivateInputField();
+}
+
 }  // namespace
 
 int WindowMode::Run(const AppOptions& o, const std::string& assetsDir) {
@@ -59,12 +70,16 @@ int WindowMode::Run(const AppOptions& o, const std::string& assetsDir) {
         ShowFaults(*p, faults);
         return 1;
     }
+    // As on a phone: the ad services have videos, each loaded a moment after it is asked for.
+    SimulatedAdNetwork::defaults.fill = true;
+    SimulatedAdNetwork::defaults.loadDelay = 2;
     rt->Start();
     engine::DrawList list;
     p->SecondsSinceLastFrame();
     for (;;) {
         platform::FrameInput in = p->input().Poll();
         if (in.quit) break;
+        RouteTyping(rt->engine(), in);
         rt->engine().input().SetFrameTouches(std::move(in.touches));
         rt->Frame(static_cast<float>(p->SecondsSinceLastFrame()));
         rt->engine().BuildDrawList(list);

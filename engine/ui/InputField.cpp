@@ -1,5 +1,7 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -46,12 +48,43 @@ void InputField::Type(const std::string& utf8) {
         if (onValidateInput) cp = onValidateInput(text, static_cast<int>(text.size()), cp);
         if (cp != 0) AppendUtf8(text, cp);
     }
-    if (textComponent) textComponent->text = text;
+    Show();
+}
+
+void InputField::Backspace() {
+    if (text.empty()) return;
+    // Drop the continuation bytes of the last UTF-8 sequence, then its lead byte.
+    size_t end = text.size() - 1;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    text.erase(end);
+    Show();
 }
 
 void InputField::SetText(const std::string& utf8) {
     text = utf8;
+    Show();
+}
+
+void InputField::Show() {
     if (textComponent) textComponent->text = text;
+}
+
+void InputField::ActivateInputField() {
+    engine().ForEachObject([](GameObject& o) {
+        if (auto* f = o.GetComponent<InputField>()) f->focused_ = false;
+    });
+    focused_ = isActiveAndEnabled();
+}
+
+void InputField::DeactivateInputField() { focused_ = false; }
+
+InputField* InputField::Focused(const Engine& engine) {
+    InputField* found = nullptr;
+    engine.ForEachActiveObject([&](GameObject& o) {
+        if (found) return;
+        if (auto* f = o.GetComponent<InputField>(); f && f->focused_ && f->isActiveAndEnabled()) found = f;
+    });
+    return found;
 }
 
 }  // namespace engine

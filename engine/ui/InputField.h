@@ -1,6 +1,10 @@
 // Text input with per-character validation: every typed character passes through
 // onValidateInput (text so far, insert position, character) and is replaced by its
 // result; a result of 0 drops the character.
+//
+// Focus: at most one field of the engine has it. ActivateInputField gives it to this
+// field (the scene binds a click on the field to it); the window backend and the script
+// driver send typed text to Focused(). A field loses focus when it is switched off.
 #pragma once
 
 #include <functional>
@@ -10,6 +14,7 @@
 
 namespace engine {
 
+class Engine;
 class Text;
 
 class InputField : public Component {
@@ -19,7 +24,20 @@ public:
     std::function<char32_t(const std::string&, int, char32_t)> onValidateInput;
 
     void Type(const std::string& utf8);  // the player types these characters
+    void Backspace();                    // removes the last character
     void SetText(const std::string& utf8);
+
+    void ActivateInputField();  // takes the focus from every other field
+    void DeactivateInputField();
+    bool isFocused() const { return focused_; }
+    // The active field holding the focus, or nullptr.
+    static InputField* Focused(const Engine& engine);
+
+    void OnDisable() override { focused_ = false; }
+
+private:
+    void Show();
+    bool focused_ = false;
 };
 
 }  // namespace engine

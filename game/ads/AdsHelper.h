@@ -1,17 +1,19 @@
-// The second rewarded-video service: shows a video on request and pays its reward
-// when it has been watched to the end, and keeps the shop's diamond-video offer
-// pointed at a service that has a video ready.
+// The second rewarded-video service: shows the placement "rewardedVideo" on request and
+// pays its reward from the result callback when it was watched to the end, and keeps
+// the shop's diamond-video offer pointed at a service that has a video ready.
 //
-// Stand-in: the ad service itself is not wired in yet, so no video is ever shown and
-// no reward is paid from here. `videoReady` stands for "the placement is ready"; the
-// test driver switches it (`ad second ready|unready`) so that what depends on
-// readiness (random boxes, the video buttons) can be exercised. The real service,
-// its result callback and the offer refresh come with the rewarded-ad services.
+// There is no ad network on this platform: the service is a SimulatedAdNetwork and
+// `videoReady` is its fill (the placement has a video to give). Headless it starts
+// false and the script driver switches it (`ad second ready|unready`); the window
+// starts it true with a short load delay. The placement loads by itself after
+// initialisation and after every shown video.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
+#include "game/ads/SimulatedAdNetwork.h"
 #include "game/core/Singleton.h"
 
 namespace engine {
@@ -22,9 +24,9 @@ class Text;
 
 class AdsHelper : public Singleton<AdsHelper> {
 public:
-    // The service's game identifiers and the placement of the rewarded video.
-    static constexpr std::string_view android_game_id = "";
-    static constexpr std::string_view ios_game_id = "";
+    // The service's game identifiers per platform.
+    static constexpr std::string_view android_game_id = "local-game-android";
+    static constexpr std::string_view ios_game_id = "local-game-ios";
 
     // Scene values, in declared order.
     engine::GameObject* _loading = nullptr;     // loading indicator, also used by TankCommon::ShowAds
@@ -38,13 +40,35 @@ public:
     int32_t rnd = 0;                            // last coin flip of CheckAd
     static constexpr std::string_view rewarded_video_id = "rewardedVideo";
 
-    // Stand-in for the service's readiness of "rewardedVideo".
-    bool videoReady = false;
+    // The simulated network's fill.
+    bool videoReady = SimulatedAdNetwork::defaults.fill;
 
-    // Refreshes the diamond-video offer. Nothing to do until the service exists.
+    // The results the service's show callback reports.
+    enum class ShowResult { Finished, Skipped, Failed };
+
+    void Start() override;
+
+    // Refreshes the diamond-video offer.
     void CheckAd();
     // True when the placement "rewardedVideo" is ready.
     bool CheckAd2() const;
-    // Asks for a video paying `type` when finished. Only records and logs for now.
+    // Shows the placement paying `type` when finished (if it is ready).
     void ShowRewardedAd(int32_t type);
+    // The show's result callback.
+    void HandleShowResult(ShowResult result);
+
+    // The service's published operations.
+    void Initialize(std::string_view gameId);
+    bool IsReady(std::string_view placement) const;
+    void Show(std::string_view placement, std::function<void(ShowResult)> result);
+
+    SimulatedAdNetwork& network() { return network_; }
+
+private:
+    void OfferSecond();
+    void OfferFirst();
+    void OfferNone();
+    void DiamondCaption();
+    bool initialized_ = false;
+    SimulatedAdNetwork network_;
 };

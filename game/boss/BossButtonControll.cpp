@@ -1,18 +1,58 @@
 #include "game/boss/BossButtonControll.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
 #include "game/boss/BossTime.h"
+#include "game/boss/ChallengeBtnControll.h"
 #include "game/combat/TankControll.h"
+#include "game/combat/TargetContorller.h"
 #include "game/core/GameManager.h"
+#include "game/core/SfxPlayer.h"
+#include "game/core/SoundPlayer.h"
+#include "game/core/TankCommon.h"
+#include "game/heli/HeliControll.h"
+#include "game/ui/BGscroll.h"
 
 namespace {
 
-constexpr int32_t kFirstBossTankLevel = 121;
+const engine::Vec2 kAmmoInBattle{0, 170};
+const engine::Vec2 kAmmoInPlay{0, 266};
+
+void SetActive(engine::GameObject* object, bool on) {
+    if (object) object->SetActive(on);
+}
+
+TargetContorller* TargetOf(const engine::GameObject* object) {
+    return object ? object->GetComponent<TargetContorller>() : nullptr;
+}
+
+// At least two digits, as the pattern "00" writes a whole number.
+std::string TwoDigits(int64_t value) {
+    std::string digits = std::to_string(value < 0 ? -value : value);
+    if (digits.size() < 2) digits.insert(0, "0");
+    return value < 0 ? "-" + digits : digits;
+}
+
+// The indicators refresh and the pop-up flag clears, as closing a menu does.
+void CloseMenus() {
+    if (GameManager* game = GameManager::Instance()) game->ShopControll(false);
+}
+
+void ChangeMusic(int32_t track) {
+    if (SoundPlayer* player = SoundPlayer::Instance()) player->MusicChange(track);
+}
+
+void SetText(engine::Text* label, const std::string& text) { TankCommon::TextChange(label, text, 0, text, 0, text, 0); }
 
 // An index outside the per-boss arrays is the caller's fault; it is logged and ignored.
 bool ValidBoss(const BossButtonControll& boss, int32_t index, const char* operation) {
@@ -24,7 +64,7 @@ bool ValidBoss(const BossButtonControll& boss, int32_t index, const char* operat
 
 }  // namespace
 
-BossButtonControll::BossButtonControll() = default;
+BossButtonControll::BossButtonControll() { RegisterInvocable("RewordUIActivate", [this] { RewordUIActivate(); }); }
 
 void BossButtonControll::Awake() {
     LoadRecords();
@@ -95,21 +135,164 @@ void BossButtonControll::CardUpgrade(int32_t index) {
     engine().store().SetInt("bossLv" + std::to_string(index), bossLv[size_t(index)]);
 }
 
-// ---------------------------------------------------------------- battle flow
-// Only what the shooting loop needs for now; the boss menu and battle screens (button
-// texts, the reward panel after 1.5 s, the gunship's weapons) come with a later issue.
+// ---------------------------------------------------------------- boss menu
 
-// The challenge buttons carry no texts or images yet, so there is nothing to refresh.
-void BossButtonControll::BtnStateCheck() {}
-
-// A fallen boss stops the battle and holds the tank's fire until the player leaves the
-// battle screen.
-void BossButtonControll::ShowRewordUI() {
-    _inBattle = false;
-    if (TankControll* tank = TankControll::Instance()) tank->_holdFire = true;
+void BossButtonControll::CheckButton() {
+    const GameManager* game = GameManager::Instance();
+    const bool tooLow = !game || game->_lvTank < kFirstBossTankLevel;
+    SetActive(_caution, tooLow);
+    if (tooLow) {
+        SetActive(_bossMenu, false);
+        return;
+    }
+    BtnStateCheck();
+    SetActive(_bossMenu, true);
 }
+
+// Entries may be missing (a test's controller without a menu); the records still hold
+// every boss.
+void BossButtonControll::BtnStateCheck() {
+    for (ChallengeBtnControll* c : btnControll)
+        if (c) RefreshEntry(*c);
+}
+
+void BossButtonControll::RefreshEntry(ChallengeBtnControll& c) {
+    if (c.index < 0 || c.index >= NumBosses()) return;
+    const size_t k = size_t(c.index);
+    const GameManager* game = GameManager::Instance();
+    if (bossState[k] == 0) {
+        SetText(c.challengeInfo, "???");
+        if (c.bossImage && game) c.bossImage->color = game->_unActiveIcon;
+        SetActive(c.button_Basic, false);
+        if (c.adsButton) c.adsButton->gameObject().SetActive(false);
+        return;
+    }
+    if (c.bossImage && game) c.bossImage->color = game->_activeIcon;
+    if (canChallenge[k]) {
+        TankCommon::TextChange(c.stateInfo, "도전가능", 0, "挑戦可能", 25, "Can challenge", 25);
+        SetActive(c.button_Basic, true);
+        if (c.adsButton) c.adsButton->gameObject().SetActive(false);
+    } else {
+        SetActive(c.button_Basic, false);
+        c.CheckAd();
+    }
+    c.LvCheck();
+}
+
+// ---------------------------------------------------------------- frame step
+
+void BossButtonControll::Update() {
+    for (int32_t p = 0; p < NumBosses(); ++p) RunRest(p);
+    if (_inBattle) RunBattleClock();
+}
+
+// A cleared boss never rests again; a resting one counts down to its stored end of rest
+// on the wall clock, so moving the device clock moves the end too.
+void BossButtonControll::RunRest(int32_t p) {
+    const size_t k = size_t(p);
+    ChallengeBtnControll* c = btnControll[k];
+    if (bossLv[k] == kClearedLv) {
+        canChallenge[k] = false;
+        if (c) SetText(c->stateInfo, "");
+        return;
+    }
+    if (canChallenge[k]) return;
+    // A waiting boss always has a stored time; one that cannot be read ends the rest.
+    const std::optional<int64_t> restEnd =
+        BossTime::Decode(engine(), engine().store().GetString("beforeTime" + std::to_string(p)));
+    const int64_t now = BossTime::NowLocal(engine());
+    if (!restEnd || now >= *restEnd) {
+        canChallenge[k] = true;
+        BtnStateCheck();
+        return;
+    }
+    if (!c) return;
+    const int64_t seconds = (*restEnd - now) / BossTime::kTicksPerSecond;
+    const std::string m = TwoDigits(seconds / 60 % 60), s = TwoDigits(seconds % 60);
+    TankCommon::TextChange(c->stateInfo, m + ":" + s + " 남음", 0, "残り " + m + ":" + s, 25, m + ":" + s + " Left", 25);
+}
+
+void BossButtonControll::RunBattleClock() {
+    _time -= engine().time().deltaTime;
+    if (_timeText) _timeText->text = TwoDigits(std::lround(_time));
+    if (_time <= 0) LoseBattle();
+}
+
+void BossButtonControll::LoseBattle() {
+    _inBattle = false;
+    const TargetContorller* target = TargetOf(_bossObj);
+    const int32_t i = target ? target->bossIndex : 0;
+    SaveTime(i);
+    ChallengeStateChange(i);
+    if (_timeText) _timeText->text.clear();
+    HoldFire(true);
+    if (SfxPlayer* sfx = SfxPlayer::Instance()) sfx->PlaySound(1);
+    SetActive(_failedUI, true);
+}
+
+// ---------------------------------------------------------------- battle screens
+
+void BossButtonControll::DoBossBattle() {
+    CloseMenus();
+    SetActive(_bossPopupUI, false);
+    if (TargetContorller* enemy = TargetOf(_enemyObj)) enemy->Disable();
+    SetActive(_bossObj, true);
+    SetActive(_blindObj, true);
+    if (_ammorRect) _ammorRect->anchoredPosition = kAmmoInBattle;
+    SetActive(_lowerBtnGroup, false);
+    if (_bg) _bg->_doScroll = true;
+    ChangeMusic(1);
+    _time = kBattleSeconds;
+    _inBattle = true;
+}
+
+void BossButtonControll::EndBossBattle() {
+    CloseMenus();
+    if (_timeText) _timeText->text.clear();
+    SetActive(_blindObj, true);
+    SetActive(_bossMenu, false);
+    if (_ammorRect) _ammorRect->anchoredPosition = kAmmoInPlay;
+    SetActive(_enemyObj, true);
+    if (TargetContorller* boss = TargetOf(_bossObj)) boss->Disable();
+    SetActive(_lowerBtnGroup, true);
+    if (_bg) _bg->_doScroll = false;
+    ChangeMusic(0);
+    SetActive(_rewordUI, false);
+    SetActive(_failedUI, false);
+    // Card levels won in the draw change the magazine and the rates.
+    if (TankControll* tank = TankControll::Instance()) tank->VolumeChange();
+    HoldFire(false);
+}
+
+void BossButtonControll::ShowRewordUI() {
+    CancelInvoke();
+    _inBattle = false;
+    if (GameManager* game = GameManager::Instance()) game->_isShopPopUp = true;
+    HoldFire(true);
+    Invoke("RewordUIActivate", kRewordDelay);
+}
+
+void BossButtonControll::RewordUIActivate() { SetActive(_rewordUI, true); }
 
 void BossButtonControll::SetState(int32_t index, int32_t lv) {
     _cardIndex = index;
     _cardLv = lv;
+}
+
+void BossButtonControll::OpenCard(int32_t index) {
+    if (!ValidBoss(*this, index, "OpenCard")) return;
+    _cardIndex = index;
+    _cardLv = bossLv[size_t(index)] - 1;
+    SetActive(_cardUI, true);
+}
+
+void BossButtonControll::HoldFire(bool hold) {
+    if (TankControll* tank = TankControll::Instance()) tank->_holdFire = hold;
+    if (engine().store().GetInt("lv_heli") <= 0) return;
+    HeliControll* heli = HeliControll::Instance();
+    if (!heli) return;
+    if (hold)
+        heli->DisableWeapon();
+    else
+        heli->SetWeapon();
 }

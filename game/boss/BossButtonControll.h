@@ -1,7 +1,15 @@
-// The boss challenge controller: the per-boss progress records (open, level of the
-// next fight, card owned, rest over) loaded from the store at creation and changed only
-// through ChangeState, ChallengeStateChange, SaveTime, UnlockCard and CardUpgrade, each
-// of which stores its change at once. The battle screens build on this.
+// The boss challenge controller, one per scene. It holds the per-boss progress records
+// (open, level of the next fight, card owned, rest over), loaded from the store at
+// creation and changed only through ChangeState, ChallengeStateChange, SaveTime,
+// UnlockCard and CardUpgrade, each of which stores its change at once. It also owns the
+// boss menu's refresh, the rest countdowns (on the wall clock, so a rest goes on while
+// the game is closed), the 60-second battle clock and the switch of the screen into and
+// out of a battle.
+//
+// A battle against boss i starts with SetBossHp(i) on the boss target together with
+// DoBossBattle(); DoBossBattle does not choose the boss. It ends in victory (the boss
+// target calls ChallengeStateChange, SaveTime, ShowRewordUI, SetState) or when the clock
+// runs out; either way the tank holds fire until EndBossBattle.
 #pragma once
 
 #include <cstdint>
@@ -49,6 +57,8 @@ public:
     std::vector<int32_t> cardState;
 
     void Awake() override;
+    // The rest countdowns, then the battle clock.
+    void Update() override;
 
     // Progress records.
     void ChangeState(int32_t num);
@@ -57,13 +67,34 @@ public:
     void UnlockCard(int32_t index);
     void CardUpgrade(int32_t index);
 
-    // Battle flow (the parts the shooting loop calls).
+    // Boss menu and battle flow.
+    static constexpr int32_t kFirstBossTankLevel = 121;
+    static constexpr float kBattleSeconds = 60;
+    static constexpr float kRewordDelay = 1.5f;
+    static constexpr int32_t kClearedLv = 6;
+
+    // The caution panel below tank level 121, else the refreshed boss menu.
+    void CheckButton();
+    // Refreshes every challenge entry from the records.
     void BtnStateCheck();
+    void DoBossBattle();
+    void EndBossBattle();
+    // Victory: stops the clock, holds fire and opens the reward panel 1.5 s later.
     void ShowRewordUI();
+    void RewordUIActivate();
     void SetState(int32_t index, int32_t lv);
+    // The card view for an owned card: card level = boss level - 1.
+    void OpenCard(int32_t index);
 
     int32_t NumBosses() const { return static_cast<int32_t>(btnControll.size()); }
 
 private:
     void LoadRecords();
+    void RefreshEntry(ChallengeBtnControll& c);
+    void RunRest(int32_t p);
+    void RunBattleClock();
+    void LoseBattle();
+    // Hold or release the tank's fire and switch the gunship's weapons with it (only
+    // when a gunship has been bought).
+    void HoldFire(bool hold);
 };

@@ -5,9 +5,12 @@
 #include <cctype>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/system/SystemServices.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsHelper.h"
+#include "game/ads/RewardedVideoChoice.h"
 
 namespace {
 
@@ -63,5 +66,11 @@ void TankCommon::TextChange(engine::Text* textUI, const std::string& kr, int32_t
     if (sizes[index] != 0) textUI->fontSize = sizes[index];
 }
 
-// Rewarded videos are not wired yet: the request is only logged.
-void TankCommon::ShowAds(int32_t reward) { engine::Log::Info("ShowAds " + std::to_string(reward)); }
+// The loading indicator goes up first; the service that shows the video takes it down
+// when the video ends. With neither service ready it stays up: callers only offer a
+// video when one was ready at their last readiness test.
+void TankCommon::ShowAds(int32_t reward) {
+    if (AdsHelper* ads = AdsHelper::Instance())
+        if (ads->_loading) ads->_loading->SetActive(true);
+    RewardedVideoChoice::Show(reward);
+}

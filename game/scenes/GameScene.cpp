@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "game/scenes/GameAssets.h"
 #include "game/scenes/GameSceneBoss.h"
+#include "game/scenes/GameSceneCards.h"
 #include "game/scenes/GameSceneField.h"
 #include "game/scenes/GameSceneHeli.h"
 #include "game/scenes/GameSceneHud.h"
@@ -13,6 +14,7 @@
 #include "game/scenes/GameSceneRefs.h"
 #include "game/scenes/GameSceneShop.h"
 #include "game/scenes/GameSceneUpgrades.h"
+#include "game/scenes/GameSceneVideo.h"
 #include "game/scenes/GameSceneWorld.h"
 #include "game/scenes/MenuPopup.h"
 
@@ -46,10 +48,14 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     GameSceneMenus::BuildSettings(refs);
     refs.bossPopup->SetParent(refs.popups);
     if (refs.bossButton) MenuPopup::BindOpen(*refs.bossButton, *refs.bossPopup, refs.gm);
+    GameSceneCards::BuildCardList(refs);
     GameSceneBoss::BuildResultPanels(refs);
+    GameSceneCards::BuildRewardAndCard(refs);
+    GameSceneBoss::BindBattle(refs);
     GameSceneOverlays::BuildRandomBoxOffer(refs);
     GameSceneOverlays::BuildBlind(refs);
     GameSceneOverlays::BuildTitle(refs);
+    GameSceneVideo::Build(refs);
 
     GameScenePools::BuildCombat(refs);
     GameScenePools::BuildBoxes(refs);

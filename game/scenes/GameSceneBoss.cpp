@@ -3,7 +3,9 @@
 #include <string>
 
 #include "game/boss/BossButtonControll.h"
+#include "game/boss/BossCautionMessage.h"
 #include "game/boss/ChallengeBtnControll.h"
+#include "game/combat/TargetContorller.h"
 #include "game/core/GameManager.h"
 #include "game/scenes/GameSceneRefs.h"
 #include "game/scenes/MenuPopup.h"
@@ -17,34 +19,81 @@ using engine::Scene;
 namespace {
 
 constexpr float kPanelW = 540, kPanelH = 780;
-constexpr int kColumns = 4;
-constexpr float kEntryW = 122, kEntryH = 150;
+constexpr int kColumns = 2;
+constexpr float kEntryW = 256, kEntryH = 76, kGap = 6;
+constexpr float kPictureSize = 60, kSideW = 76;
 
-// One boss card of the grid: picture, level-and-name line, state line and the two
-// (hidden) buttons.
+// One boss entry of the grid: picture at the left, the level-and-name line beside it, and
+// at the right the state line above the two (hidden) buttons, which share one place.
 ChallengeBtnControll& Entry(Scene& scene, GameObject* grid, int index) {
     const std::string k = std::to_string(index);
-    const float x = (index % kColumns - (kColumns - 1) / 2.f) * (kEntryW + 8);
-    const float y = (index / kColumns) * (kEntryH + 10);
+    const float x = (index % kColumns - (kColumns - 1) / 2.f) * (kEntryW + kGap);
+    const float y = float(index / kColumns) * (kEntryH + kGap);
     UiKit::Widget card = UiKit::Panel(scene, "BossEntry" + k, grid, {{0.5f, 0}, {x, y}, {kEntryW, kEntryH}, {0.5f, 0}},
                                       SceneArt::Ui(scene, "slot"), ScenePalette::Slot(), 4);
     GameObject* root = &card.root;
     auto& entry = root->AddComponent<ChallengeBtnControll>();
     entry.index = index;
-    UiKit::Image(scene, "BossEntry" + k + "Picture", root, {{0.5f, 0}, {0, 6}, {64, 64}, {0.5f, 0}},
-                 SceneArt::Level(scene, "Target", size_t(index)), ScenePalette::MenuUnActiveIcon());
-    UiKit::Label(scene, "BossEntry" + k + "Info", root, {{0.5f, 0}, {0, 72}, {kEntryW - 6, 36}, {0.5f, 0}}, "???", 14,
-                 ScenePalette::Text());
-    UiKit::Label(scene, "BossEntry" + k + "State", root, {{0.5f, 0}, {0, 106}, {kEntryW - 6, 16}, {0.5f, 0}}, "", 12,
-                 ScenePalette::Gold());
+    entry.boxImage = &card.body;
+    entry.bossImage = &UiKit::Image(scene, "BossEntry" + k + "Picture", root,
+                                    {{0, 0.5f}, {8, 0}, {kPictureSize, kPictureSize}, {0, 0.5f}},
+                                    SceneArt::Level(scene, "Target", size_t(index)), ScenePalette::MenuUnActiveIcon());
+    const float infoW = kEntryW - kPictureSize - kSideW - 24;
+    entry.challengeInfo = &UiKit::Label(scene, "BossEntry" + k + "Info", root,
+                                        {{0, 0.5f}, {kPictureSize + 12, 0}, {infoW, kEntryH - 6}, {0, 0.5f}}, "???", 14,
+                                        ScenePalette::Text());
+    entry.stateInfo = &UiKit::Label(scene, "BossEntry" + k + "State", root,
+                                    {{1, 0}, {-6, 4}, {kSideW, kEntryH - 38}, {1, 0}}, "", 12, ScenePalette::Gold());
     for (const char* kind : {"Challenge", "Ad"}) {
+        const bool ad = std::string(kind) == "Ad";
         engine::Button& b = UiKit::ColourButton(scene, "BossEntry" + k + kind + "Button", root,
-                                              {{0.5f, 1}, {0, -4}, {kEntryW - 12, 24}, {0.5f, 1}}, "green", 2);
-        UiKit::Label(scene, "BossEntry" + k + kind + "Text", &b.gameObject(), {{0.5f, 0.5f}, {0, 0}, {kEntryW - 12, 24}},
-                     std::string(kind) == "Ad" ? "" : "GO!", 13, ScenePalette::Text());
+                                              {{1, 1}, {-6, -6}, {kSideW, 28}, {1, 1}}, ad ? "purple" : "green", 2);
+        engine::Text& caption = UiKit::Label(scene, "BossEntry" + k + kind + "Text", &b.gameObject(),
+                                             {{0.5f, 0.5f}, {0, 0}, {kSideW, 28}}, ad ? "" : "GO!", 13, ScenePalette::Text());
         b.gameObject().SetActive(false);
+        if (ad) {
+            entry.adsButton = &b;
+            entry.adsInfo = &caption;
+        } else {
+            entry.button_Basic = &b.gameObject();
+            entry.buttonText = &caption;
+        }
     }
     return entry;
+}
+
+// The defeat panel: what happened and the way back to normal play.
+void FillFailedPanel(Scene& scene, BossButtonControll& boss) {
+    GameObject* root = boss._failedUI;
+    if (!root) return;
+    UiKit::Blocker(scene, "FailedPanelDim", root, ScenePalette::Dim());
+    UiKit::Widget panel = UiKit::Panel(scene, "FailedPanelBox", root, {{0.5f, 0.5f}, {0, 0}, {420, 300}},
+                                       SceneArt::Ui(scene, "panel"), ScenePalette::PanelBody(), 10);
+    UiKit::LocalLabel(scene, "FailedPanelText", &panel.root, {{0.5f, 0}, {0, 40}, {380, 120}, {0.5f, 0}},
+                      {"도전 실패!\n시간이 모두 지났습니다.", "チャレンジ失敗!\n時間切れです。", "Challenge failed!\nTime is up."},
+                      28, ScenePalette::Text());
+    engine::Button& ok = UiKit::ColourButton(scene, "FailedOkButton", &panel.root,
+                                             {{0.5f, 1}, {0, -30}, {200, 64}, {0.5f, 1}}, "green", 4);
+    UiKit::Label(scene, "FailedOkButtonText", &ok.gameObject(), {{0.5f, 0.5f}, {0, 0}, {200, 64}}, "OK", 30,
+                 ScenePalette::Text());
+    ok.AddListener([&boss] { boss.EndBossBattle(); });
+}
+
+// Challenge: the boss target takes the entry's boss, then the battle starts. Quick
+// challenge: the same boss, and the battle starts when the video's reward 3 is paid.
+void BindEntry(ChallengeBtnControll& entry, BossButtonControll& boss, TargetContorller* bossTarget) {
+    const int32_t index = entry.index;
+    if (entry.button_Basic)
+        if (auto* button = entry.button_Basic->GetComponent<engine::Button>())
+            button->AddListener([&boss, bossTarget, index] {
+                if (bossTarget) bossTarget->SetBossHp(index);
+                boss.DoBossBattle();
+            });
+    if (entry.adsButton)
+        entry.adsButton->AddListener([&entry, bossTarget, index] {
+            if (bossTarget) bossTarget->SetBossHp(index);
+            entry.ShowAds();
+        });
 }
 
 }  // namespace
@@ -62,10 +111,9 @@ void GameSceneBoss::BuildController(GameSceneRefs& refs) {
     GameObject& caution = UiKit::Rect(scene, "BossCaution", panel, {{0.5f, 0.5f}, {0, 0}, {480, 300}});
     UiKit::Image(scene, "BossCautionIcon", &caution, {{0.5f, 0}, {0, 0}, {120, 120}, {0.5f, 0}},
                  SceneArt::Ui(scene, "icon_boss"), engine::Color::White());
-    UiKit::LocalLabel(scene, "BossCautionText", &caution, {{0.5f, 0}, {0, 140}, {480, 120}, {0.5f, 0}},
-                      {"도전은 탱크 레벨 121부터 가능합니다.", "「チャレンジ」はタンクレベル121から遊べます",
-                       "'Challenge' can play on tank lv.121."},
-                      24, ScenePalette::Text());
+    // Written by BossCautionMessage each time the panel shows.
+    caution.AddComponent<BossCautionMessage>().text = &UiKit::Label(
+        scene, "BossCautionText", &caution, {{0.5f, 0}, {0, 140}, {480, 120}, {0.5f, 0}}, "", 24, ScenePalette::Text());
     caution.SetActive(false);
     boss._caution = &caution;
 
@@ -89,4 +137,15 @@ void GameSceneBoss::BuildResultPanels(GameSceneRefs& refs) {
     boss._rewordUI = hidden("RewardPanel");
     boss._failedUI = hidden("FailedPanel");
     boss._cardUI = hidden("CardPanel");
+}
+
+void GameSceneBoss::BindBattle(GameSceneRefs& refs) {
+    BossButtonControll& boss = *refs.boss;
+    if (refs.bossButton) {
+        refs.bossButton->gameObject().SetActive(true);
+        refs.bossButton->AddListener([&boss] { boss.CheckButton(); });
+    }
+    for (ChallengeBtnControll* entry : boss.btnControll)
+        if (entry) BindEntry(*entry, boss, refs.bossTarget);
+    FillFailedPanel(*refs.scene, boss);
 }

@@ -4,9 +4,7 @@
 // as a root object; GameScene moves it into the pop-up layer once that exists, so it
 // draws above the HUD.
 //
-// The boss button of the bottom bar, the challenge and quick-challenge buttons and the
-// reward, defeat and card panels are placeholders until the boss screens are wired:
-// they exist with their names but do nothing yet.
+// The reward and card panels are empty stand-ins here; their own builders fill them.
 #pragma once
 
 struct GameSceneRefs;
@@ -17,4 +15,8 @@ public:
     static void BuildController(GameSceneRefs& refs);
     // The result panels (reward, defeat, card view), hidden, in the pop-up layer.
     static void BuildResultPanels(GameSceneRefs& refs);
+    // Once the targets, the bottom bar and the result panels exist: shows the boss button
+    // of the bottom bar (the caution or the menu), binds each entry's challenge and
+    // quick-challenge buttons and fills the defeat panel.
+    static void BindBattle(GameSceneRefs& refs);
 };

@@ -109,8 +109,6 @@ void GameSceneHud::BuildBottomBar(GameSceneRefs& refs) {
     engine::Button& ach = BarButton(scene, "AchievementButton", &group, 0.375f, "icon_trophy", {"업적", "実績", "Awards"});
     gm._achievementAlam = &AlarmBadge(scene, "AchievementAlarm", &ach.gameObject());
     engine::Button& boss = BarButton(scene, "BossButton", &group, 0.625f, "icon_boss", {"보스", "ボス", "Boss"});
-    // Hidden until the boss menu is wired (it would open the menu without its logic).
-    boss.gameObject().SetActive(false);
     engine::Button& settings =
         BarButton(scene, "SettingsButton", &group, 0.875f, "icon_settings", {"설정", "設定", "Settings"});
     refs.shopButton = &shop;

@@ -1,6 +1,9 @@
 #include "game/scenes/GameSceneMenus.h"
 
 #include <string>
+#include <vector>
+
+#include "engine/ui/InputField.h"
 
 #include "game/core/GameManager.h"
 #include "game/core/SoundPlayer.h"
@@ -12,6 +15,8 @@
 #include "game/scenes/SceneArt.h"
 #include "game/scenes/ScenePalette.h"
 #include "game/scenes/UiKit.h"
+#include "game/ui/CuponChecker.h"
+#include "game/ui/InputFieldControl.h"
 
 using engine::GameObject;
 using engine::Scene;
@@ -76,6 +81,41 @@ engine::Text& SwitchRow(Scene& scene, GameObject* panel, const std::string& name
                         ScenePalette::Text());
 }
 
+// Public promo codes, 100 diamonds each; typed input is upper-cased, so codes are upper case.
+const std::vector<std::string>& CouponCodes() {
+    static const std::vector<std::string> codes{"BARRAGE100", "TANKLAUNCH", "INVADERS2024"};
+    return codes;
+}
+
+// The coupon entry under the switches (Korean systems only: CuponChecker switches the
+// panel off elsewhere, so its texts are Korean). A click on the field focuses it for
+// typing; the confirm button tries the code.
+void CouponPanel(Scene& scene, GameObject* panel) {
+    GameObject& root = UiKit::Rect(scene, "CouponPanel", panel, {{0.5f, 0}, {0, 290}, {400, 210}, {0.5f, 0}});
+    UiKit::Label(scene, "CouponTitle", &root, {{0.5f, 0}, {0, 0}, {400, 40}, {0.5f, 0}}, "쿠폰 입력", 28,
+                 ScenePalette::Text());
+    engine::Button& fieldButton = UiKit::MakeButton(scene, "InputField", &root, {{0, 0}, {0, 50}, {260, 64}, {0, 0}},
+                                                    SceneArt::Ui(scene, "pill"), ScenePalette::PanelInner(), 3);
+    GameObject& fieldObj = fieldButton.gameObject();
+    auto& field = fieldObj.AddComponent<engine::InputField>();
+    field.textComponent = &UiKit::Label(scene, "InputFieldText", &fieldObj, {{0.5f, 0.5f}, {0, 0}, {240, 56}}, "", 26,
+                                        ScenePalette::Text());
+    fieldButton.AddListener([f = &field] { f->ActivateInputField(); });
+    engine::Button& confirm =
+        UiKit::ColourButton(scene, "CouponConfirmButton", &root, {{1, 0}, {0, 50}, {126, 64}, {1, 0}}, "green", 3);
+    UiKit::Label(scene, "CouponConfirmButtonText", &confirm.gameObject(), {{0.5f, 0.5f}, {0, -2}, {120, 56}}, "확인",
+                 26, ScenePalette::Text());
+    engine::Text& message = UiKit::Label(scene, "CouponMessage", &root, {{0.5f, 0}, {0, 130}, {400, 40}, {0.5f, 0}},
+                                         CuponChecker::kPrompt, 22, ScenePalette::TextSoft());
+
+    auto& checker = root.AddComponent<CuponChecker>();
+    checker.cuponNum = CouponCodes();
+    checker.input = &field;
+    checker.messageText = &message;
+    root.AddComponent<InputFieldControl>();
+    confirm.AddListener([c = &checker] { c->CompareNum(); });
+}
+
 }  // namespace
 
 void GameSceneMenus::BuildAchievements(GameSceneRefs& refs) {
@@ -87,12 +127,13 @@ void GameSceneMenus::BuildAchievements(GameSceneRefs& refs) {
 
 void GameSceneMenus::BuildSettings(GameSceneRefs& refs) {
     Scene& scene = *refs.scene;
-    MenuPopup::Parts popup = MenuPopup::Build(scene, "SettingsPopup", "SettingsCloseButton", refs.popups, {460, 360}, -60,
+    MenuPopup::Parts popup = MenuPopup::Build(scene, "SettingsPopup", "SettingsCloseButton", refs.popups, {460, 580}, -60,
                                               {"설정", "設定", "Settings"}, refs.gm);
     engine::Button* music = nullptr;
     engine::Button* effects = nullptr;
     engine::Text& musicText = SwitchRow(scene, &popup.panel, "Music", 120, {"배경음악", "BGM", "Music"}, &music);
     engine::Text& effectsText = SwitchRow(scene, &popup.panel, "Sound", 220, {"효과음", "効果音", "Effects"}, &effects);
+    CouponPanel(scene, &popup.panel);
     UiKit::Label(scene, "SettingsVersion", &popup.panel, {{0.5f, 1}, {0, -24}, {300, 24}}, "Barrage 1.0", 16,
                  ScenePalette::TextSoft());
     SoundPlayer* player = refs.sound;

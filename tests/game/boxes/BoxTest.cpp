@@ -519,8 +519,10 @@ TEST_F(BoxTest, TheOffersVideoGoesToAReadyServiceForTheCoinDoubling) {
         rewardAds->videoReady = firstReady;
         ads->_AdType = 0;
         rewardAds->_rewardNo = 0;
+        loading.SetActive(false);
         offerChoices->ShowAds();
-        EXPECT_FALSE(loading.activeSelf());  // this request shows no loading indicator
+        // No indicator before the choice: only the service that shows the video raises it.
+        EXPECT_EQ(loading.activeSelf(), secondReady || firstReady);
         EXPECT_TRUE(ads->_AdType == 0 || ads->_AdType == 2);
         EXPECT_TRUE(rewardAds->_rewardNo == 0 || rewardAds->_rewardNo == 2);
         return Asked{ads->_AdType == 2, rewardAds->_rewardNo == 2};

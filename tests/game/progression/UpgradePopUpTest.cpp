@@ -251,7 +251,7 @@ TEST_F(UpgradeSceneTest, TheVideoEntryShowsNoVideoReady) {
     EXPECT_TRUE(Active("ShopAdMessage"));
     EXPECT_FALSE(Active("ShopAdButton"));
     EXPECT_FALSE(Active("ShopAdButton3"));
-    EXPECT_EQ(Text("ShopAdText"), "No prepared ADS.");
+    EXPECT_EQ(Text("ShopAdText"), "     No prepared ADS.");  // the offer refresh at start
 }
 
 }  // namespace

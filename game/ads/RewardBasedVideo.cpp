@@ -1,0 +1,57 @@
+#include "game/ads/RewardBasedVideo.h"
+
+#include <utility>
+
+RewardBasedVideo::RewardBasedVideo(SimulatedAdNetwork& network, std::string unitId, std::function<bool()> fill)
+    : network_(network), unitId_(std::move(unitId)), fill_(std::move(fill)) {}
+
+void RewardBasedVideo::LoadAd(const AdRequest&) {
+    requested_ = true;
+    announced_ = false;
+    network_.StartLoad();
+}
+
+bool RewardBasedVideo::IsLoaded() const {
+    // A shown video counts as loaded again at once when the network has no load delay:
+    // headless, readiness is only what the driver says.
+    return requested_ && !destroyed_ && network_.Loaded(fill_ && fill_());
+}
+
+void RewardBasedVideo::Show() {
+    if (!IsLoaded()) return;
+    shown_ = true;
+    network_.Play("first", [this](VideoEnding ending) { Ended(ending); });
+}
+
+void RewardBasedVideo::Destroy() {
+    destroyed_ = true;
+    OnAdLoaded = nullptr;
+    OnAdFailedToLoad = nullptr;
+    OnUserEarnedReward = nullptr;
+    OnAdClosed = nullptr;
+    if (shown_) network_.End(VideoEnding::Failed);  // the callback must not outlive this object
+}
+
+void RewardBasedVideo::Poll() {
+    if (announced_ || !IsLoaded()) return;
+    announced_ = true;
+    if (OnAdLoaded) OnAdLoaded();
+}
+
+void RewardBasedVideo::Ended(VideoEnding ending) {
+    shown_ = false;
+    if (destroyed_) return;
+    switch (ending) {
+        case VideoEnding::Finished:
+            if (OnUserEarnedReward) OnUserEarnedReward();
+            if (OnAdClosed) OnAdClosed();
+            return;
+        case VideoEnding::Failed:
+            if (OnAdFailedToLoad) OnAdFailedToLoad(AdError{"The video could not be played."});
+            return;
+        case VideoEnding::Skipped:
+        case VideoEnding::Closed:
+            if (OnAdClosed) OnAdClosed();
+            return;
+    }
+}

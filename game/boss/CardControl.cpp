@@ -1,0 +1,89 @@
+#include "game/boss/CardControl.h"
+
+#include <optional>
+
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "game/boss/BossButtonControll.h"
+#include "game/combat/TargetChanger.h"
+#include "game/core/TankCommon.h"
+#include "game/data/BossTable.h"
+#include "game/data/CardTable.h"
+#include "game/data/DummyTable.h"
+#include "game/data/TableCell.h"
+
+namespace {
+
+// The Korean, Japanese and English cells of one row; none (logged, naming table, row
+// and column) when the table or the row is missing.
+struct Cells {
+    std::string kr, jp, en;
+};
+template <class Table, class Row>
+std::optional<Cells> LocalCells(TableCell::Finder<Table, Row> find, const std::string& key, std::string Row::*kr,
+                                std::string Row::*jp, std::string Row::*en) {
+    const std::string* k = TableCell::Text(find, key, kr);
+    if (!k) return std::nullopt;
+    return Cells{*k, *TableCell::Text(find, key, jp), *TableCell::Text(find, key, en)};
+}
+
+std::string CardTableRow::*ValueColumn(int32_t lv) {
+    switch (lv) {
+        case 1: return &CardTableRow::level_1;
+        case 2: return &CardTableRow::level_2;
+        case 3: return &CardTableRow::level_3;
+        case 4: return &CardTableRow::level_4;
+        case 5: return &CardTableRow::level_5;
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+bool CardControl::IsShellCard(int32_t cardIndex) {
+    return cardIndex == 0 || cardIndex == 1 || cardIndex == 3 || cardIndex == 4;
+}
+
+void CardControl::OnEnable() {
+    const BossButtonControll* boss = BossButtonControll::Instance();
+    if (!boss) return;
+    dbIndex = boss->_cardIndex + 1;
+    dbLv = boss->_cardLv;
+    SetName();
+    SetInfo();
+    SetDescription();
+    SetPicture();
+}
+
+void CardControl::SetName() {
+    const auto boss = LocalCells(&BossTable::Find_index, std::to_string(dbIndex), &BossTableRow::name,
+                                 &BossTableRow::name_jp, &BossTableRow::name_en);
+    if (!boss) return;
+    const std::string lv = "Lv." + std::to_string(dbLv) + " ";
+    TankCommon::TextChange(name, lv + boss->kr + " 메모리", 0, lv + boss->jp + " メモリー", 30, lv + boss->en + " memory",
+                           30);
+}
+
+void CardControl::SetInfo() {
+    const std::string key = std::to_string(dbIndex);
+    if (std::string CardTableRow::*column = ValueColumn(dbLv))
+        if (const std::string* cell = TableCell::Text(&CardTable::Find_index_card, key, column)) cardIdexString = *cell;
+    const auto card = LocalCells(&CardTable::Find_index_card, key, &CardTableRow::info, &CardTableRow::info_jp,
+                                 &CardTableRow::info_en);
+    if (!card) return;
+    const std::string value = " +" + cardIdexString + (IsShellCard(dbIndex - 1) ? "" : "%");
+    TankCommon::TextChange(effect, card->kr + value, 0, card->jp + value, 0, card->en + value, 0);
+}
+
+void CardControl::SetDescription() {
+    const auto invader = LocalCells(&DummyTable::Find_level, std::to_string(dbIndex), &DummyTableRow::info,
+                                    &DummyTableRow::info_jp, &DummyTableRow::info_en);
+    if (invader) TankCommon::TextChange(info, invader->kr, 0, invader->jp, 0, invader->en, 0);
+}
+
+void CardControl::SetPicture() {
+    TargetChanger* changer = TargetChanger::Instance();
+    if (!changer || !cardImg) return;
+    const std::vector<engine::SpritePtr>& sprites = changer->Sprites();
+    if (dbIndex >= 1 && size_t(dbIndex) <= sprites.size()) cardImg->sprite = sprites[size_t(dbIndex - 1)];
+}

@@ -1,0 +1,198 @@
+#include "game/scenes/GameSceneCards.h"
+
+#include <string>
+
+#include "game/boss/BossButtonControll.h"
+#include "game/boss/CardControl.h"
+#include "game/boss/CardListControl.h"
+#include "game/boss/RewordControl.h"
+#include "game/scenes/GameSceneBoss.h"
+#include "game/scenes/GameSceneRefs.h"
+#include "game/scenes/MenuPopup.h"
+#include "game/scenes/SceneArt.h"
+#include "game/scenes/ScenePalette.h"
+#include "game/scenes/UiKit.h"
+
+using engine::GameObject;
+using engine::Scene;
+
+namespace {
+
+constexpr int kColumns = 4;
+constexpr float kEntryW = 118, kEntryH = 150;
+
+// A card view on `parent`: frame, picture, name, effect and description, filled by its
+// CardControl each time it shows. Starts hidden.
+CardControl& CardView(Scene& scene, const std::string& name, GameObject* parent, const UiBox& box) {
+    UiKit::Widget frame = UiKit::Panel(scene, name, parent, box, SceneArt::Ui(scene, "card_frame"), ScenePalette::Slot(), 6);
+    GameObject* root = &frame.root;
+    auto& view = root->AddComponent<CardControl>();
+    const float w = box.size.x;
+    view.cardImg = &UiKit::Image(scene, name + "Picture", root, {{0.5f, 0}, {0, 20}, {150, 150}, {0.5f, 0}},
+                                 SceneArt::Level(scene, "Target", 0), engine::Color::White());
+    view.name = &UiKit::Label(scene, name + "Name", root, {{0.5f, 0}, {0, 180}, {w - 20, 40}, {0.5f, 0}}, "", 28,
+                              ScenePalette::Gold());
+    view.effect = &UiKit::Label(scene, name + "Effect", root, {{0.5f, 0}, {0, 226}, {w - 20, 36}, {0.5f, 0}}, "", 24,
+                                ScenePalette::Text());
+    view.info = &UiKit::Label(scene, name + "Info", root, {{0.5f, 0}, {0, 268}, {w - 30, 70}, {0.5f, 0}}, "", 18,
+                              ScenePalette::TextSoft());
+    root->SetActive(false);
+    return view;
+}
+
+engine::Button& CaptionButton(Scene& scene, const std::string& name, GameObject* parent, const UiBox& box,
+                              const std::string& colour, const Tri& caption, int size) {
+    engine::Button& b = UiKit::ColourButton(scene, name, parent, box, colour, 4);
+    UiKit::LocalLabel(scene, name + "Text", &b.gameObject(), {{0.5f, 0.5f}, {0, -2}, {box.size.x - 16, box.size.y - 8}},
+                      caption, size, ScenePalette::Text());
+    return b;
+}
+
+// A retry for `dia` diamonds: icon and price on a button, its icon handed back.
+engine::Button& DiaButton(Scene& scene, const std::string& name, GameObject* parent, float y, int dia,
+                          engine::UIImage*& icon) {
+    engine::Button& b = UiKit::ColourButton(scene, name, parent, {{0.5f, 0}, {0, y}, {400, 72}, {0.5f, 0}}, "purple", 4);
+    icon = &UiKit::Image(scene, name + "Icon", &b.gameObject(), {{0, 0.5f}, {40, -2}, {44, 44}},
+                         SceneArt::Ui(scene, "icon_dia"), engine::Color::White());
+    const std::string n = std::to_string(dia);
+    UiKit::LocalLabel(scene, name + "Text", &b.gameObject(), {{0.5f, 0.5f}, {24, -2}, {300, 60}},
+                      {n + " 다시 뽑기", n + " もう一度引く", n + " Draw again"}, 26, ScenePalette::Text());
+    return b;
+}
+
+void BuildRewardButtons(Scene& scene, RewordControl& reward, GameObject* panel) {
+    RewordControl* r = &reward;
+    engine::Button& draw = CaptionButton(scene, "RewardDrawButton", panel, {{0.5f, 0}, {0, 400}, {400, 72}, {0.5f, 0}},
+                                         "green", {"카드 뽑기", "カードを引く", "Draw the card"}, 28);
+    reward.btnObj1 = &draw.gameObject();
+    draw.AddListener([r] {
+        r->btnObj1->SetActive(false);
+        r->CheckReword();
+    });
+    const struct {
+        const char* name;
+        float y;
+        int64_t dia;
+        GameObject* RewordControl::*object;
+        engine::UIImage* RewordControl::*icon;
+    } retries[] = {{"RewardDia100Button", 482, RewordControl::kDiaButton1, &RewordControl::btnObj2, &RewordControl::dia1},
+                   {"RewardDia200Button", 564, RewordControl::kDiaButton2, &RewordControl::btnObj3, &RewordControl::dia2}};
+    for (const auto& retry : retries) {
+        engine::Button& b = DiaButton(scene, retry.name, panel, retry.y, int(retry.dia), reward.*retry.icon);
+        reward.*retry.object = &b.gameObject();
+        GameObject* self = &b.gameObject();
+        const int32_t dia = int32_t(retry.dia);
+        b.AddListener([r, self, dia] {
+            self->SetActive(false);
+            r->UseDia(dia);
+            r->CheckDiaCard();
+            r->CheckReword();
+        });
+    }
+    engine::Button& ad = UiKit::ColourButton(scene, "RewardAdButton", panel, {{0.5f, 0}, {0, 646}, {400, 84}, {0.5f, 0}},
+                                             "blue", 4);
+    UiKit::Image(scene, "RewardAdIcon", &ad.gameObject(), {{0, 0.5f}, {40, -2}, {48, 48}}, SceneArt::Ui(scene, "icon_video"),
+                 engine::Color::White());
+    reward.adsText = &UiKit::Label(scene, "RewardAdText", &ad.gameObject(), {{0.5f, 0.5f}, {24, -2}, {310, 76}}, "", 20,
+                                   ScenePalette::Text());
+    reward.adsButton = &ad;
+    reward.btnAds = &ad.gameObject();
+    ad.AddListener([r] {
+        r->btnAds->SetActive(false);
+        r->ShowAds();
+    });
+}
+
+// The consolation of a lost draw: 100 diamonds, taken once.
+GameObject& BuildConsolation(Scene& scene, RewordControl& reward, GameObject* panel) {
+    UiKit::Widget box = UiKit::Panel(scene, "RewardDiaPanel", panel, {{0.5f, 0}, {0, 70}, {320, 310}, {0.5f, 0}},
+                                     SceneArt::Ui(scene, "card_frame"), ScenePalette::Slot(), 6);
+    GameObject* root = &box.root;
+    UiKit::Image(scene, "RewardDiaPanelIcon", root, {{0.5f, 0}, {0, 24}, {100, 100}, {0.5f, 0}},
+                 SceneArt::Ui(scene, "icon_dia"), engine::Color::White());
+    UiKit::LocalLabel(scene, "RewardDiaPanelText", root, {{0.5f, 0}, {0, 136}, {300, 70}, {0.5f, 0}},
+                      {"카드 획득 실패!\n다이아 100개를 드립니다.", "カード獲得失敗!\nダイヤ100個を贈ります。",
+                       "No card this time!\nTake 100 diamonds."},
+                      22, ScenePalette::Text());
+    engine::Button& take = CaptionButton(scene, "RewardDiaTakeButton", root, {{0.5f, 1}, {0, -20}, {220, 64}, {0.5f, 1}},
+                                         "orange", {"받기", "受け取る", "Take"}, 26);
+    RewordControl* r = &reward;
+    take.AddListener([r, root] {
+        r->AddDia();
+        root->SetActive(false);
+    });
+    root->SetActive(false);
+    return *root;
+}
+
+}  // namespace
+
+void GameSceneCards::BuildCardList(GameSceneRefs& refs) {
+    Scene& scene = *refs.scene;
+    // Opened over the boss menu, which keeps the pop-up flag, so neither end touches it.
+    MenuPopup::Parts popup = MenuPopup::Build(scene, "CardListPopup", "CardListCloseButton", refs.popups, {540, 780}, -40,
+                                              {"보스 카드", "ボスカード", "Boss Cards"}, nullptr);
+    auto& list = popup.root.AddComponent<CardListControl>();
+    BossButtonControll* boss = refs.boss;
+    for (int i = 0; i < GameSceneBoss::kBosses; ++i) {
+        const std::string k = std::to_string(i);
+        const float x = (i % kColumns - (kColumns - 1) / 2.f) * (kEntryW + 10);
+        const float y = 90 + (i / kColumns) * (kEntryH + 14);
+        engine::Button& b = UiKit::MakeButton(scene, "CardEntry" + k + "Button", &popup.panel,
+                                              {{0.5f, 0}, {x, y}, {kEntryW, kEntryH}, {0.5f, 0}},
+                                              SceneArt::Ui(scene, "card_frame"), ScenePalette::Slot(), 4);
+        list.img.push_back(&UiKit::Image(scene, "CardEntry" + k + "Picture", &b.gameObject(),
+                                         {{0.5f, 0}, {0, 12}, {88, 88}, {0.5f, 0}}, SceneArt::Level(scene, "Target", size_t(i)),
+                                         engine::Color::White(0)));
+        list.lv.push_back(&UiKit::Label(scene, "CardEntry" + k + "Level", &b.gameObject(),
+                                        {{0.5f, 1}, {0, -10}, {kEntryW - 8, 30}, {0.5f, 1}}, "", 20, ScenePalette::Gold()));
+        b.SetInteractable(false);
+        list.card.push_back(&b);
+        if (boss) b.AddListener([boss, i] { boss->OpenCard(i); });
+    }
+    if (!boss || !refs.bossPopup) return;
+    GameObject* bossPanel = refs.bossPopup->FindChild("BossPopupPanel");
+    engine::Button& open = CaptionButton(scene, "BossCardsButton", bossPanel ? bossPanel : refs.bossPopup,
+                                         {{0, 0}, {14, -10}, {120, 56}, {0, 0}}, "purple", {"카드", "カード", "Cards"}, 22);
+    MenuPopup::BindOpen(open, popup.root, nullptr);
+}
+
+void GameSceneCards::BuildRewardAndCard(GameSceneRefs& refs) {
+    Scene& scene = *refs.scene;
+    BossButtonControll* boss = refs.boss;
+    if (!boss || !boss->_rewordUI || !boss->_cardUI) return;
+
+    // The reward panel.
+    GameObject* rewardRoot = boss->_rewordUI;
+    UiKit::Blocker(scene, "RewardPanelDim", rewardRoot, ScenePalette::Dim());
+    UiKit::Widget box = UiKit::Panel(scene, "RewardPanelBody", rewardRoot, {{0.5f, 0.5f}, {0, -10}, {500, 900}},
+                                     SceneArt::Ui(scene, "panel"), ScenePalette::PanelBody(), 10);
+    GameObject* panel = &box.root;
+    UiKit::LocalLabel(scene, "RewardTitle", panel, {{0.5f, 0}, {0, 14}, {460, 44}, {0.5f, 0}},
+                      {"보스 격파!", "ボス撃破!", "Boss defeated!"}, 34, ScenePalette::Gold());
+    UiKit::LocalLabel(scene, "RewardHint", panel, {{0.5f, 0}, {0, 200}, {440, 80}, {0.5f, 0}},
+                      {"보스의 메모리 카드를\n뽑아 보세요!", "ボスのメモリーカードを\n引いてみよう!",
+                       "Draw the boss's\nmemory card!"},
+                      26, ScenePalette::TextSoft());
+    auto& reward = rewardRoot->AddComponent<RewordControl>();
+    reward._cardUI = &CardView(scene, "RewardCard", panel, {{0.5f, 0}, {0, 64}, {320, 330}, {0.5f, 0}}).gameObject();
+    reward._diaUI = &BuildConsolation(scene, reward, panel);
+    BuildRewardButtons(scene, reward, panel);
+    engine::Button& done = CaptionButton(scene, "RewardCloseButton", panel, {{0.5f, 1}, {0, -20}, {240, 64}, {0.5f, 1}},
+                                         "orange", {"확인", "OK", "OK"}, 28);
+    RewordControl* r = &reward;
+    done.AddListener([r, boss] {
+        r->_cardUI->SetActive(false);
+        r->_diaUI->SetActive(false);
+        boss->EndBossBattle();
+    });
+
+    // The card view of the card list, over the list.
+    GameObject* cardRoot = boss->_cardUI;
+    UiKit::Blocker(scene, "CardPanelDim", cardRoot, ScenePalette::Dim());
+    CardControl& view = CardView(scene, "CardPanelView", cardRoot, {{0.5f, 0.5f}, {0, -40}, {360, 360}});
+    view.gameObject().SetActive(true);  // shown with the panel, which wakes the view
+    engine::Button& close = CaptionButton(scene, "CardPanelCloseButton", cardRoot, {{0.5f, 0.5f}, {0, 190}, {220, 64}},
+                                          "orange", {"닫기", "閉じる", "Close"}, 26);
+    close.AddListener([cardRoot] { cardRoot->SetActive(false); });
+}

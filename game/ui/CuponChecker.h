@@ -1,0 +1,41 @@
+// The coupon panel: a list of valid codes set in the scene, a redeemed flag per code
+// (saved as "cuponNum" + index), the entry field and the panel's message. A valid code
+// not redeemed yet pays 100 diamonds. Only Korean systems show the panel, so its texts
+// exist only in Korean.
+//
+// Redeemed codes stay redeemed across starts: set-up reads the saved flags as they are
+// and never writes 0 over them, so restarting the game cannot pay a code twice.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class InputField;
+class Text;
+}  // namespace engine
+
+class CuponChecker : public engine::Component {
+public:
+    static constexpr int64_t kReward = 100;
+    static inline const std::string kPrompt = "여기에 입력하세요.";
+    static inline const std::string kPaid = "다이아 100개 지급.";
+
+    std::vector<std::string> cuponNum;  // the valid codes, upper case
+    std::vector<int32_t> cuponCheck;    // per code: 1 redeemed, 0 not yet
+    engine::InputField* input = nullptr;
+    engine::Text* messageText = nullptr;
+    bool check = false;
+
+    void Start() override;
+    // Tries the typed code (the panel's confirm button).
+    void CompareNum();
+
+    static std::string SaveKey(size_t index) { return "cuponNum" + std::to_string(index); }
+
+private:
+    void SetMessage(const std::string& text);
+};

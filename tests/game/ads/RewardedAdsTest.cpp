@@ -1,0 +1,287 @@
+// Rewarded videos through both simulated services: what each reward number pays after
+// a finished video, that skipped, failed and closed videos pay nothing, that the first
+// service pays in its own next frame step, and that readiness refreshes the shop's
+// diamond-video offer.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/ads/AdsHelper.h"
+#include "game/ads/RewardAdManager.h"
+#include "game/ads/RewardPayout.h"
+#include "game/ads/VideoOverlay.h"
+#include "game/boss/BossButtonControll.h"
+#include "game/boss/RewordControl.h"
+#include "game/core/GameManager.h"
+#include "game/core/TankCommon.h"
+#include "game/data/AdLevelTable.h"
+#include "tests/game/GameTestScene.h"
+
+namespace {
+
+class RewardedAdsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world.options.addObjects = [this](engine::Scene& scene) { Build(scene); };
+        world.Load();
+        second = AdsHelper::Instance();
+        second->_loading = loading;
+        second->_AdsButton = secondButton;
+        second->_AdsButton2 = secondUsable;
+        second->_AdsButton3 = firstButton;
+        second->_AdsMessage = notice;
+        second->_AdsMessage2 = caption;
+        first->loading = loading;
+        world.gm()._doubleCoinIcon = doubleCoinIcon;
+        world.Frames(1);  // every Start: both services initialise and load
+    }
+
+    void Build(engine::Scene& scene) {
+        first = &scene.CreateObject("RewardAdManager").AddComponent<RewardAdManager>();
+        auto hidden = [&scene](const std::string& name) {
+            engine::GameObject& o = scene.CreateObject(name);
+            o.SetActive(false);
+            return &o;
+        };
+        loading = hidden("Loading");
+        doubleCoinIcon = hidden("DoubleCoinIcon");
+        secondButton = &scene.CreateObject("AdButton");
+        secondUsable = &secondButton->AddComponent<engine::Button>();
+        firstButton = hidden("AdButton3");
+        notice = hidden("AdMessage");
+        caption = &scene.CreateObject("AdCaption").AddComponent<engine::Text>();
+        cardUI = hidden("CardUI");
+        diaUI = hidden("DiaUI");
+        engine::GameObject& panel = scene.CreateObject("RewardPanel");
+        draw = &panel.AddComponent<RewordControl>();
+        draw->_cardUI = cardUI;
+        draw->_diaUI = diaUI;
+    }
+
+    // Asks `service` (0 second, 1 first) for a video paying `reward` and ends it so.
+    void Watch(int service, int32_t reward, VideoEnding ending) {
+        if (service == 0) {
+            second->videoReady = true;
+            second->ShowRewardedAd(reward);
+            ASSERT_TRUE(second->network().IsShowing());
+            EXPECT_TRUE(loading->activeSelf());
+            second->network().End(ending);
+        } else {
+            first->videoReady = true;
+            world.Frames(1);  // the loaded video is announced
+            first->ShowRewardBasedVideoAd(reward);
+            ASSERT_TRUE(first->network().IsShowing());
+            EXPECT_TRUE(loading->activeSelf());
+            first->network().End(ending);
+            world.Frames(1);  // the first service acts on its flags in its frame step
+        }
+        EXPECT_FALSE(loading->activeSelf());
+    }
+
+    int64_t DiamondsAt(int32_t level) {
+        const AdLevelTableRow* row = AdLevelTable::Instance()->Find_level(std::to_string(level));
+        return row ? std::stoll(row->recv_dia) : -1;
+    }
+
+    gametest::GameTestScene world;
+    AdsHelper* second = nullptr;
+    RewardAdManager* first = nullptr;
+    RewordControl* draw = nullptr;
+    engine::GameObject *loading = nullptr, *doubleCoinIcon = nullptr, *secondButton = nullptr,
+                       *firstButton = nullptr, *notice = nullptr, *cardUI = nullptr, *diaUI = nullptr;
+    engine::Button* secondUsable = nullptr;
+    engine::Text* caption = nullptr;
+};
+
+// What each reward number changes, read the same way for every service and ending.
+struct Paid {
+    int64_t dia;
+    int32_t adsLevel2;
+    bool doubleCoin, icon, inBattle, drawn;
+};
+
+TEST_F(RewardedAdsTest, EachRewardIsPaidOnlyForAFinishedVideoOfEitherService) {
+    GameManager& gm = world.gm();
+    BossButtonControll* boss = BossButtonControll::Instance();
+    ASSERT_NE(boss, nullptr);
+    auto state = [&] {
+        return Paid{gm._dia,           gm._adsLevel2, gm._isDoubleCoin, doubleCoinIcon->activeSelf(),
+                    boss->_inBattle, cardUI->activeSelf() || diaUI->activeSelf()};
+    };
+    for (int service = 0; service < 2; ++service)
+        for (int32_t reward = RewardPayout::kDiamonds; reward <= RewardPayout::kCardDraw; ++reward)
+            for (VideoEnding ending :
+                 {VideoEnding::Finished, VideoEnding::Skipped, VideoEnding::Failed, VideoEnding::Closed}) {
+                SCOPED_TRACE("service " + std::to_string(service) + " reward " + std::to_string(reward) + " ending " +
+                             std::to_string(int(ending)));
+                gm._isDoubleCoin = false;
+                gm._doubleCoinTimer = 42;
+                gm._isShopPopUp = true;
+                doubleCoinIcon->SetActive(false);
+                boss->_inBattle = false;
+                boss->_cardLv = 1;
+                cardUI->SetActive(false);
+                diaUI->SetActive(false);
+                const Paid before = state();
+                Watch(service, reward, ending);
+                const Paid after = state();
+                const bool paid = ending == VideoEnding::Finished;
+
+                const bool diamonds = paid && reward == RewardPayout::kDiamonds;
+                EXPECT_EQ(after.dia, before.dia + (diamonds ? DiamondsAt(before.adsLevel2) : 0));
+                EXPECT_EQ(after.adsLevel2, before.adsLevel2 + (diamonds ? 1 : 0));
+                const bool doubling = paid && reward == RewardPayout::kDoubleCoin;
+                EXPECT_EQ(after.doubleCoin, doubling);
+                EXPECT_EQ(after.icon, doubling);
+                if (doubling) {
+                    EXPECT_EQ(gm._doubleCoinTimer, 0.f);
+                }
+                EXPECT_EQ(after.inBattle, paid && reward == RewardPayout::kBossFight);
+                EXPECT_EQ(after.drawn, paid && reward == RewardPayout::kCardDraw);
+                const bool freesField = paid && (reward == RewardPayout::kDoubleCoin || reward == RewardPayout::kBossFight);
+                EXPECT_EQ(gm._isShopPopUp, !freesField);
+                boss->EndBossBattle();
+            }
+}
+
+TEST_F(RewardedAdsTest, TheFirstServicePaysInItsNextFrameStepOnceAndReloads) {
+    GameManager& gm = world.gm();
+    first->videoReady = true;
+    world.Frames(1);
+    EXPECT_TRUE(world.Logged("I HandleRewardBasedVideoLoaded event received"));
+    const int64_t dia = gm._dia;
+    first->ShowRewardBasedVideoAd(RewardPayout::kDiamonds);
+    EXPECT_EQ(first->_rewardNo, RewardPayout::kDiamonds);
+    const RewardBasedVideo* shown = first->rewardBasedVideo.get();
+
+    first->network().End(VideoEnding::Finished);  // earned, then closed: only flags
+    EXPECT_TRUE(first->_reward);
+    EXPECT_TRUE(first->_close);
+    EXPECT_EQ(gm._dia, dia);
+    EXPECT_TRUE(loading->activeSelf());
+
+    world.Frames(1);
+    EXPECT_EQ(gm._dia, dia + DiamondsAt(gm._adsLevel2 - 1));
+    EXPECT_FALSE(first->_reward);
+    EXPECT_FALSE(first->_close);
+    EXPECT_FALSE(loading->activeSelf());
+    EXPECT_NE(first->rewardBasedVideo.get(), shown);  // a new video object is loading
+    const int64_t once = gm._dia;
+    world.Frames(3);
+    EXPECT_EQ(gm._dia, once);
+
+    // A failed video logs the error, pays nothing and reloads in the next frame.
+    first->ShowRewardBasedVideoAd(RewardPayout::kDiamonds);
+    first->network().End(VideoEnding::Failed);
+    EXPECT_TRUE(world.Logged("I HandleRewardBasedVideoFailedToLoad event received with message: "
+                             "The video could not be played."));
+    world.Frames(1);
+    EXPECT_EQ(gm._dia, once);
+    EXPECT_FALSE(first->_close);
+
+    // Asked without a loaded video: a new load, no indicator, nothing shown.
+    first->videoReady = false;
+    first->ShowRewardBasedVideoAd(RewardPayout::kDiamonds);
+    EXPECT_FALSE(first->network().IsShowing());
+    EXPECT_FALSE(loading->activeSelf());
+}
+
+TEST_F(RewardedAdsTest, TheSecondServiceLogsEachResultAndIgnoresRequestsWithoutAVideo) {
+    Watch(0, RewardPayout::kDoubleCoin, VideoEnding::Skipped);
+    EXPECT_TRUE(world.Logged("I The ad was skipped before reaching the end."));
+    Watch(0, RewardPayout::kDoubleCoin, VideoEnding::Failed);
+    EXPECT_TRUE(world.Logged("E The ad failed to be shown."));
+    Watch(0, RewardPayout::kDoubleCoin, VideoEnding::Finished);
+    EXPECT_TRUE(world.Logged("I The ad was successfully shown."));
+
+    second->videoReady = false;
+    second->ShowRewardedAd(RewardPayout::kBossFight);
+    EXPECT_EQ(second->_AdType, RewardPayout::kBossFight);  // recorded in every case
+    EXPECT_FALSE(second->network().IsShowing());
+    EXPECT_FALSE(loading->activeSelf());
+}
+
+TEST_F(RewardedAdsTest, ReadinessPointsTheDiamondOfferAtAServiceWithAVideo) {
+    GameManager& gm = world.gm();
+    const std::string n = std::to_string(DiamondsAt(gm._adsLevel2));
+    const std::string offer = "    Earn " + n + "Dia after watch \n    the AD.";
+    struct Case {
+        bool secondReady, firstReady;
+        bool secondShown, firstShown;
+    };
+    for (const Case& c : {Case{false, false, false, false}, Case{true, false, true, false},
+                          Case{false, true, false, true}}) {
+        second->videoReady = c.secondReady;
+        first->videoReady = c.firstReady;
+        second->CheckAd();
+        EXPECT_EQ(secondButton->activeSelf(), c.secondShown);
+        EXPECT_EQ(secondUsable->interactable(), c.secondShown);
+        EXPECT_EQ(firstButton->activeSelf(), c.firstShown);
+        const bool none = !c.secondShown && !c.firstShown;
+        EXPECT_EQ(notice->activeSelf(), none);
+        EXPECT_EQ(caption->text, none ? "     No prepared ADS." : offer);
+    }
+
+    // Both ready: each service gets the offer about half the time.
+    second->videoReady = first->videoReady = true;
+    int secondOffers = 0;
+    for (int i = 0; i < 200; ++i) {
+        second->CheckAd();
+        EXPECT_EQ(secondButton->activeSelf(), second->rnd == 0);
+        EXPECT_NE(secondButton->activeSelf(), firstButton->activeSelf());
+        secondOffers += secondButton->activeSelf();
+    }
+    EXPECT_GT(secondOffers, 60);
+    EXPECT_LT(secondOffers, 140);
+
+    // A paid first-service video refreshes the offer in the same frame step.
+    second->videoReady = first->videoReady = false;
+    second->CheckAd();
+    first->videoReady = true;
+    world.Frames(1);
+    first->ShowRewardBasedVideoAd(RewardPayout::kDiamonds);
+    first->network().End(VideoEnding::Closed);
+    world.Frames(1);
+    EXPECT_TRUE(firstButton->activeSelf());
+    EXPECT_FALSE(notice->activeSelf());
+}
+
+TEST_F(RewardedAdsTest, ShowAdsRaisesTheIndicatorAndTheOverlayPlaysTheVideo) {
+    engine::GameObject& holder = world.engine().activeScene()->CreateObject("VideoPlayer");
+    auto& overlay = holder.AddComponent<VideoOverlay>();
+    engine::GameObject& panel = world.engine().activeScene()->CreateObject("VideoPanel");
+    panel.SetActive(false);
+    overlay.panel = &panel;
+    overlay.countdown = &panel.AddComponent<engine::Text>();
+
+    TankCommon::ShowAds(RewardPayout::kDoubleCoin);  // neither ready: the indicator only
+    EXPECT_TRUE(loading->activeSelf());
+    EXPECT_FALSE(panel.activeSelf());
+    loading->SetActive(false);
+
+    second->videoReady = true;
+    TankCommon::ShowAds(RewardPayout::kDoubleCoin);
+    EXPECT_TRUE(loading->activeSelf());
+    EXPECT_TRUE(panel.activeSelf());
+    world.RunSeconds(2);
+    EXPECT_EQ(overlay.countdown->text, "3");
+    EXPECT_FALSE(world.gm()._isDoubleCoin);
+    world.RunSeconds(3.1);  // the countdown runs out: finished
+    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_TRUE(world.gm()._isDoubleCoin);
+    EXPECT_FALSE(loading->activeSelf());
+
+    world.gm()._isDoubleCoin = false;
+    TankCommon::ShowAds(RewardPayout::kDoubleCoin);
+    overlay.CloseVideo();  // the close button: no reward
+    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_FALSE(second->network().IsShowing());
+    EXPECT_FALSE(world.gm()._isDoubleCoin);
+}
+
+}  // namespace
