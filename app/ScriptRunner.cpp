@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <istream>
+#include <limits>
 #include <map>
 #include <ostream>
 #include <sstream>
@@ -24,6 +25,8 @@
 namespace {
 
 constexpr float kFrame = 1.f / 60.f;
+// The most frames one command may ask for (over a year of game time at 1/60 s).
+constexpr long long kMaxFrames = std::numeric_limits<int>::max();
 
 std::vector<std::string> Words(const std::string& line) {
     std::string text = line.substr(0, line.find('#'));
@@ -37,6 +40,7 @@ bool ParseDouble(const std::string& s, double& out) {
     const char* b = s.data();
     const char* e = b + s.size();
     if (b != e && *b == '+') ++b;  // "clock +30"
+    if (b != e && *b == '-' && b != s.data()) return false;  // "+-30" is no number
     auto [p, ec] = std::from_chars(b, e, out);
     return ec == std::errc() && p == e && std::isfinite(out);
 }
@@ -99,6 +103,7 @@ int ScriptRunner::Execute(const std::vector<std::string>& w, int line) {
     if (cmd == "wait") {
         double s;
         if (!argc(1, 1) || !ParseDouble(w[1], s) || s < 0) return Fail(line, "usage: wait SECONDS");
+        if (s * 60.0 > double(kMaxFrames)) return Fail(line, "wait: " + w[1] + " seconds is too long");
         RunFrames(static_cast<int>(std::llround(s * 60.0)), kFrame);
         return 0;
     }
@@ -107,6 +112,7 @@ int ScriptRunner::Execute(const std::vector<std::string>& w, int line) {
         double dt = kFrame;
         if (!argc(1, 2) || !ParseInt(w[1], n) || n < 0 || (w.size() == 3 && (!ParseDouble(w[2], dt) || dt < 0)))
             return Fail(line, "usage: frames N [DT]");
+        if (n > kMaxFrames) return Fail(line, "frames: " + w[1] + " frames is too many");
         RunFrames(static_cast<int>(n), static_cast<float>(dt));
         return 0;
     }

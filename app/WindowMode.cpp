@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr double kMinFrameSeconds = 1.0 / 120;  // frame cap when the display gives no vsync
+
 // A table fault keeps the game from starting: the window shows what is wrong, in the
 // same words as the log, until it is closed.
 void ShowFaults(platform::SdlPlatform& p, const std::vector<std::string>& faults) {
@@ -29,7 +31,11 @@ void ShowFaults(platform::SdlPlatform& p, const std::vector<std::string>& faults
     add("Barrage cannot start: a game table is broken.", 40, 24);
     float y = 100;
     for (size_t i = 0; i < faults.size() && y < 980; ++i, y += 28) add(faults[i], y, 16);
-    while (!p.input().Poll().quit) p.renderer().Present(list);
+    while (!p.input().Poll().quit) {
+        p.renderer().Present(list);
+        p.SecondsSinceLastFrame();
+        p.WaitForFrameEnd(kMinFrameSeconds * 4);  // a still page needs few frames
+    }
 }
 
 std::string SavePath(const AppOptions& o) {
@@ -84,6 +90,7 @@ int WindowMode::Run(const AppOptions& o, const std::string& assetsDir) {
         rt->Frame(static_cast<float>(p->SecondsSinceLastFrame()));
         rt->engine().BuildDrawList(list);
         p->renderer().Present(list);
+        p->WaitForFrameEnd(kMinFrameSeconds);
     }
     return 0;
 }

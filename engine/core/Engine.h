@@ -20,6 +20,7 @@
 #include "engine/core/Time.h"
 #include "engine/gfx/Resources.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UiEvents.h"
 
 namespace engine {
 
@@ -125,7 +126,7 @@ private:
     std::vector<std::unique_ptr<PendingInvoke>> invokes_;
     std::vector<std::unique_ptr<RunningRoutine>> routines_;
     std::shared_ptr<AsyncOperation> pendingLoad_;
-    std::vector<std::pair<int, Button*>> pressedButtons_;  // finger id, button pressed
+    std::vector<UiEvents::Pressed> pressedButtons_;  // buttons held down, by finger
     long long invokeSeq_ = 0;
     Engine* previous_ = nullptr;
 };

@@ -217,7 +217,8 @@ sqlite3* OpenSaveFile(const std::string& path, const SettingsStore::WallClock& c
         report.reason = problem;
         return nullptr;
     }
-    const bool existed = fs::exists(path);
+    std::error_code ec;
+    const bool existed = fs::exists(path, ec);  // a name the system refuses counts as absent
     sqlite3* db = OpenChecked(path, &problem);
     if (!db) {
         report.reason = problem;

@@ -22,27 +22,23 @@ Button* UiEvents::ButtonAt(const Engine& engine, float x, float y) {
     return nullptr;
 }
 
-void UiEvents::Dispatch(Engine& engine, std::vector<std::pair<int, Button*>>& pressed) {
+void UiEvents::Dispatch(Engine& engine, std::vector<Pressed>& pressed) {
     for (const Touch& t : engine.input().touches()) {
         if (t.phase == TouchPhase::Began) {
-            std::erase_if(pressed, [&](auto& p) { return p.first == t.fingerId; });
+            std::erase_if(pressed, [&](auto& p) { return p.fingerId == t.fingerId; });
             if (Button* b = ButtonAt(engine, t.position.x, t.position.y)) {
                 b->SetPressedLook(true);
-                pressed.emplace_back(t.fingerId, b);
+                pressed.push_back({t.fingerId, b, b->lifetime()});
             }
         } else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
-            auto it = std::find_if(pressed.begin(), pressed.end(), [&](auto& p) { return p.first == t.fingerId; });
+            auto it = std::find_if(pressed.begin(), pressed.end(), [&](auto& p) { return p.fingerId == t.fingerId; });
             if (it == pressed.end()) continue;
-            Button* b = it->second;
+            const Pressed p = *it;
             pressed.erase(it);
-            // The button may have gone with its scene; only click one that still exists.
-            bool alive = false;
-            engine.ForEachActiveObject([&](GameObject& o) {
-                if (!alive && o.GetComponent<Button>() == b) alive = true;
-            });
-            if (!alive) continue;
-            b->SetPressedLook(false);
-            if (t.phase == TouchPhase::Ended && ButtonAt(engine, t.position.x, t.position.y) == b) b->Press();
+            if (p.life.expired()) continue;  // the button went with its scene
+            // Released even when hidden meanwhile, so it does not come back looking pressed.
+            p.button->SetPressedLook(false);
+            if (t.phase == TouchPhase::Ended && ButtonAt(engine, t.position.x, t.position.y) == p.button) p.button->Press();
         }
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <utility>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -15,7 +15,16 @@ class Engine;
 // a panel in front blocks the buttons behind it.
 class UiEvents {
 public:
-    static void Dispatch(Engine& engine, std::vector<std::pair<int, Button*>>& pressed);
+    // A button held down by a finger. The lifetime token tells whether the button still
+    // exists when the finger lifts (it may have gone with its scene); the raw pointer is
+    // only used while the token lives.
+    struct Pressed {
+        int fingerId = 0;
+        Button* button = nullptr;
+        std::weak_ptr<void> life;
+    };
+
+    static void Dispatch(Engine& engine, std::vector<Pressed>& pressed);
     static Button* ButtonAt(const Engine& engine, float x, float y);
 };
 

@@ -56,6 +56,12 @@ double SdlPlatform::SecondsSinceLastFrame() {
     return seconds;
 }
 
+void SdlPlatform::WaitForFrameEnd(double minSeconds) {
+    const double elapsed = double(SDL_GetPerformanceCounter() - lastCounter_) / double(SDL_GetPerformanceFrequency());
+    const double rest = minSeconds - elapsed;
+    if (rest > 0.001) SDL_Delay(static_cast<uint32_t>(rest * 1000));
+}
+
 std::string SdlPlatform::PrefPath() {
     char* path = SDL_GetPrefPath("", "barrage");
     if (!path) return "";

@@ -40,6 +40,9 @@ public:
 
     // Real seconds since the previous call (the first call: since Create).
     double SecondsSinceLastFrame();
+    // Sleeps until minSeconds have passed since the last SecondsSinceLastFrame call, so a
+    // renderer without vsync does not spin a core at thousands of frames a second.
+    void WaitForFrameEnd(double minSeconds);
 
     // Where the save lives: SDL's per-user folder for the game, created if missing, with a
     // trailing slash (~/.local/share/barrage/ on Linux). Empty when there is none. Works

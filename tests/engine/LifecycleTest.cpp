@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "EngineTestSupport.h"
 
 using namespace engine;
@@ -87,4 +90,77 @@ TEST(Lifecycle, FindSeesActiveObjectsOnlyFirstInSceneOrder) {
     EXPECT_EQ(w.engine.Find("Y")->tag, "t2");
     EXPECT_EQ(w.engine.FindWithTag("t"), nullptr);
     EXPECT_NE(w.engine.FindIncludingInactive("Y"), nullptr);
+}
+
+namespace {
+// A spy whose callbacks change the world while the engine walks it.
+class Meddler : public Spy {
+public:
+    using Spy::Spy;
+    std::function<void(Meddler&)> onEnable, onUpdate;
+    void OnEnable() override {
+        Spy::OnEnable();
+        if (onEnable) onEnable(*this);
+    }
+    void Update() override {
+        Spy::Update();
+        if (auto fn = std::exchange(onUpdate, nullptr)) fn(*this);
+    }
+};
+
+int Count(const Journal& j, const std::string& entry) { return int(std::count(j.begin(), j.end(), entry)); }
+}  // namespace
+
+TEST(Lifecycle, WhatAnUpdateAddsWakesAtOnceAndUpdatesFromTheNextFrame) {
+    Journal j;
+    Meddler* m = nullptr;
+    World w([&](Scene& s) { m = &s.CreateObject("A").AddComponent<Meddler>(j, "A"); });
+    w.Frames(1);
+    m->onUpdate = [&](Meddler& self) {
+        self.gameObject().AddComponent<Spy>(j, "Added").logUpdates = true;
+        self.gameObject().scene().Instantiate([&](GameObject& o) { o.AddComponent<Spy>(j, "Born").logUpdates = true; });
+    };
+    j.clear();
+    w.Frames(1);
+    EXPECT_EQ(j, (Journal{"Added.Awake", "Added.OnEnable", "Born.Awake", "Born.OnEnable"}));
+    j.clear();
+    w.Frames(1);
+    for (const char* e : {"Added.Start", "Added.Update", "Born.Start", "Born.Update"}) EXPECT_EQ(Count(j, e), 1) << e;
+}
+
+TEST(Lifecycle, SetActiveFalseInsideOnEnableLeavesTheObjectOffAndBalanced) {
+    Journal j;
+    GameObject* p = nullptr;
+    World w([&](Scene& s) {
+        p = &s.CreateObject("P");
+        p->SetActive(false);
+        p->AddComponent<Meddler>(j, "M").onEnable = [](Meddler& self) { self.gameObject().SetActive(false); };
+        p->AddComponent<Spy>(j, "Second");
+        s.CreateObject("Kid", p).AddComponent<Spy>(j, "Kid");
+    });
+    p->SetActive(true);
+    EXPECT_FALSE(p->activeInHierarchy());
+    EXPECT_EQ(j, (Journal{"M.Awake", "M.OnEnable", "M.OnDisable"}));
+    j.clear();
+    w.Frames(2);
+    EXPECT_TRUE(j.empty());  // nothing starts on an object that is off
+}
+
+TEST(Lifecycle, UnloadedSceneTakesItsPendingCallsAndRoutinesWithIt) {
+    Journal j;
+    Spy* old = nullptr;
+    engine::Engine e(Services{});
+    e.RegisterScene(0, [&](Scene& s) { old = &s.CreateObject("Old").AddComponent<Spy>(j, "Old"); });
+    e.RegisterScene(1, [&](Scene& s) { s.CreateObject("New"); });
+    e.LoadSceneNow(0);
+    int steps = 0;
+    old->Invoke("Ping", 0.1f);
+    old->StartRoutine("Count", [&] { return ++steps > 0; });
+    e.LoadSceneAsync(1);
+    e.Step(1.f / 60);  // the load finishes at the end of this frame
+    j.clear();
+    const int stepsAtUnload = steps;
+    for (int i = 0; i < 30; ++i) e.Step(1.f / 60);
+    EXPECT_TRUE(j.empty());
+    EXPECT_EQ(steps, stepsAtUnload);
 }

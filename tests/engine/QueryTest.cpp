@@ -81,6 +81,48 @@ TEST(UiEvents, TouchClicksTopmostButtonOnReleaseAndStaysInTouchList) {
     EXPECT_EQ(backClicks, 0);
 }
 
+// A finger that is down on a button while the button is hidden, or while its scene goes,
+// must neither leave it looking pressed nor click whatever stands there afterwards.
+TEST(UiEvents, HeldButtonThatIsHiddenOrUnloadedIsReleasedWithoutAClick) {
+    int clicks[2] = {0, 0};
+    Button* held[2] = {nullptr, nullptr};
+    auto pressedLook = std::make_shared<Sprite>();
+    auto build = [&](int index) {
+        return [&, index](Scene& s) {
+            auto& o = s.CreateObject("Button");
+            o.AddComponent<RectTransform>().size = {200, 100};
+            o.AddComponent<UIImage>();
+            auto& b = o.AddComponent<Button>();
+            b.spriteState.pressedSprite = pressedLook;
+            b.AddListener([&clicks, index] { ++clicks[index]; });
+            held[index] = &b;
+        };
+    };
+    World w(build(0));
+    w.engine.RegisterScene(1, build(1));
+    auto touch = [&](TouchPhase ph) {
+        w.engine.input().SetFrameTouches({Touch{0, ph, {288, 512}}});
+        w.engine.Step(1.f / 60);
+    };
+    auto* image = held[0]->GetComponent<UIImage>();
+    touch(TouchPhase::Began);
+    EXPECT_EQ(image->overrideSprite, pressedLook);
+    held[0]->gameObject().SetActive(false);
+    touch(TouchPhase::Ended);
+    held[0]->gameObject().SetActive(true);
+    EXPECT_EQ(image->overrideSprite, nullptr);  // not stuck in the pressed look
+    EXPECT_EQ(clicks[0], 0);
+
+    touch(TouchPhase::Began);
+    w.engine.LoadSceneNow(1);  // the held button goes with its scene
+    touch(TouchPhase::Ended);
+    EXPECT_EQ(clicks[0], 0);
+    EXPECT_EQ(clicks[1], 0);  // the new scene's button was never pressed
+    touch(TouchPhase::Began);
+    touch(TouchPhase::Ended);
+    EXPECT_EQ(clicks[1], 1);
+}
+
 TEST(Random, SeededSourceReplaysAndRangesKeepTheirBounds) {
     Random a(42), b(42);
     bool sawTop = false, sawBottom = false;

@@ -330,7 +330,9 @@ TEST_F(SettingsStoreTest, LiveWalOfABrokenSaveIsMovedAsideUnmerged) {
 TEST_F(SettingsStoreTest, UnusablePathFallsBackToMemoryAndTouchesNothing) {
     fs::create_directories(dir_ / "folder.db");
     WriteBytes(dir_ / "file", "not a folder");
-    for (const fs::path& path : {dir_ / "folder.db", dir_ / "file" / "save.db"}) {
+    // A name longer than the file system allows once threw out of Open.
+    const fs::path tooLong = dir_ / (std::string(300, 'a') + ".db");
+    for (const fs::path& path : {dir_ / "folder.db", dir_ / "file" / "save.db", tooLong}) {
         SCOPED_TRACE(path);
         SettingsStore::OpenReport report;
         auto store = Open(path, &report);

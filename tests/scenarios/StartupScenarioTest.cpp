@@ -71,6 +71,10 @@ TEST(StartupScenario, ScriptErrorsStopWithExitCodeTwoNamingTheLine) {
         {"# comment\n\nwait x\n", ":3: usage: wait SECONDS"},
         {"press NoSuchButton\n", ":1: press: no active object named \"NoSuchButton\""},
         {"tap 10\n", ":1: usage: tap X Y"},
+        // Counts beyond a frame counter: these once wrapped around and ran a few frames.
+        {"wait 1e300\n", ":1: wait: 1e300 seconds is too long"},
+        {"frames 4294967297\n", ":1: frames: 4294967297 frames is too many"},
+        {"clock +-30\n", ":1: usage: clock +SECONDS | clock -SECONDS"},
     };
     for (const auto& c : cases) {
         TempDir dir;
