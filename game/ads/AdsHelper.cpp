@@ -27,8 +27,8 @@ void SetUsable(engine::Button* button, bool usable) {
 }
 
 // Scenes without the first service (test rigs) count it as not ready, quietly.
-bool FirstReady(const engine::Engine& engine) {
-    const RewardAdManager* first = engine.FindObjectOfType<RewardAdManager>();
+bool FirstReady() {
+    const RewardAdManager* first = RewardAdManager::InstanceIfAny();
     return first && first->CheckRewardAd();
 }
 
@@ -100,7 +100,7 @@ void AdsHelper::HandleShowResult(ShowResult result) {
 
 void AdsHelper::CheckAd() {
     const bool second = CheckAd2();
-    const bool first = FirstReady(engine());
+    const bool first = FirstReady();
     if (second && first) {
         rnd = engine().random().Range(0, 2);
         if (rnd == 0)

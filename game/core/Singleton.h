@@ -16,13 +16,19 @@
 template <class T>
 class Singleton : public engine::Component {
 public:
-    static T* Instance() {
+    static T* Instance() { return Lookup(true); }
+    // The same remembered lookup without the error line, for callers to whom a missing
+    // manager is normal (test scenes without it).
+    static T* InstanceIfAny() { return Lookup(false); }
+
+private:
+    static T* Lookup(bool logMissing) {
         if (instance_ && !life_.expired()) return instance_;
         instance_ = nullptr;
         engine::Engine* e = engine::Engine::Current();
         T* found = e ? e->FindObjectOfType<T>() : nullptr;
         if (!found) {
-            engine::Log::Error("There's no active " + TypeName<T>() + " object");
+            if (logMissing) engine::Log::Error("There's no active " + TypeName<T>() + " object");
             return nullptr;
         }
         instance_ = found;
@@ -30,7 +36,6 @@ public:
         return instance_;
     }
 
-private:
     static inline T* instance_ = nullptr;
     static inline std::weak_ptr<void> life_;
 };
