@@ -104,7 +104,7 @@ void BoxController::Check() {
             engine::Log::Error("BoxController: random box without its offer pop-up (_RndBox)");
     } else if (const PayingKind* kind = KindOf(_boxType)) {
         if (GameManager* gm = GameManager::Instance()) gm->ChangeResourceVolue(kind->currency, _cost);
-        if (auto* spawner = engine().FindObjectOfType<BoxSpawnner>()) {
+        if (auto* spawner = BoxSpawnner::InstanceIfAny()) {
             ++spawner->boxesCollected;
             (kind->currency == GameManager::ResourceType::Coin ? spawner->coinsFromBoxes : spawner->diaFromBoxes) += _cost;
         }
