@@ -27,17 +27,6 @@ std::optional<Cells> LocalCells(TableCell::Finder<Table, Row> find, const std::s
     return Cells{*k, *TableCell::Text(find, key, jp), *TableCell::Text(find, key, en)};
 }
 
-std::string CardTableRow::*ValueColumn(int32_t lv) {
-    switch (lv) {
-        case 1: return &CardTableRow::level_1;
-        case 2: return &CardTableRow::level_2;
-        case 3: return &CardTableRow::level_3;
-        case 4: return &CardTableRow::level_4;
-        case 5: return &CardTableRow::level_5;
-        default: return nullptr;
-    }
-}
-
 }  // namespace
 
 bool CardControl::IsShellCard(int32_t cardIndex) {
@@ -66,7 +55,7 @@ void CardControl::SetName() {
 
 void CardControl::SetInfo() {
     const std::string key = std::to_string(dbIndex);
-    if (std::string CardTableRow::*column = ValueColumn(dbLv))
+    if (std::string CardTableRow::*column = CardTable::LevelColumn(dbLv))
         if (const std::string* cell = TableCell::Text(&CardTable::Find_index_card, key, column)) cardIdexString = *cell;
     const auto card = LocalCells(&CardTable::Find_index_card, key, &CardTableRow::info, &CardTableRow::info_jp,
                                  &CardTableRow::info_en);

@@ -72,12 +72,6 @@ bool CanAfford(int64_t coin, int32_t level, std::string Table::Row::*priceColumn
     return price && coin >= *price;
 }
 
-template <class Table>
-int32_t RowCount() {
-    const Table* table = Table::Instance();
-    return table ? table->NumRows() : 0;
-}
-
 // Highest critical-hit level: max_critical of AchievementTable row 0.
 int32_t MaxCriticalLevel() {
     return TableCell::Int32(&AchievementTable::Find_level, "0", &AchievementTableRow::max_critical).value_or(0);
@@ -274,7 +268,7 @@ void GameManager::AdDiaUpgraed() {
         TableCell::Int64(&AdLevelTable::Find_level, std::to_string(_adsLevel2), &AdLevelTableRow::recv_dia);
     if (!reward) return;
     SetDia(SaturatingAdd(_dia, *reward));
-    if (_adsLevel2 < RowCount<AdLevelTable>()) {
+    if (_adsLevel2 < TableCell::Rows<AdLevelTable>()) {
         ++_adsLevel2;
         engine().store().SetInt("adslevel2", _adsLevel2);
     }
@@ -292,12 +286,12 @@ void GameManager::ShopControll(bool shop) {
 std::array<bool, 6> GameManager::ShopConditions() const {
     // A slot is priced only once its next level is known to exist.
     return {
-        _lvTank < RowCount<TankTable>() && CanAfford<TankTable>(_coin, _lvTank, &TankTableRow::price),
+        _lvTank < TableCell::Rows<TankTable>() && CanAfford<TankTable>(_coin, _lvTank, &TankTableRow::price),
         _lvCri < MaxCriticalLevel() && CanAfford<SkillTable>(_coin, _lvCri, &SkillTableRow::price_critial),
-        _lvDummy < RowCount<DummyTable>() && CanAfford<DummyTable>(_coin, _lvDummy, &DummyTableRow::price),
-        _lvRapid < RowCount<SkillTable>() && CanAfford<SkillTable>(_coin, _lvRapid, &SkillTableRow::price_rapid),
-        _lvDual < RowCount<SkillTable>() && CanAfford<SkillTable>(_coin, _lvDual, &SkillTableRow::price_dual),
-        _lvHeli < RowCount<HeliTable>() && CanAfford<SkillTable>(_coin, _lvHeli, &SkillTableRow::price_heli),
+        _lvDummy < TableCell::Rows<DummyTable>() && CanAfford<DummyTable>(_coin, _lvDummy, &DummyTableRow::price),
+        _lvRapid < TableCell::Rows<SkillTable>() && CanAfford<SkillTable>(_coin, _lvRapid, &SkillTableRow::price_rapid),
+        _lvDual < TableCell::Rows<SkillTable>() && CanAfford<SkillTable>(_coin, _lvDual, &SkillTableRow::price_dual),
+        _lvHeli < TableCell::Rows<HeliTable>() && CanAfford<SkillTable>(_coin, _lvHeli, &SkillTableRow::price_heli),
     };
 }
 

@@ -14,17 +14,6 @@ namespace {
 
 // The level column of a card whose stored boss level is bossLv (the next fight's level,
 // so the card's own level is one less); none when the card has no level.
-std::string CardTableRow::*LevelColumn(int32_t bossLv) {
-    switch (bossLv) {
-        case 2: return &CardTableRow::level_1;
-        case 3: return &CardTableRow::level_2;
-        case 4: return &CardTableRow::level_3;
-        case 5: return &CardTableRow::level_4;
-        case 6: return &CardTableRow::level_5;
-        default: return nullptr;
-    }
-}
-
 bool InRange(const std::vector<int32_t>& values, int32_t index) {
     return index >= 0 && static_cast<size_t>(index) < values.size();
 }
@@ -49,7 +38,7 @@ bool Owned(int32_t card) { return BossEntry(&BossButtonControll::cardState, card
 template <class T, class Parse>
 T CardBonus(int32_t index, T bonus, Parse parse) {
     std::optional<int32_t> level = BossEntry(&BossButtonControll::bossLv, index);
-    std::string CardTableRow::*column = level ? LevelColumn(*level) : nullptr;
+    std::string CardTableRow::*column = level ? CardTable::LevelColumn(*level - 1) : nullptr;
     if (!column) return bonus;
     return parse(std::to_string(index + 1), column).value_or(bonus);
 }

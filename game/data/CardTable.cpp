@@ -12,3 +12,14 @@ constinit const std::array<CsvColumn<CardTableRow>, 9> CardTable::kColumns{{
     {"level_4", &CardTableRow::level_4},
     {"level_5", &CardTableRow::level_5},
 }};
+
+std::string CardTable::Row::*CardTable::LevelColumn(int32_t cardLevel) {
+    switch (cardLevel) {
+        case 1: return &Row::level_1;
+        case 2: return &Row::level_2;
+        case 3: return &Row::level_3;
+        case 4: return &Row::level_4;
+        case 5: return &Row::level_5;
+        default: return nullptr;
+    }
+}

@@ -2,6 +2,8 @@
 // Loading and lookups: CsvTable.h. Column names and their meaning: docs/tables.md.
 #pragma once
 
+#include <cstdint>
+
 #include <array>
 #include <string>
 #include <vector>
@@ -24,6 +26,9 @@ struct CardTableRow {
 class CardTable : public CsvTable<CardTable, CardTableRow> {
 public:
     static const std::array<CsvColumn<Row>, 9> kColumns;
+
+    // The column of a card level 1 to 5 (level_1 .. level_5); nullptr for any other level.
+    static std::string Row::*LevelColumn(int32_t cardLevel);
 
     BARRAGE_TABLE_FIND(index_card)
     BARRAGE_TABLE_FIND(info)

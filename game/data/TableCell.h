@@ -21,6 +21,13 @@
 
 class TableCell {
 public:
+    // Number of rows of the scene's table (its highest level); 0 when the table is missing.
+    template <class Table>
+    static int32_t Rows() {
+        const Table* table = Table::Instance();
+        return table ? table->NumRows() : 0;
+    }
+
     template <class Table, class Row>
     using Finder = const Row* (Table::*)(const std::string&) const;
 

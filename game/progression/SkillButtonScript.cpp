@@ -62,12 +62,6 @@ std::optional<int32_t> Int32Cell(int32_t level, Column column) {
     return TableCell::Int32(&SkillTable::Find_level, std::to_string(level), column);
 }
 
-template <class Table>
-int32_t RowCount() {
-    const Table* table = Table::Instance();
-    return table ? table->NumRows() : 0;
-}
-
 void SetActive(engine::GameObject* object, bool on) {
     if (object) object->SetActive(on);
 }
@@ -149,7 +143,7 @@ void SkillButtonScript::VolumeChange() {
 }
 
 int32_t SkillButtonScript::HighestLevel() const {
-    return _skillType == SkillType::Gunship ? RowCount<HeliTable>() : RowCount<SkillTable>();
+    return _skillType == SkillType::Gunship ? TableCell::Rows<HeliTable>() : TableCell::Rows<SkillTable>();
 }
 
 // ---------------------------------------------------------------- every frame

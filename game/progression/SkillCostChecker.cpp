@@ -33,12 +33,6 @@ struct Pattern {
     const char* tail;
 };
 
-template <class Table>
-int32_t RowCount() {
-    const Table* table = Table::Instance();
-    return table ? table->NumRows() : 0;
-}
-
 // Highest critical-hit level, read anew each time: max_critical of the achievement row "0".
 int32_t MaxCritical() {
     return TableCell::Int32(&AchievementTable::Find_level, "0", &AchievementTableRow::max_critical).value_or(0);
@@ -78,7 +72,7 @@ using Entry = SkillCostChecker::Entry;
 const std::array<Entry, 6>& Entries() {
     static const std::array<Entry, 6> entries = {{
         {&GameManager::_lvTank,
-         RowCount<TankTable>,
+         TableCell::Rows<TankTable>,
          [](int32_t l) { return Cell<TankTable>(l, &TankTableRow::level); },
          [](int32_t l) { return Cell<TankTable>(l, &TankTableRow::price); },
          nullptr,
@@ -100,7 +94,7 @@ const std::array<Entry, 6>& Entries() {
          {},
          {"치명타확률 강화 완료", "「弱点攻撃」強化完了", "'Critical Hit' upgrade complete"}},
         {&GameManager::_lvDummy,
-         RowCount<DummyTable>,
+         TableCell::Rows<DummyTable>,
          [](int32_t l) { return Cell<DummyTable>(l, &DummyTableRow::level); },
          [](int32_t l) { return Cell<DummyTable>(l, &DummyTableRow::price); },
          nullptr,
@@ -112,7 +106,7 @@ const std::array<Entry, 6>& Entries() {
          // The Japanese line opens with 『 and closes with 」: that is the game's text.
          {"침략자 강화 완료", "『怪獣」強化完了", "'Invader' upgrade complete"}},
         {&GameManager::_lvRapid,
-         RowCount<SkillTable>,
+         TableCell::Rows<SkillTable>,
          [](int32_t l) { return Cell<SkillTable>(l, &SkillTableRow::maxtime_rapid); },
          [](int32_t l) { return Cell<SkillTable>(l, &SkillTableRow::price_rapid); },
          "lv_rapid",
@@ -123,7 +117,7 @@ const std::array<Entry, 6>& Entries() {
          {"포탄난사 배우기", "「速射」を覚える", "Learn 'Rapid Fire'"},
          {"포탄난사 강화 완료", "「速射」強化完了", "'Rapid Fire' upgrade complete"}},
         {&GameManager::_lvDual,
-         RowCount<SkillTable>,
+         TableCell::Rows<SkillTable>,
          [](int32_t l) { return Cell<SkillTable>(l, &SkillTableRow::maxtime_dual); },
          [](int32_t l) { return Cell<SkillTable>(l, &SkillTableRow::price_dual); },
          "lv_dual",
@@ -135,7 +129,7 @@ const std::array<Entry, 6>& Entries() {
          {"탱크지원 강화 완료", "「支援射撃」強化完了", "'Fire Support' upgrade complete"}},
         // Bounded by the gunship table's levels; values and prices come from the skill table.
         {&GameManager::_lvHeli,
-         RowCount<HeliTable>,
+         TableCell::Rows<HeliTable>,
          [](int32_t l) { return Cell<SkillTable>(l, &SkillTableRow::maxtime_heli); },
          [](int32_t l) { return Cell<SkillTable>(l, &SkillTableRow::price_heli); },
          "lv_heli",
