@@ -16,7 +16,7 @@
 #include "game/heli/HeliControll.h"
 #include "game/heli/HeliGunControll.h"
 #include "game/heli/HeliRocketControll.h"
-#include "game/scenes/ArtFactory.h"
+#include "game/art/ArtFactory.h"
 #include "game/scenes/GameSceneRefs.h"
 #include "game/scenes/SceneArt.h"
 

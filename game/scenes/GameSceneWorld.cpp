@@ -16,7 +16,7 @@
 #include "game/combat/TargetContorller.h"
 #include "game/combat/ThankChanger.h"
 #include "game/core/MuteChecker.h"
-#include "game/scenes/ArtFactory.h"
+#include "game/art/ArtFactory.h"
 #include "game/scenes/GameSceneRefs.h"
 #include "game/scenes/SceneAnims.h"
 #include "game/scenes/SceneArt.h"

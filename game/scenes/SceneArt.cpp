@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "game/scenes/ArtFactory.h"
+#include "game/art/ArtFactory.h"
 
 engine::SpritePtr SceneArt::Find(engine::Scene& scene, const std::string& folder, const std::string& name) {
     engine::SpritePtr sprite = scene.engine().resources().FindSprite(folder, name);

@@ -9,8 +9,8 @@
 
 #include "engine/gfx/Canvas.h"
 #include "engine/gfx/Resources.h"
-#include "game/scenes/ArtFactory.h"
-#include "tests/game/scenes/PngFile.h"
+#include "game/art/ArtFactory.h"
+#include "tests/game/art/PngFile.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/scenes/ToonStyle.h"
+#include "game/art/ToonStyle.h"
 
 using engine::Color;
 using engine::Paint;

@@ -1,4 +1,4 @@
-#include "game/scenes/ArtFactory.h"
+#include "game/art/ArtFactory.h"
 
 #include <cmath>
 #include <cstdio>
@@ -6,12 +6,12 @@
 #include <map>
 #include <memory>
 
-#include "game/scenes/HeliPainter.h"
-#include "game/scenes/InvaderPainter.h"
-#include "game/scenes/ItemPainter.h"
-#include "game/scenes/ScenePainter.h"
-#include "game/scenes/TankPainter.h"
-#include "game/scenes/UiPainter.h"
+#include "game/art/HeliPainter.h"
+#include "game/art/InvaderPainter.h"
+#include "game/art/ItemPainter.h"
+#include "game/art/ScenePainter.h"
+#include "game/art/TankPainter.h"
+#include "game/art/UiPainter.h"
 
 using engine::Bitmap;
 using engine::Resources;

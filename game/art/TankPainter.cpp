@@ -1,10 +1,10 @@
-#include "game/scenes/TankPainter.h"
+#include "game/art/TankPainter.h"
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
-#include "game/scenes/PaintKit.h"
+#include "game/art/PaintKit.h"
 
 using namespace paintkit;
 

@@ -1,12 +1,12 @@
-#include "game/scenes/UiPainter.h"
+#include "game/art/UiPainter.h"
 
 #include <cmath>
 
-#include "game/scenes/HeliPainter.h"
-#include "game/scenes/InvaderPainter.h"
-#include "game/scenes/PaintKit.h"
-#include "game/scenes/StrokeFont.h"
-#include "game/scenes/TankPainter.h"
+#include "game/art/HeliPainter.h"
+#include "game/art/InvaderPainter.h"
+#include "game/art/PaintKit.h"
+#include "game/art/StrokeFont.h"
+#include "game/art/TankPainter.h"
 
 using namespace paintkit;
 

@@ -1,4 +1,4 @@
-#include "game/scenes/StrokeFont.h"
+#include "game/art/StrokeFont.h"
 
 #include <stdexcept>
 

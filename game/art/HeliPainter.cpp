@@ -1,9 +1,9 @@
-#include "game/scenes/HeliPainter.h"
+#include "game/art/HeliPainter.h"
 
 #include <algorithm>
 #include <array>
 
-#include "game/scenes/PaintKit.h"
+#include "game/art/PaintKit.h"
 
 using namespace paintkit;
 

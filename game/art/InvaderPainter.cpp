@@ -1,10 +1,10 @@
-#include "game/scenes/InvaderPainter.h"
+#include "game/art/InvaderPainter.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "game/scenes/PaintKit.h"
+#include "game/art/PaintKit.h"
 
 using namespace paintkit;
 

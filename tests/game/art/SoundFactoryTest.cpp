@@ -1,4 +1,4 @@
-#include "game/scenes/SoundFactory.h"
+#include "game/art/SoundFactory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/scenes/SoundFactory.h"
+#include "game/art/SoundFactory.h"
 
 #include <array>
 #include <initializer_list>

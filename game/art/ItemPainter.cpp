@@ -1,9 +1,9 @@
-#include "game/scenes/ItemPainter.h"
+#include "game/art/ItemPainter.h"
 
 #include <cmath>
 
-#include "game/scenes/PaintKit.h"
-#include "game/scenes/StrokeFont.h"
+#include "game/art/PaintKit.h"
+#include "game/art/StrokeFont.h"
 
 using namespace paintkit;
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "engine/gfx/Canvas.h"
-#include "game/scenes/ToonStyle.h"
+#include "game/art/ToonStyle.h"
 
 namespace paintkit {
 

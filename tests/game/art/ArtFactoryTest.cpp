@@ -1,11 +1,11 @@
-#include "game/scenes/ArtFactory.h"
+#include "game/art/ArtFactory.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
 
-#include "game/scenes/InvaderPainter.h"
+#include "game/art/InvaderPainter.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "game/scenes/ScenePainter.h"
+#include "game/art/ScenePainter.h"
 
 #include <array>
 #include <cmath>
 #include <vector>
 
-#include "game/scenes/PaintKit.h"
-#include "game/scenes/StrokeFont.h"
-#include "game/scenes/TankPainter.h"
+#include "game/art/PaintKit.h"
+#include "game/art/StrokeFont.h"
+#include "game/art/TankPainter.h"
 
 using namespace paintkit;
 
