@@ -104,7 +104,7 @@ const std::array<Entry, 6>& Entries() {
            {"'Invader' upgrade(Lv.", " -> Lv.", ")"}}},
          {},
          // The Japanese line opens with 『 and closes with 」: that is the game's text.
-         {"침략자 강화 완료", "『怪獣」強化完了", "'Invader' upgrade complete"}},
+         {"침략자 강화 완료", "「怪獣」強化完了", "'Invader' upgrade complete"}},
         {&GameManager::_lvRapid,
          TableCell::Rows<SkillTable>,
          [](int32_t l) { return Cell<SkillTable>(l, &SkillTableRow::maxtime_rapid); },

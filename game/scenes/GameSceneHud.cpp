@@ -106,7 +106,7 @@ void GameSceneHud::BuildBottomBar(GameSceneRefs& refs) {
 
     engine::Button& shop = BarButton(scene, "ShopButton", &group, 0.125f, "icon_shop", {"상점", "ショップ", "Shop"});
     gm._shopAlam = &AlarmBadge(scene, "ShopAlarm", &shop.gameObject());
-    engine::Button& ach = BarButton(scene, "AchievementButton", &group, 0.375f, "icon_trophy", {"업적", "実績", "Awards"});
+    engine::Button& ach = BarButton(scene, "AchievementButton", &group, 0.375f, "icon_trophy", {"업적", "実績", "Achievements"});
     gm._achievementAlam = &AlarmBadge(scene, "AchievementAlarm", &ach.gameObject());
     engine::Button& boss = BarButton(scene, "BossButton", &group, 0.625f, "icon_boss", {"보스", "ボス", "Boss"});
     engine::Button& settings =

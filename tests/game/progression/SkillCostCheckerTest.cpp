@@ -189,7 +189,7 @@ const Levels kComplete = {3, 2, 3, 4, 4, 2};
 const Expected kCompleteLines[] = {
     {Kind::TankUpgrade, {"탱크강화 완료", "「タンク」強化完了", "'Tank' upgrade complete"}, "----"},
     {Kind::CriUpgrade, {"치명타확률 강화 완료", "「弱点攻撃」強化完了", "'Critical Hit' upgrade complete"}, "----"},
-    {Kind::TargetUpgrade, {"침략자 강화 완료", "『怪獣」強化完了", "'Invader' upgrade complete"}, "----"},
+    {Kind::TargetUpgrade, {"침략자 강화 완료", "「怪獣」強化完了", "'Invader' upgrade complete"}, "----"},
     {Kind::RapidUpgrade, {"포탄난사 강화 완료", "「速射」強化完了", "'Rapid Fire' upgrade complete"}, "----"},
     {Kind::DualUpgrade, {"탱크지원 강화 완료", "「支援射撃」強化完了", "'Fire Support' upgrade complete"}, "----"},
     {Kind::HeilUpgrade, {"헬기지원 강화 완료", "「ガンシップ」強化完了", "'Gunship' upgrade complete"}, "----"},
