@@ -1,6 +1,7 @@
 # The two set-up commands of the README: `make run` and `make test`.
+# Builds and tests use every core; `make test JOBS=2` asks for fewer.
 BUILD ?= build
-JOBS ?= 2
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 .PHONY: deps build run test bench asan clean
