@@ -27,12 +27,21 @@ void AddCommonOptions(CLI::App& app, AppOptions& o) {
     app.add_option("--assets", o.assetsDir, "Folder holding tables/ (default: found beside the binary)");
 }
 
+// The game speaks these three; anything else would silently play in English, so the
+// player hears what exists and the game goes on as if no --lang had been given.
+void DropUnknownLanguage(std::string& language) {
+    if (language.empty() || language == "ko" || language == "ja" || language == "en") return;
+    std::cerr << "barrage: --lang " << language << " is not one of ko, ja, en; using the system language\n";
+    language.clear();
+}
+
 }  // namespace
 
 int BarrageApp::Main(int argc, char** argv) {
     AppOptions o;
     CLI::App app{"Barrage: an idle tank shooter"};
     app.fallthrough();
+    app.set_version_flag("--version", std::string("barrage ") + BARRAGE_VERSION);
     AddCommonOptions(app, o);
     auto* run = app.add_subcommand("run", "Run a scenario script headless (- reads standard input)");
     run->add_option("script", o.script, "Script file, or -")->required();
@@ -53,6 +62,7 @@ int BarrageApp::Main(int argc, char** argv) {
     if (run->parsed()) o.mode = AppOptions::Mode::Run;
     if (check->parsed()) o.mode = AppOptions::Mode::CheckData;
     if (sim->parsed()) o.mode = AppOptions::Mode::Sim;
+    DropUnknownLanguage(o.language);
 
     const std::string assets = AssetLocator::Find(o.assetsDir, argc > 0 ? argv[0] : "");
     if (o.mode == AppOptions::Mode::CheckData) return CheckData(o, assets);

@@ -118,3 +118,29 @@ TEST(StartupScenario, CheckDataNamesTheBrokenFileLineAndColumn) {
     EXPECT_EQ(g.exitCode, 1);
     EXPECT_NE(g.err.find("TankTable.csv:2"), std::string::npos) << g.err;
 }
+
+TEST(StartupScenario, VersionPrintsTheProjectVersion) {
+    TempDir dir;
+    auto r = Barrage(dir, "--version");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "barrage " BARRAGE_VERSION "\n");
+}
+
+// An unknown language is named with the ones that exist, and the game plays as it
+// would without --lang (headless: English); a known one is taken as it is.
+TEST(StartupScenario, UnknownLanguageIsNamedAndTheSystemLanguageIsUsed) {
+    const std::string script = "wait 4\ndump\n";
+    auto ui = [&](const std::string& args) {
+        TempDir dir;
+        auto r = Script(dir, script, args);
+        EXPECT_EQ(r.exitCode, 0) << args << r.err;
+        return std::make_pair(r.dumps.empty() ? nlohmann::json() : r.dumps.back()["ui"], r.err);
+    };
+    const auto [systemUi, systemErr] = ui("");
+    const auto [frenchUi, frenchErr] = ui("--lang fr");
+    const auto [japaneseUi, japaneseErr] = ui("--lang ja");
+    EXPECT_NE(frenchErr.find("--lang fr is not one of ko, ja, en"), std::string::npos) << frenchErr;
+    EXPECT_EQ(frenchUi, systemUi);
+    EXPECT_EQ(japaneseErr.find("--lang"), std::string::npos) << japaneseErr;
+    EXPECT_NE(japaneseUi, systemUi);
+}
