@@ -64,7 +64,7 @@ int BarrageApp::Main(int argc, char** argv) {
     if (sim->parsed()) o.mode = AppOptions::Mode::Sim;
     DropUnknownLanguage(o.language);
 
-    const std::string assets = AssetLocator::Find(o.assetsDir, argc > 0 ? argv[0] : "");
+    const std::string assets = AssetLocator::Find(o.assetsDir, AssetLocator::ExecutableDir(argc > 0 ? argv[0] : ""));
     if (o.mode == AppOptions::Mode::CheckData) return CheckData(o, assets);
     if (assets.empty()) {
         std::cerr << "barrage: cannot find the game's assets folder (tables/); use --assets DIR\n";
