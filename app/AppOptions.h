@@ -16,7 +16,9 @@ struct AppOptions {
     bool screenshots = false;          // run: render offscreen so `shot` works
     std::string script;                // run: path, or "-" for standard input
     std::string checkDir;              // check-data: folder of tables (empty: the game's)
-    double simHours = 0;               // sim: hours of game time to play
-    std::string simPolicy;             // sim: "greedy" or "idle"
-    std::string simOut;                // sim: folder for progression.csv and tank_level.svg
+    double simHours = 0;               // sim: hours of game time to play, at most, per run
+    std::string simPolicy;             // sim: "greedy", "idle" or a policy file
+    std::string simOut;                // sim: folder for progress.csv, events.csv, summary.md, progress.svg
+    int simRuns = 1;                   // sim: runs, with seeds seed, seed + 1, ...
+    int simJobs = 1;                   // sim: runs at a time
 };

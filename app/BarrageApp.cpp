@@ -48,12 +48,12 @@ int BarrageApp::Main(int argc, char** argv) {
     run->add_flag("--screenshots", o.screenshots, "Render offscreen so `shot` works without a display");
     auto* check = app.add_subcommand("check-data", "Check a folder of tables; one line per fault");
     check->add_option("dir", o.checkDir, "Folder of the eight CSV tables (default: the game's)");
-    auto* sim = app.add_subcommand("sim", "Play headless as a player would and write the progression (CSV, SVG chart)");
-    sim->add_option("--hours", o.simHours, "Hours of game time to play")->required()->check(CLI::PositiveNumber);
-    sim->add_option("--policy", o.simPolicy, "greedy: buys and taps boxes; idle: does nothing")
-        ->required()
-        ->check(CLI::IsMember({"greedy", "idle"}));
-    sim->add_option("--out", o.simOut, "Folder for progression.csv and tank_level.svg")->required();
+    auto* sim = app.add_subcommand("sim", "Play headless as a player would, many runs, and write a report to decide from");
+    sim->add_option("--hours", o.simHours, "Hours of game time a run plays at most")->required()->check(CLI::PositiveNumber);
+    sim->add_option("--policy", o.simPolicy, "greedy, idle, or a policy file (docs/simulator.md)")->required();
+    sim->add_option("--out", o.simOut, "Folder for progress.csv, events.csv, summary.md and progress.svg")->required();
+    sim->add_option("--runs", o.simRuns, "Runs, with seeds S, S+1, ... (--seed S, default 1)")->check(CLI::Range(1, 100000));
+    sim->add_option("--jobs", o.simJobs, "Runs at a time, each in a process of its own")->check(CLI::Range(1, 256));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -1,14 +1,8 @@
-// `barrage sim`: plays the whole game headless at a fixed 1/60 s frame with the null
-// backend, as a player would, and writes its progression.
-//
-// Both policies first tap the title away (starting the game is not a choice). Then:
-//   greedy  once a second opens the shop, buys the cheapest affordable level of tank,
-//           critical hit or invader by pressing their buy buttons (until nothing more is
-//           affordable), dismisses the upgrade pop-ups, closes the shop; and taps every
-//           box on the field as it flies;
-//   idle    does nothing more: the tank fires by itself, boxes collect themselves.
-// Output in DIR: progression.csv (one row a minute of game time, minute 0 included) and
-// tank_level.svg (a line chart of the tank level over the minutes).
+// `barrage sim`: plays the whole game headless, N runs of one policy with seeds S, S+1,
+// ..., J at a time in child processes, and writes progress.csv, events.csv, summary.md
+// and progress.svg into the output folder (docs/simulator.md describes them and the
+// policies). On a terminal a progress bar shows while it runs; the last line printed is
+// the summary's path.
 #pragma once
 
 #include <string>

@@ -40,17 +40,6 @@ bool DoubleCoin() {
     return gm && gm->_isDoubleCoin;
 }
 
-// The boss table column of a boss level; levels of 0 or less fight at level 1 and levels
-// above 5 at level 5.
-std::string BossTableRow::*HpColumn(int32_t level) {
-    switch (level) {
-        case 2: return &BossTableRow::hp_level2;
-        case 3: return &BossTableRow::hp_level3;
-        case 4: return &BossTableRow::hp_level4;
-        default: return level >= 5 ? &BossTableRow::hp_level5 : &BossTableRow::hp_level1;
-    }
-}
-
 }  // namespace
 
 TargetContorller::TargetContorller() { RegisterInvocable("Spawn", [this] { Spawn(); }); }
@@ -194,7 +183,7 @@ void TargetContorller::SetBossHp(int32_t index) {
         const auto& sprites = changer->Sprites();
         if (_image && size_t(index) < sprites.size()) _image->sprite = sprites[size_t(index)];
     }
-    std::string BossTableRow::*column = HpColumn(bossLv);
+    std::string BossTableRow::*column = BossTable::HpColumn(bossLv);
     if (bossLv <= 0) bossLv = 1;  // remembered for the card too
     if (auto hp = TableCell::Int64(&BossTable::Find_index, std::to_string(index + 1), column)) _maxHpByLv = *hp;
     _hp = _maxHpByLv;

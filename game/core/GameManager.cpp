@@ -268,6 +268,7 @@ void GameManager::AdDiaUpgraed() {
         TableCell::Int64(&AdLevelTable::Find_level, std::to_string(_adsLevel2), &AdLevelTableRow::recv_dia);
     if (!reward) return;
     SetDia(SaturatingAdd(_dia, *reward));
+    diaFromVideos = SaturatingAdd(diaFromVideos, *reward);
     if (_adsLevel2 < TableCell::Rows<AdLevelTable>()) {
         ++_adsLevel2;
         engine().store().SetInt("adslevel2", _adsLevel2);

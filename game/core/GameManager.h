@@ -119,6 +119,9 @@ public:
     int32_t shopCnt() const { return _shopCnt; }
     int32_t achievementCnt() const { return _AchievementCnt; }
     float burstTimer() const { return _burstTimer; }
+
+    // Running total of this scene's play, read by the simulator: diamonds paid by videos.
+    int64_t diaFromVideos = 0;
     const std::vector<NewObjectPoolerScript*>& poolList() const { return PoolList; }
 
 private:

@@ -12,3 +12,12 @@ constinit const std::array<CsvColumn<BossTableRow>, 9> BossTable::kColumns{{
     {"hp_level4", &BossTableRow::hp_level4},
     {"hp_level5", &BossTableRow::hp_level5},
 }};
+
+std::string BossTableRow::*BossTable::HpColumn(int32_t level) {
+    switch (level) {
+        case 2: return &BossTableRow::hp_level2;
+        case 3: return &BossTableRow::hp_level3;
+        case 4: return &BossTableRow::hp_level4;
+        default: return level >= 5 ? &BossTableRow::hp_level5 : &BossTableRow::hp_level1;
+    }
+}

@@ -25,6 +25,10 @@ class BossTable : public CsvTable<BossTable, BossTableRow> {
 public:
     static const std::array<CsvColumn<Row>, 9> kColumns;
 
+    // The hit-point column of a boss level; levels of 0 or less fight at level 1 and
+    // levels above 5 at level 5.
+    static std::string Row::*HpColumn(int32_t level);
+
     BARRAGE_TABLE_FIND(index)
     BARRAGE_TABLE_FIND(name)
     BARRAGE_TABLE_FIND(name_en)

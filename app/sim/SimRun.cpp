@@ -1,0 +1,100 @@
+#include "app/sim/SimRun.h"
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+
+#include "app/GameRuntime.h"
+#include "app/sim/SimControls.h"
+#include "app/sim/SimPlayer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/ads/SimulatedAdNetwork.h"
+#include "game/core/GameManager.h"
+#include "platform/null/NullAudio.h"
+#include "platform/null/NullSystem.h"
+
+namespace {
+
+constexpr float kFrame = 1.f / SimPlayer::kFramesPerSecond;
+constexpr int64_t kFramesPerMinute = 60 * SimPlayer::kFramesPerSecond;
+constexpr int kTitleWaitFrames = 30 * SimPlayer::kFramesPerSecond;
+
+// The clock, the sound and the engine advance together, one frame at a time.
+struct Frames {
+    GameRuntime& rt;
+    platform::NullSystem& system;
+    platform::NullAudio& audio;
+
+    void Step() {
+        rt.Frame(kFrame);
+        audio.Advance(kFrame);
+        system.MoveClock(kFrame);
+    }
+};
+
+// Runs frames until the game scene shows its title, then taps it away.
+bool EnterGame(engine::Engine& e, Frames& frames) {
+    for (int f = 0; f < kTitleWaitFrames; ++f) {
+        e.input().SetFrameTouches({});
+        frames.Step();
+        engine::GameObject* o = e.Find("TitleTapButton");
+        auto* b = o ? o->GetComponent<engine::Button>() : nullptr;
+        if (b && b->Press()) return true;
+    }
+    return false;
+}
+
+bool Finished(const SimSample& s) { return s.tank >= SimRun::kLastTankLevel && s.cards >= SimRun::kCards; }
+
+}  // namespace
+
+bool SimRun::Play(const SimRunConfig& config, SimRunResult& result, std::string& error) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    SimulatedAdNetwork::defaults.fill = true;  // as in the window: a video is ready 2 s after each request
+    SimulatedAdNetwork::defaults.loadDelay = 2;
+    platform::NullSystem system;
+    system.SetLanguage(config.language);
+    platform::NullAudio audio;
+    std::vector<std::string> faults;
+    auto rt = GameRuntime::Create({config.assetsDir, ":memory:", config.seed, &system, &audio}, &faults);
+    if (!rt) {
+        error = faults.empty() ? "the game did not start" : faults.front();
+        return false;
+    }
+    rt->Start();
+    engine::Engine& e = rt->engine();
+    Frames frames{*rt, system, audio};
+    if (!EnterGame(e, frames)) {
+        error = "the game scene did not show its title";
+        return false;
+    }
+    SimControls controls;
+    if (std::string missing = controls.Find(e); !missing.empty()) {
+        error = "the game scene has no \"" + missing + "\"";
+        return false;
+    }
+
+    SimPlayer player(e, controls, config.policy);
+    result = {};
+    result.run = config.run;
+    result.seed = config.seed;
+    result.samples.push_back(player.Sample(0));
+    const int64_t total = std::llround(config.hours * 3600.0 * SimPlayer::kFramesPerSecond);
+    int64_t f = 0;
+    while (f < total) {
+        player.BeforeFrame(f);
+        frames.Step();
+        ++f;
+        if (f % kFramesPerMinute != 0) continue;
+        result.samples.push_back(player.Sample(f / kFramesPerMinute));
+        if (config.minuteDone) config.minuteDone(f / kFramesPerMinute);
+        if (Finished(result.samples.back())) break;
+    }
+    player.Finish(double(f) / SimPlayer::kFramesPerSecond);
+    result.events = std::move(player.events());
+    result.gameSeconds = double(f) / SimPlayer::kFramesPerSecond;
+    result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    return true;
+}

@@ -1,0 +1,34 @@
+// One simulated run: a fresh game in memory with its own engine, played by a SimPlayer
+// at a fixed 1/60 s frame for up to `hours` of game time. The null wall clock follows
+// game time, so boss rests end as they would for a player; the simulated video services
+// become ready as in the window (a video 2 s after each request). A run that reaches the
+// last tank level with every card stops early.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "app/sim/SimPolicy.h"
+#include "app/sim/SimRunResult.h"
+
+struct SimRunConfig {
+    std::string assetsDir;
+    std::string language = "en";
+    SimPolicy policy;
+    double hours = 1;
+    int run = 1;
+    uint64_t seed = 1;
+    // Called after every game minute with the minutes played; may be empty.
+    std::function<void(int64_t)> minuteDone;
+};
+
+class SimRun {
+public:
+    static constexpr int32_t kLastTankLevel = 250;
+    static constexpr int64_t kCards = 16;
+
+    // Plays the run. On a failure (broken tables, a scene without its controls) returns
+    // false with a message in `error`.
+    static bool Play(const SimRunConfig& config, SimRunResult& result, std::string& error);
+};
