@@ -66,27 +66,42 @@ SdlFontLibrary::SdlFontLibrary(const std::string& preferredLanguage) : face_(Fin
 }
 
 SdlFontLibrary::~SdlFontLibrary() {
-    for (auto& [key, font] : fonts_)
-        if (font) TTF_CloseFont(font);
+    for (auto& [outline, opened] : fonts_)
+        if (opened.font) TTF_CloseFont(opened.font);
 }
 
-TTF_Font* SdlFontLibrary::Get(int size, int outline) {
-    const std::pair<int, int> key{std::clamp(size, 1, kMaxSize), std::max(outline, 0)};
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFontIndex(face_.path.c_str(), key.first, face_.index);
+TTF_Font* SdlFontLibrary::Open(int size) {
+    TTF_Font* font = TTF_OpenFontIndex(face_.path.c_str(), size, face_.index);
     if (!font && fonts_.empty() && face_.path != kDejaVuPath) {
         engine::Log::Error("cannot open font " + face_.path + ": " + TTF_GetError() + "; using DejaVu Sans");
         face_ = Face{kDejaVuPath, 0};
-        font = TTF_OpenFontIndex(face_.path.c_str(), key.first, face_.index);
+        font = TTF_OpenFontIndex(face_.path.c_str(), size, face_.index);
     }
-    if (font) {
-        TTF_SetFontOutline(font, key.second);
-    } else if (!reportedFailure_) {
+    if (!font && !reportedFailure_) {
         reportedFailure_ = true;
         engine::Log::Error("cannot open font " + face_.path + ": " + TTF_GetError() + "; labels are not drawn");
     }
-    fonts_[key] = font;
     return font;
+}
+
+TTF_Font* SdlFontLibrary::Get(int size, int outline) {
+    size = std::clamp(size, 1, kMaxSize);
+    outline = std::max(outline, 0);
+    auto it = fonts_.find(outline);
+    if (it == fonts_.end()) {
+        TTF_Font* font = Open(size);
+        if (font) TTF_SetFontOutline(font, outline);
+        it = fonts_.emplace(outline, Opened{font, size}).first;
+    }
+    Opened& opened = it->second;
+    if (opened.font && opened.size != size) {
+        if (TTF_SetFontSize(opened.font, size) != 0) {
+            engine::Log::Error(std::string("cannot resize font to ") + std::to_string(size) + ": " + TTF_GetError());
+            return nullptr;
+        }
+        opened.size = size;
+    }
+    return opened.font;
 }
 
 }  // namespace platform
