@@ -90,7 +90,8 @@ int BarrageApp::CheckData(const AppOptions& o, const std::string& assets) {
 int BarrageApp::RunScript(const AppOptions& o, const std::string& assets) {
     engine::Log::SetQuiet(true);  // standard output carries the dumps; errors still reach stderr below
     platform::NullSystem system;
-    system.SetLanguage(o.language.empty() ? "en" : o.language);
+    const std::string language = o.language.empty() ? "en" : o.language;
+    system.SetLanguage(language);
     platform::NullAudio audio;
 
     std::vector<std::string> faults;
@@ -106,7 +107,8 @@ int BarrageApp::RunScript(const AppOptions& o, const std::string& assets) {
     engine::Renderer* renderer = nullptr;
     if (o.screenshots) {
         std::string error;
-        offscreen = platform::SdlPlatform::Create({true, false, "Barrage", o.language, false}, &error);
+        // The same language as the game's, so the font's region and the line breaking match it.
+        offscreen = platform::SdlPlatform::Create({true, false, "Barrage", language, false}, &error);
         if (!offscreen) {
             std::cerr << "barrage: --screenshots: " << error << "\n";
             return 1;

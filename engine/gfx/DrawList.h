@@ -27,6 +27,7 @@ struct DrawText {
     Vec2 topLeft;          // screen pixels of the label's rectangle
     Vec2 size;
     int fontSize = 24;
+    int minFontSize = 0;   // > 0 and below fontSize: shrink to fit the rectangle, down to this
     Color color;
     bool outline = false;
     Color outlineColor = Color::Black();
@@ -44,6 +45,8 @@ struct DrawList {
     std::vector<DrawItem> items;
 };
 
+class TextLayouter;
+
 // The backend's drawing contract.
 class Renderer {
 public:
@@ -51,6 +54,8 @@ public:
     virtual void Present(const DrawList& list) = 0;
     // Saves the last presented frame as PNG; false (and a log line) when it cannot.
     virtual bool SaveScreenshot(const std::string& path) = 0;
+    // Lays labels out as this renderer draws them; nullptr when it draws no text.
+    virtual TextLayouter* textLayouter() { return nullptr; }
 };
 
 }  // namespace engine

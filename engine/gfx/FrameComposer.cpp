@@ -44,21 +44,12 @@ bool WorldQuad(const Camera& cam, const SpriteRenderer& r, DrawItem& out) {
 }
 
 bool GraphicItem(const Graphic& g, DrawItem& out) {
-    const ScreenRect rect = g.screenRect();
     if (auto* text = dynamic_cast<const Text*>(&g)) {
-        if (text->text.empty()) return false;
         out.kind = DrawItem::Kind::Text;
-        out.text.text = text->text;
-        out.text.topLeft = {rect.x, rect.y};
-        out.text.size = {rect.w, rect.h};
-        out.text.fontSize = text->fontSize;
-        out.text.color = text->color;
-        out.text.outline = text->outline;
-        out.text.outlineColor = text->outlineColor;
-        out.text.align = text->align;
-        return text->color.a > 0;
+        return FrameComposer::TextItem(*text, out.text);
     }
     if (auto* img = dynamic_cast<const UIImage*>(&g)) {
+        const ScreenRect rect = g.screenRect();
         out.kind = DrawItem::Kind::Quad;
         out.quad.sprite = img->overrideSprite ? img->overrideSprite : img->sprite;
         out.quad.center = {rect.x + rect.w / 2, rect.y + rect.h / 2};
@@ -71,6 +62,21 @@ bool GraphicItem(const Graphic& g, DrawItem& out) {
 }
 
 }  // namespace
+
+bool FrameComposer::TextItem(const Text& text, DrawText& out) {
+    if (text.text.empty()) return false;
+    const ScreenRect rect = text.screenRect();
+    out.text = text.text;
+    out.topLeft = {rect.x, rect.y};
+    out.size = {rect.w, rect.h};
+    out.fontSize = text.fontSize;
+    out.minFontSize = text.minFontSize;
+    out.color = text.color;
+    out.outline = text.outline;
+    out.outlineColor = text.outlineColor;
+    out.align = text.align;
+    return text.color.a > 0;
+}
 
 void FrameComposer::Compose(const Engine& engine, DrawList& out) {
     out.items.clear();

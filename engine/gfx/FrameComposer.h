@@ -3,7 +3,9 @@
 namespace engine {
 
 class Engine;
+class Text;
 struct DrawList;
+struct DrawText;
 
 // Collects what the frame shows: world sprites (by sorting order, then depth, far
 // first), world-space graphics (labels and images on objects without a
@@ -12,6 +14,8 @@ struct DrawList;
 class FrameComposer {
 public:
     static void Compose(const Engine& engine, DrawList& out);
+    // A screen label as the frame draws it; false when it shows nothing (empty, clear).
+    static bool TextItem(const Text& text, DrawText& out);
 };
 
 }  // namespace engine

@@ -12,6 +12,9 @@ class Text : public Graphic {
 public:
     std::string text;
     int fontSize = 24;
+    // Best fit: > 0 (and below fontSize) lets the drawn size shrink until the text fits the
+    // rectangle, down to this; fontSize itself is not changed. 0 keeps fontSize always.
+    int minFontSize = 0;
     bool outline = false;
     Color outlineColor = Color::Black();
     TextAlign align = TextAlign::Center;

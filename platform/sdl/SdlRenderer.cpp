@@ -48,7 +48,7 @@ SDL_Rect SourceRect(SDL_Texture* t, const QuadPiece& p) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& preferredLanguage)
-    : renderer_(renderer), textures_(renderer), fonts_(preferredLanguage), texts_(renderer, fonts_) {}
+    : renderer_(renderer), textures_(renderer), fonts_(preferredLanguage), layout_(fonts_, preferredLanguage), texts_(renderer, fonts_, layout_) {}
 
 SdlRenderer::~SdlRenderer() {
     if (capture_) SDL_DestroyTexture(capture_);
@@ -104,13 +104,8 @@ void SdlRenderer::DrawText(const engine::DrawText& text) {
     if (text.color.a <= 0) return;
     const SdlTextCache::Entry* e = texts_.Get(text);
     if (!e) return;
-    float x = text.topLeft.x;
-    if (text.align == engine::TextAlign::Center) x += (text.size.x - e->width) / 2;
-    if (text.align == engine::TextAlign::Right) x += text.size.x - e->width;
-    const float y = text.topLeft.y + (text.size.y - e->height) / 2;
-    // Whole pixels keep the letters sharp.
-    const SDL_Rect dst{int(std::lround(x)) - e->pad, int(std::lround(y)) - e->pad, e->width + 2 * e->pad,
-                       e->height + 2 * e->pad};
+    const engine::Vec2 at = SdlTextLayout::Place(text, e->width, e->height);
+    const SDL_Rect dst{int(at.x) - e->pad, int(at.y) - e->pad, e->width + 2 * e->pad, e->height + 2 * e->pad};
     if (e->outline) {
         Tint(e->outline, text.outlineColor, text.outlineColor.a * text.color.a);
         SDL_RenderCopy(renderer_, e->outline, nullptr, &dst);

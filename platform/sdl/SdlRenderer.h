@@ -10,6 +10,7 @@
 #include "engine/gfx/DrawList.h"
 #include "platform/sdl/SdlFontLibrary.h"
 #include "platform/sdl/SdlTextCache.h"
+#include "platform/sdl/SdlTextLayout.h"
 #include "platform/sdl/SdlTextureCache.h"
 
 struct SDL_Renderer;
@@ -27,6 +28,7 @@ public:
 
     void Present(const engine::DrawList& list) override;
     bool SaveScreenshot(const std::string& path) override;
+    engine::TextLayouter* textLayouter() override { return &layout_; }
 
     long long frameCount() const { return frameCount_; }
     const SdlFontLibrary::Face& fontFace() const { return fonts_.face(); }
@@ -40,6 +42,7 @@ private:
     SDL_Renderer* renderer_;
     SdlTextureCache textures_;
     SdlFontLibrary fonts_;
+    SdlTextLayout layout_;
     SdlTextCache texts_;
     engine::DrawList last_;
     long long frameCount_ = 0;

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "platform/sdl/SdlFontLibrary.h"
-#include "platform/sdl/TextWrap.h"
+#include "platform/sdl/SdlTextLayout.h"
 
 namespace platform {
 
@@ -34,27 +34,10 @@ void StampAlpha(SDL_Surface* glyphs, SDL_Surface* layer, int x0, int y0) {
     SDL_UnlockSurface(glyphs);
 }
 
-int MeasureWidth(TTF_Font* font, const std::string& s) {
-    int w = 0, h = 0;
-    if (s.empty() || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
-    return w;
-}
-
-int AlignOffset(engine::TextAlign align, int blockWidth, int lineWidth) {
-    switch (align) {
-        case engine::TextAlign::Left: return 0;
-        case engine::TextAlign::Right: return blockWidth - lineWidth;
-        case engine::TextAlign::Center: break;
-    }
-    return (blockWidth - lineWidth) / 2;
-}
-
-int WrapWidth(const engine::DrawText& text) { return text.size.x > 0 ? int(std::lround(text.size.x)) : 0; }
-
 }  // namespace
 
-SdlTextCache::SdlTextCache(SDL_Renderer* renderer, SdlFontLibrary& fonts, size_t capacity)
-    : renderer_(renderer), fonts_(fonts), capacity_(std::max<size_t>(capacity, 1)) {}
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer, SdlFontLibrary& fonts, SdlTextLayout& layout, size_t capacity)
+    : renderer_(renderer), fonts_(fonts), layout_(layout), capacity_(std::max<size_t>(capacity, 1)) {}
 
 SdlTextCache::~SdlTextCache() {
     for (Item& item : order_) Destroy(item.second);
@@ -68,8 +51,12 @@ void SdlTextCache::Destroy(Entry& e) {
 
 std::string SdlTextCache::KeyOf(const engine::DrawText& text) {
     // Everything that changes the pixels except the colours, which are applied when drawn.
-    return std::to_string(text.fontSize) + '|' + (text.outline ? '1' : '0') + '|' + std::to_string(WrapWidth(text)) +
-           '|' + std::to_string(int(text.align)) + '|' + text.text;
+    // A label that may shrink also depends on its height and smallest size.
+    const bool shrinks = text.minFontSize > 0 && text.minFontSize < text.fontSize;
+    return std::to_string(text.fontSize) + '|' + (text.outline ? '1' : '0') + '|' +
+           std::to_string(std::lround(text.size.x)) + '|' +
+           (shrinks ? std::to_string(std::lround(text.size.y)) + '-' + std::to_string(text.minFontSize) : "") + '|' +
+           std::to_string(int(text.align)) + '|' + text.text;
 }
 
 const SdlTextCache::Entry* SdlTextCache::Get(const engine::DrawText& text) {
@@ -92,27 +79,17 @@ const SdlTextCache::Entry* SdlTextCache::Get(const engine::DrawText& text) {
 }
 
 SdlTextCache::Entry SdlTextCache::Render(const engine::DrawText& text) {
-    TTF_Font* font = fonts_.Get(text.fontSize, 0);
-    if (!font) return {};
-    const auto lines = TextWrap::Lines(text.text, WrapWidth(text),
-                                       [font](const std::string& s) { return MeasureWidth(font, s); });
-    std::vector<int> widths;
-    for (const auto& line : lines) widths.push_back(MeasureWidth(font, line));
-    const int blockWidth = *std::max_element(widths.begin(), widths.end());
-    if (blockWidth <= 0) return {};
-    const int lineSkip = TTF_FontLineSkip(font);
-    const int blockHeight = int(lines.size() - 1) * lineSkip + TTF_FontHeight(font);
-    std::vector<int> lineX;
-    for (int w : widths) lineX.push_back(AlignOffset(text.align, blockWidth, w));
-
+    const SdlTextLayout::Block block = layout_.Lay(text);
+    if (block.fontSize <= 0) return {};
     Entry e;
-    e.width = blockWidth;
-    e.height = blockHeight;
+    e.width = block.width;
+    e.height = block.height;
     e.pad = text.outline ? kOutline : 0;
-    const int w = blockWidth + 2 * e.pad, h = blockHeight + 2 * e.pad;
-    e.letters = ToTexture(RenderLayer(lines, lineX, lineSkip, w, h, e.pad, text.fontSize, 0));
+    const int w = block.width + 2 * e.pad, h = block.height + 2 * e.pad;
+    e.letters = ToTexture(RenderLayer(block.lines, block.lineX, block.lineSkip, w, h, e.pad, block.fontSize, 0));
     // An outlined run is kOutline wider on each side, so it starts kOutline further up-left.
-    if (text.outline) e.outline = ToTexture(RenderLayer(lines, lineX, lineSkip, w, h, 0, text.fontSize, kOutline));
+    if (text.outline)
+        e.outline = ToTexture(RenderLayer(block.lines, block.lineX, block.lineSkip, w, h, 0, block.fontSize, kOutline));
     return e;
 }
 

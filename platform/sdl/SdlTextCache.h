@@ -1,7 +1,8 @@
 // Rendered labels as textures, kept in a small least-recently-used cache so a label
 // that does not change is not rendered again every frame.
 //
-// A label is rendered in white, once for the letters and once for the outline beneath
+// The lines and the font size come from SdlTextLayout (so a label that shrinks to fit
+// is laid out once per change of its text, not per frame). A label is rendered in white, once for the letters and once for the outline beneath
 // (a second font with an outline); colours are applied when drawing, so a label that
 // only fades or changes colour reuses its textures. Both layers have the same size: the
 // letters' box plus the outline width on every side.
@@ -21,6 +22,7 @@ struct SDL_Texture;
 namespace platform {
 
 class SdlFontLibrary;
+class SdlTextLayout;
 
 class SdlTextCache {
 public:
@@ -34,7 +36,7 @@ public:
         int pad = 0;                     // outline width around the box in both textures
     };
 
-    SdlTextCache(SDL_Renderer* renderer, SdlFontLibrary& fonts, size_t capacity = 256);
+    SdlTextCache(SDL_Renderer* renderer, SdlFontLibrary& fonts, SdlTextLayout& layout, size_t capacity = 256);
     ~SdlTextCache();
     SdlTextCache(const SdlTextCache&) = delete;
     SdlTextCache& operator=(const SdlTextCache&) = delete;
@@ -57,6 +59,7 @@ private:
 
     SDL_Renderer* renderer_;
     SdlFontLibrary& fonts_;
+    SdlTextLayout& layout_;
     size_t capacity_;
     std::list<Item> order_;  // most recently used first
     std::unordered_map<std::string, std::list<Item>::iterator> index_;

@@ -1,29 +1,85 @@
 #include "platform/sdl/TextWrap.h"
 
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+#include <unicode/utext.h>
+#include <unicode/utf8.h>
+
+#include "engine/core/Log.h"
+
 namespace platform {
 
 namespace {
+
 std::string TrimRight(std::string s) {
     while (!s.empty() && s.back() == ' ') s.pop_back();
     return s;
 }
+
+// Strict Japanese rules keep small kana and the long vowel mark off a line's start.
+icu::Locale LocaleOf(const std::string& language) {
+    if (language == "ja") return icu::Locale("ja@lb=strict");
+    if (language == "ko") return icu::Locale("ko");
+    return icu::Locale("en");
+}
+
+bool IsHangul(UChar32 c) { return u_getIntPropertyValue(c, UCHAR_HANGUL_SYLLABLE_TYPE) != U_HST_NOT_APPLICABLE; }
+
+// Korean is set keep-all: a word of Hangul stays whole, though Unicode's rules allow a
+// break between any two syllables (ICU 72 ignores the lw=keepall keyword).
+bool InsideHangulWord(const std::string& s, size_t at) {
+    if (at == 0 || at >= s.size()) return false;
+    int32_t i = int32_t(at);
+    UChar32 before = 0, after = 0;
+    U8_PREV(reinterpret_cast<const uint8_t*>(s.data()), 0, i, before);
+    i = int32_t(at);
+    U8_NEXT(reinterpret_cast<const uint8_t*>(s.data()), i, int32_t(s.size()), after);
+    return IsHangul(before) && IsHangul(after);
+}
+
 }  // namespace
 
-size_t TextWrap::CodePointLength(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
+TextWrap::TextWrap(const std::string& language) {
+    UErrorCode status = U_ZERO_ERROR;
+    lines_.reset(icu::BreakIterator::createLineInstance(LocaleOf(language), status));
+    characters_.reset(icu::BreakIterator::createCharacterInstance(LocaleOf(language), status));
+    if (U_FAILURE(status)) {
+        engine::Log::Error(std::string("ICU break iterators unavailable (") + u_errorName(status) +
+                           "); labels break at their line ends only");
+        lines_.reset();
+        characters_.reset();
+    }
+    keepHangulWords_ = language == "ko";
+}
+
+TextWrap::~TextWrap() = default;
+
+std::vector<size_t> TextWrap::Breaks(icu::BreakIterator* it, const std::string& paragraph) const {
+    std::vector<size_t> out;
+    if (it) {
+        UErrorCode status = U_ZERO_ERROR;
+        UText* text = utext_openUTF8(nullptr, paragraph.data(), int64_t(paragraph.size()), &status);
+        if (U_SUCCESS(status)) {
+            it->setText(text, status);
+            for (int32_t p = it->next(); U_SUCCESS(status) && p != icu::BreakIterator::DONE; p = it->next())
+                if (it == characters_.get() || !keepHangulWords_ || !InsideHangulWord(paragraph, size_t(p)))
+                    out.push_back(size_t(p));
+        }
+        utext_close(text);
+    }
+    if (out.empty() || out.back() != paragraph.size()) out.push_back(paragraph.size());
+    return out;
 }
 
 std::vector<std::string> TextWrap::Lines(const std::string& text, int maxWidth, const Measure& measure) {
+    broke_ = false;
     std::vector<std::string> lines;
     size_t start = 0;
     while (true) {
         const size_t end = text.find('\n', start);
         std::string paragraph = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (!paragraph.empty() && paragraph.back() == '\r') paragraph.pop_back();
-        if (maxWidth > 0)
+        if (maxWidth > 0 && !paragraph.empty())
             WrapParagraph(paragraph, maxWidth, measure, lines);
         else
             lines.push_back(paragraph);
@@ -33,42 +89,55 @@ std::vector<std::string> TextWrap::Lines(const std::string& text, int maxWidth, 
     return lines;
 }
 
+// The farthest of the candidate ends after start whose piece fits, or 0 when none does.
+// Pieces grow with their end, so the first that does not fit ends the search.
+static size_t FarthestFit(const std::string& p, size_t start, const std::vector<size_t>& ends, size_t limit,
+                          int maxWidth, const TextWrap::Measure& measure) {
+    size_t best = 0;
+    for (size_t end : ends) {
+        if (end <= start) continue;
+        if (end > limit) break;
+        if (measure(TrimRight(p.substr(start, end - start))) > maxWidth) break;
+        best = end;
+    }
+    return best;
+}
+
 void TextWrap::WrapParagraph(const std::string& paragraph, int maxWidth, const Measure& measure,
                              std::vector<std::string>& out) {
-    std::string line;
+    const std::vector<size_t> opportunities = Breaks(lines_.get(), paragraph);
+    std::vector<size_t> characters;  // filled when first needed
+    size_t start = 0;
     bool wrapped = false;  // a line of this paragraph was already broken off
-    for (size_t i = 0; i < paragraph.size();) {
-        const size_t n = CodePointLength(static_cast<unsigned char>(paragraph[i]));
-        const std::string cp = paragraph.substr(i, n);
-        if (line.empty() && wrapped && cp == " ") {  // no leading space on a wrapped line
-            i += n;
-            continue;
+    while (start < paragraph.size()) {
+        if (wrapped) {  // no leading space on a wrapped line
+            while (start < paragraph.size() && paragraph[start] == ' ') ++start;
+            if (start == paragraph.size()) break;
         }
-        if (line.empty() || measure(line + cp) <= maxWidth) {
-            line += cp;
-            i += n;
-            continue;
+        size_t end = FarthestFit(paragraph, start, opportunities, paragraph.size(), maxWidth, measure);
+        if (end == 0) {
+            // The next piece alone is too wide: break it between characters.
+            broke_ = true;
+            if (characters.empty()) characters = Breaks(characters_.get(), paragraph);
+            size_t next = paragraph.size();
+            for (size_t o : opportunities)
+                if (o > start) {
+                    next = o;
+                    break;
+                }
+            end = FarthestFit(paragraph, start, characters, next, maxWidth, measure);
+            if (end == 0)
+                for (size_t c : characters)
+                    if (c > start) {
+                        end = c;
+                        break;
+                    }
         }
-        // cp does not fit: break at cp if it is a space, else at the line's last space,
-        // else before cp.
+        out.push_back(TrimRight(paragraph.substr(start, end - start)));
+        start = end;
         wrapped = true;
-        if (cp == " ") {
-            out.push_back(TrimRight(line));
-            line.clear();
-            i += n;
-            continue;
-        }
-        const size_t space = line.rfind(' ');
-        const std::string head = space == std::string::npos ? std::string() : TrimRight(line.substr(0, space));
-        if (!head.empty()) {
-            out.push_back(head);
-            line = line.substr(space + 1);  // fitted before, so it fits alone; cp is tried again
-        } else {
-            out.push_back(TrimRight(line));
-            line.clear();
-        }
     }
-    out.push_back(TrimRight(line));
+    if (!wrapped) out.push_back("");
 }
 
 }  // namespace platform

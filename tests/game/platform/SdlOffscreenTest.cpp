@@ -11,6 +11,8 @@
 
 #include "SdlTestSupport.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/SdlTextLayout.h"
+#include <SDL2/SDL_ttf.h>
 
 using engine::Color;
 using engine::DrawItem;
@@ -245,7 +247,8 @@ TEST_F(SdlOffscreen, RotatedPlainRectangle) {
 
 TEST_F(SdlOffscreen, TextCacheReusesLabelsAcrossColoursAndStaysBounded) {
     platform::SdlFontLibrary fonts("en");
-    platform::SdlTextCache cache(platform_->window().renderer(), fonts, 2);
+    platform::SdlTextLayout layout(fonts, "en");
+    platform::SdlTextCache cache(platform_->window().renderer(), fonts, layout, 2);
     engine::DrawText a = Label("Coin 100", {0, 0, 300, 50}).text;
     const auto* first = cache.Get(a);
     ASSERT_NE(first, nullptr);
@@ -263,6 +266,57 @@ TEST_F(SdlOffscreen, TextCacheReusesLabelsAcrossColoursAndStaysBounded) {
     EXPECT_EQ(cache.size(), 2u);
     a.text = "";
     EXPECT_EQ(cache.Get(a), nullptr);
+}
+
+TEST_F(SdlOffscreen, OneFontObjectPerOutlineWhateverTheSizes) {
+    platform::SdlFontLibrary fonts("en");
+    TTF_Font* letters = fonts.Get(20, 0);
+    ASSERT_NE(letters, nullptr);
+    EXPECT_EQ(fonts.Get(48, 0), letters);
+    EXPECT_EQ(TTF_FontHeight(letters), TTF_FontHeight(fonts.Get(48, 0)));
+    const int small = TTF_FontHeight(fonts.Get(20, 0));
+    EXPECT_GT(TTF_FontHeight(fonts.Get(48, 0)), small);
+    TTF_Font* outlined = fonts.Get(30, 2);
+    EXPECT_NE(outlined, letters);
+    EXPECT_EQ(TTF_GetFontOutline(outlined), 2);
+    EXPECT_EQ(TTF_GetFontOutline(fonts.Get(44, 2)), 2);  // a resize keeps the outline
+    EXPECT_EQ(fonts.openFonts(), 2u);
+}
+
+// The reported line boxes are where the letters are drawn; a label that may shrink does,
+// one that may not keeps its size and reports where it spills.
+TEST_F(SdlOffscreen, LayoutReportsTheDrawnLinesAndShrinksOnlyWhereAllowed) {
+    engine::TextLayouter* layouter = platform_->renderer().textLayouter();
+    ASSERT_NE(layouter, nullptr);
+    DrawItem fixed = Label("Quick Challenge", {100, 100, 160, 40}, TextAlign::Center, false, 30);
+    const engine::TextLayout spill = layouter->Layout(fixed.text);
+    EXPECT_EQ(spill.fontSize, 30);
+    ASSERT_EQ(spill.lines.size(), 2u);  // "Quick" / "Challenge"
+    EXPECT_EQ(spill.lines[1].text, "Challenge");
+    EXPECT_LT(spill.lines[0].topLeft.y, 100);  // two lines of 30 px do not fit 40 px
+    EXPECT_FALSE(spill.brokeInsideWord);
+
+    DrawItem shrinking = fixed;
+    shrinking.text.minFontSize = 12;
+    const engine::TextLayout fit = layouter->Layout(shrinking.text);
+    EXPECT_LT(fit.fontSize, 30);
+    EXPECT_GE(fit.fontSize, 12);
+    for (const engine::TextLine& line : fit.lines) {
+        EXPECT_GE(line.topLeft.x, 100);
+        EXPECT_LE(line.topLeft.x + line.size.x, 260);
+        EXPECT_GE(line.topLeft.y, 100);
+        EXPECT_LE(line.topLeft.y + line.size.y, 140);
+    }
+
+    const Picture p = Shoot({shrinking}, "shrunk-label");
+    ASSERT_TRUE(p.ok());
+    Box ink{int(fit.lines[0].topLeft.x), int(fit.lines[0].topLeft.y), 0, 0};
+    ink.w = int(fit.lines.back().topLeft.x + fit.lines.back().size.x) - ink.x;
+    for (const engine::TextLine& line : fit.lines) ink.w = std::max(ink.w, int(line.topLeft.x + line.size.x) - ink.x);
+    ink.h = int(fit.lines.back().topLeft.y + fit.lines.back().size.y) - ink.y;
+    const int inside = p.Ink(ink, kBackgroundRgba);
+    EXPECT_GT(inside, 100);
+    EXPECT_EQ(p.Ink({0, 0, 576, 1024}, kBackgroundRgba), inside);  // no letter outside the boxes
 }
 
 TEST_F(SdlOffscreen, ScreenshotFailuresAreReportedNotFatal) {
