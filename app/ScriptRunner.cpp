@@ -9,10 +9,13 @@
 #include <sstream>
 
 #include "app/GameRuntime.h"
+#include "app/LayoutCheck.h"
 #include "app/StateDump.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/DrawList.h"
+#include "engine/gfx/TextLayout.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "game/ads/AdsHelper.h"
@@ -25,6 +28,7 @@
 namespace {
 
 constexpr float kFrame = 1.f / 60.f;
+constexpr int kGameScene = 1;  // after the splash
 // The most frames one command may ask for (over a year of game time at 1/60 s).
 constexpr long long kMaxFrames = std::numeric_limits<int>::max();
 
@@ -64,7 +68,7 @@ int ScriptRunner::Run(std::istream& script, const std::string& scriptName) {
         if (words.empty()) continue;
         if (int code = Execute(words, line); code != 0) return code;
     }
-    return 0;
+    return layoutFaults_ ? 1 : 0;
 }
 
 int ScriptRunner::Fail(int line, const std::string& message, int code) {
@@ -193,10 +197,45 @@ int ScriptRunner::Execute(const std::vector<std::string>& w, int line) {
         if (!hooks_.renderer->SaveScreenshot(w[1])) return Fail(line, "shot: could not write " + w[1], 1);
         return 0;
     }
+    if (cmd == "set" || cmd == "sets" || cmd == "restart") return ExecuteSave(w, line);
+    if (cmd == "layout") return CheckLayout(w, line);
     if (cmd == "quit") {
         if (!argc(0, 0)) return Fail(line, "usage: quit");
         quit_ = true;
         return 0;
     }
     return Fail(line, "unknown command \"" + cmd + "\"");
+}
+
+int ScriptRunner::ExecuteSave(const std::vector<std::string>& w, int line) {
+    engine::SettingsStore& store = hooks_.runtime->store();
+    if (w[0] == "restart") {
+        if (w.size() != 1) return Fail(line, "usage: restart");
+        pendingTouches_.clear();
+        hooks_.runtime->engine().LoadSceneNow(kGameScene);
+        return 0;
+    }
+    if (w[0] == "set") {
+        long long n;
+        if (w.size() != 3 || !ParseInt(w[2], n) || n < std::numeric_limits<int32_t>::min() ||
+            n > std::numeric_limits<int32_t>::max())
+            return Fail(line, "usage: set KEY N (a 32-bit integer)");
+        store.SetInt(w[1], int32_t(n));
+        return 0;
+    }
+    if (w.size() != 3) return Fail(line, "usage: sets KEY TEXT (one word)");
+    store.SetString(w[1], w[2]);
+    return 0;
+}
+
+int ScriptRunner::CheckLayout(const std::vector<std::string>& w, int line) {
+    if (w.size() != 2) return Fail(line, "usage: layout SCREEN");
+    engine::TextLayouter* layouter = hooks_.renderer ? hooks_.renderer->textLayouter() : nullptr;
+    if (!hooks_.screenshots || !layouter) return Fail(line, "layout needs --screenshots");
+    const std::string language = hooks_.system ? hooks_.system->Language() : "";
+    for (const std::string& fault : LayoutCheck::Run(hooks_.runtime->engine(), *layouter, w[1], language)) {
+        err_ << "layout: " << fault << "\n";
+        layoutFaults_ = true;
+    }
+    return 0;
 }

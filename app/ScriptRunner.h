@@ -32,11 +32,16 @@ public:
     ScriptRunner(Hooks hooks, std::ostream& out, std::ostream& err);
 
     // Runs the script text; returns the exit code (0 done or quit, 2 script error,
-    // 1 a command that failed, such as a screenshot that could not be written).
+    // 1 a command that failed, such as a screenshot that could not be written, or a
+    // layout check that found faults).
     int Run(std::istream& script, const std::string& scriptName);
 
 private:
     int Execute(const std::vector<std::string>& words, int line);
+    // set KEY N, sets KEY TEXT (the save), restart (the game scene anew, as a new start).
+    int ExecuteSave(const std::vector<std::string>& words, int line);
+    // layout SCREEN: the layout check of the frame as it stands; faults go to err.
+    int CheckLayout(const std::vector<std::string>& words, int line);
     void RunFrames(int count, float dt);
     void QueueTap(float x, float y);
     int Fail(int line, const std::string& message, int code = 2);
@@ -48,4 +53,5 @@ private:
     // Touches waiting for the next frames: element 0 goes to the next frame.
     std::vector<std::vector<engine::Touch>> pendingTouches_;
     bool quit_ = false;
+    bool layoutFaults_ = false;  // a layout check failed: the run ends with exit code 1
 };

@@ -13,8 +13,8 @@ namespace engine {
 
 struct TextLine {
     std::string text;  // UTF-8, without the spaces the break swallowed
-    Vec2 topLeft;      // screen pixels of the line's letters (ink box of the font's height)
-    Vec2 size;
+    Vec2 topLeft;      // screen pixels: the line's advance across, its letters' ink down
+    Vec2 size;         // (an empty line has no height)
 };
 
 struct TextLayout {

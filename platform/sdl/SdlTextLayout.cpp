@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <unicode/utf8.h>
+
 #include "platform/sdl/SdlFontLibrary.h"
 
 namespace platform {
@@ -27,6 +29,26 @@ int AlignOffset(engine::TextAlign align, int blockWidth, int lineWidth) {
 }
 
 int WrapWidth(const engine::DrawText& text) { return text.size.x > 0 ? int(std::lround(text.size.x)) : 0; }
+
+// The rows the line's letters cover, from the line's top: the tallest glyph's top to the
+// lowest glyph's bottom (the font's height leaves room above and below that no letter
+// of the line may use).
+std::pair<int, int> InkRows(TTF_Font* font, const std::string& line) {
+    const int ascent = TTF_FontAscent(font);
+    int top = TTF_FontHeight(font), bottom = 0;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(line.data());
+    for (int32_t i = 0; i < int32_t(line.size());) {
+        UChar32 c = 0;
+        U8_NEXT(bytes, i, int32_t(line.size()), c);
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        if (c <= 0 || c == ' ' || TTF_GlyphMetrics32(font, Uint32(c), &minx, &maxx, &miny, &maxy, &advance) != 0)
+            continue;
+        if (maxy <= miny) continue;  // nothing drawn
+        top = std::min(top, ascent - maxy);
+        bottom = std::max(bottom, ascent - miny);
+    }
+    return top < bottom ? std::make_pair(top, bottom) : std::make_pair(0, 0);
+}
 
 }  // namespace
 
@@ -77,10 +99,12 @@ engine::TextLayout SdlTextLayout::Layout(const engine::DrawText& text) {
     out.fontSize = block.fontSize;
     out.brokeInsideWord = block.broke;
     if (block.fontSize <= 0) return out;
+    TTF_Font* font = fonts_.Get(block.fontSize, 0);
     const engine::Vec2 origin = Place(text, block.width, block.height);
     for (size_t i = 0; i < block.lines.size(); ++i) {
-        const engine::Vec2 topLeft{origin.x + float(block.lineX[i]), origin.y + float(int(i) * block.lineSkip)};
-        out.lines.push_back({block.lines[i], topLeft, {float(block.widths[i]), float(block.lineHeight)}});
+        const auto [top, bottom] = font ? InkRows(font, block.lines[i]) : std::make_pair(0, block.lineHeight);
+        const engine::Vec2 topLeft{origin.x + float(block.lineX[i]), origin.y + float(int(i) * block.lineSkip + top)};
+        out.lines.push_back({block.lines[i], topLeft, {float(block.widths[i]), float(bottom - top)}});
     }
     return out;
 }
