@@ -134,7 +134,7 @@ void GameSceneMenus::BuildSettings(GameSceneRefs& refs) {
     engine::Text& musicText = SwitchRow(scene, &popup.panel, "Music", 120, {"배경음악", "BGM", "Music"}, &music);
     engine::Text& effectsText = SwitchRow(scene, &popup.panel, "Sound", 220, {"효과음", "効果音", "Effects"}, &effects);
     CouponPanel(scene, &popup.panel);
-    UiKit::Label(scene, "SettingsVersion", &popup.panel, {{0.5f, 1}, {0, -24}, {300, 24}}, "Barrage 1.0", 16,
+    UiKit::Label(scene, "SettingsVersion", &popup.panel, {{0.5f, 1}, {0, -24}, {300, 24}}, "Barrage " BARRAGE_VERSION, 16,
                  ScenePalette::TextSoft());
     SoundPlayer* player = refs.sound;
     if (player) {

@@ -119,11 +119,15 @@ TEST(StartupScenario, CheckDataNamesTheBrokenFileLineAndColumn) {
     EXPECT_NE(g.err.find("TankTable.csv:2"), std::string::npos) << g.err;
 }
 
+// One version, the project's, on the command line and in the settings.
 TEST(StartupScenario, VersionPrintsTheProjectVersion) {
     TempDir dir;
     auto r = Barrage(dir, "--version");
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "barrage " BARRAGE_VERSION "\n");
+    auto game = Script(dir, "wait 4\ndump\n");
+    ASSERT_EQ(game.dumps.size(), 1u) << game.err;
+    EXPECT_EQ(game.dumps[0]["ui"]["SettingsVersion"]["text"], "Barrage " BARRAGE_VERSION);
 }
 
 // An unknown language is named with the ones that exist, and the game plays as it
