@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -19,12 +20,30 @@
 
 namespace {
 
-void AddCommonOptions(CLI::App& app, AppOptions& o) {
-    app.add_option("--save", o.savePath, "Save file (SQLite); run mode keeps the save in memory without it");
+CLI::Option* AddCommonOptions(CLI::App& app, AppOptions& o) {
+    CLI::Option* save = app.add_option(
+        "--save", o.savePath, "Save file (SQLite); /dev/null or \"\" keeps it in memory, as run mode does without it");
     app.add_option("--lang", o.language, "Language: ko, ja or en (default: the system's)");
     app.add_option("--seed", o.seed, "Seed of the random source");
     app.add_flag("--fullscreen", o.fullscreen, "Open the window full screen");
     app.add_option("--assets", o.assetsDir, "Folder holding tables/ (default: found beside the binary)");
+    return save;
+}
+
+// "--save" names a file the game may rename and rewrite: anything else there (a device, a
+// pipe, a socket, a folder) is refused, except /dev/null and "", which keep the save in memory.
+bool CheckSavePath(bool given, AppOptions& o) {
+    if (!given) return true;
+    if (o.savePath.empty() || o.savePath == "/dev/null") {
+        o.savePath = ":memory:";
+        return true;
+    }
+    std::error_code ec;
+    const auto status = std::filesystem::status(o.savePath, ec);
+    if (!std::filesystem::exists(status) || std::filesystem::is_regular_file(status)) return true;
+    std::cerr << "barrage: --save " << o.savePath
+              << ": not a regular file; name a save file, or /dev/null to keep the save in memory\n";
+    return false;
 }
 
 // The game speaks these three; anything else would silently play in English, so the
@@ -42,7 +61,7 @@ int BarrageApp::Main(int argc, char** argv) {
     CLI::App app{"Barrage: an idle tank shooter"};
     app.fallthrough();
     app.set_version_flag("--version", std::string("barrage ") + BARRAGE_VERSION);
-    AddCommonOptions(app, o);
+    CLI::Option* save = AddCommonOptions(app, o);
     auto* run = app.add_subcommand("run", "Run a scenario script headless (- reads standard input)");
     run->add_option("script", o.script, "Script file, or -")->required();
     run->add_flag("--screenshots", o.screenshots, "Render offscreen so `shot` works without a display");
@@ -63,6 +82,7 @@ int BarrageApp::Main(int argc, char** argv) {
     if (check->parsed()) o.mode = AppOptions::Mode::CheckData;
     if (sim->parsed()) o.mode = AppOptions::Mode::Sim;
     DropUnknownLanguage(o.language);
+    if (o.mode != AppOptions::Mode::CheckData && !CheckSavePath(save->count() > 0, o)) return 1;
 
     const std::string assets = AssetLocator::Find(o.assetsDir, AssetLocator::ExecutableDir(argc > 0 ? argv[0] : ""));
     if (o.mode == AppOptions::Mode::CheckData) return CheckData(o, assets);
@@ -95,12 +115,15 @@ int BarrageApp::RunScript(const AppOptions& o, const std::string& assets) {
     platform::NullAudio audio;
 
     std::vector<std::string> faults;
-    auto rt = GameRuntime::Create({assets, o.savePath, o.seed.value_or(1), &system, &audio}, &faults);
+    const bool file = !o.savePath.empty() && o.savePath != ":memory:";
+    GameRuntime::Config config{assets, o.savePath, o.seed.value_or(1), &system, &audio, file};
+    auto rt = GameRuntime::Create(config, &faults);
     if (!rt) {
-        for (const auto& f : faults) std::cerr << f << "\n";
+        for (const auto& f : faults) std::cerr << (faults.size() == 1 ? "barrage: " : "") << f << "\n";
         return 1;
     }
-    if (!rt->assets().startupNotice.empty()) std::cerr << "barrage: " << rt->assets().startupNotice << "\n";
+    if (!rt->assets().startupNotice.en.empty()) std::cerr << "barrage: " << rt->assets().startupNotice.en << "\n";
+    rt->store().OnWriteProblem([](const std::string& line) { std::cerr << "barrage: " << line << std::endl; });
 
     // Screenshots draw with SDL's software renderer offscreen; otherwise nothing is drawn.
     std::unique_ptr<platform::SdlPlatform> offscreen;

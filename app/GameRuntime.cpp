@@ -1,5 +1,7 @@
 #include "app/GameRuntime.h"
 
+#include "app/SaveNotice.h"
+#include "engine/system/SystemServices.h"
 #include "engine/core/Log.h"
 #include "game/data/DataChecker.h"
 #include "game/scenes/SceneRegistry.h"
@@ -9,17 +11,22 @@ namespace {
 const char* const kTables[] = {"AchievementTable", "AdLevelTable", "BossTable", "CardTable",
                                "DummyTable",       "HeliTable",    "SkillTable", "TankTable"};
 
-std::string SaveNotice(const engine::SettingsStore::OpenReport& report, bool wantedFile) {
-    if (!report.movedAsidePath.empty())
-        return "The save file could not be read (" + report.reason + "). It was kept as " + report.movedAsidePath +
-               " and a new game was started.";
-    if (!report.persistent && wantedFile) return "The save file cannot be written (" + report.reason + "). Progress will not be kept.";
-    return {};
+constexpr float kBackupEverySeconds = 600;  // of play: a rotating backup every ten minutes
+
+// A store that holds progress but no valid set-up mark would be wiped by the first-run reset:
+// a copy is kept for the player first.
+Tri KeepCopyBeforeReset(engine::SettingsStore& store) {
+    if (store.empty() || store.GetInt("default_setup") == 1) return {};
+    const std::string kept = store.KeepCopy("before-reset");
+    if (kept.empty()) return {};
+    engine::Log::Error("Settings store: \"default_setup\" is not 1 in a save with progress; kept a copy as " + kept);
+    return SaveNotice::ResetWithBackup(kept);
 }
 
 }  // namespace
 
-std::unique_ptr<GameRuntime> GameRuntime::Create(const Config& config, std::vector<std::string>* faults) {
+std::unique_ptr<GameRuntime> GameRuntime::Create(const Config& config, std::vector<std::string>* faults,
+                                                 bool* secondCopy) {
     const std::string tableDir = config.assetsDir + "/tables";
     std::vector<std::string> found;
     for (const auto& f : DataChecker::CheckFolder(tableDir)) found.push_back(DataChecker::Format(f));
@@ -36,9 +43,18 @@ std::unique_ptr<GameRuntime> GameRuntime::Create(const Config& config, std::vect
         rt->assets_.tables[name] = std::move(asset);
     }
     engine::SettingsStore::OpenReport report;
-    rt->store_ = engine::SettingsStore::Open(config.savePath, &report);
-    rt->assets_.startupNotice =
-        SaveNotice(report, !config.savePath.empty() && config.savePath != ":memory:");
+    engine::SettingsStore::Options options;
+    options.backups = config.backups;
+    rt->store_ = engine::SettingsStore::Open(config.savePath, &report, options);
+    if (report.problem == engine::SettingsStore::Problem::SecondCopy) {
+        const Tri notice = SaveNotice::SecondCopy();
+        if (faults) *faults = {SaveNotice::In(notice, config.system ? config.system->Language() : std::string())};
+        if (secondCopy) *secondCopy = true;
+        return nullptr;
+    }
+    rt->assets_.startupNotice = SaveNotice::ForOpen(report, !config.savePath.empty() && config.savePath != ":memory:");
+    if (Tri reset = KeepCopyBeforeReset(*rt->store_); !reset.en.empty()) rt->assets_.startupNotice = std::move(reset);
+    rt->assets_.writesRefusedNotice = SaveNotice::WritesRefused();
 
     rt->engine_ = std::make_unique<engine::Engine>(
         engine::Services{rt->store_.get(), config.system, config.audio});
@@ -48,3 +64,15 @@ std::unique_ptr<GameRuntime> GameRuntime::Create(const Config& config, std::vect
 }
 
 void GameRuntime::Start() { engine_->LoadSceneNow(0); }
+
+void GameRuntime::Frame(float dt) {
+    engine_->Step(dt);
+    playSeconds_ += dt;
+}
+
+void GameRuntime::Idle() {
+    store_->Idle();
+    if (playSeconds_ < kBackupEverySeconds) return;
+    playSeconds_ = 0;
+    store_->Backup();
+}

@@ -19,22 +19,30 @@ public:
         uint64_t seed = 0;
         engine::SystemServices* system = nullptr;
         engine::AudioDevice* audio = nullptr;
+        bool backups = false;  // rotating backups beside the save (the player's game)
     };
 
     // Checks the tables, opens the store and builds the engine. On a table fault it
     // returns nullptr and fills faults with one line per fault (file, line, column, rule).
-    static std::unique_ptr<GameRuntime> Create(const Config& config, std::vector<std::string>* faults);
+    // When another copy of the game holds the save it returns nullptr, sets *secondCopy and
+    // puts the player's message (in the system's language) in faults.
+    static std::unique_ptr<GameRuntime> Create(const Config& config, std::vector<std::string>* faults,
+                                               bool* secondCopy = nullptr);
 
     engine::Engine& engine() { return *engine_; }
     engine::SettingsStore& store() { return *store_; }
     const GameAssets& assets() const { return assets_; }
 
     void Start();  // loads the splash scene
-    void Frame(float dt) { engine_->Step(dt); }
+    void Frame(float dt);
+    // Between frames, once the frame is shown: the store's deferred work (retries, WAL
+    // checkpoint) and the backup every ten minutes of play. Never inside the game step.
+    void Idle();
 
 private:
     GameRuntime() = default;
     GameAssets assets_;
     std::unique_ptr<engine::SettingsStore> store_;
     std::unique_ptr<engine::Engine> engine_;
+    float playSeconds_ = 0;  // game time since the last backup
 };

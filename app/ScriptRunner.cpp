@@ -86,6 +86,7 @@ void ScriptRunner::RunFrames(int count, float dt) {
         }
         e.input().SetFrameTouches(std::move(touches));
         hooks_.runtime->Frame(dt);
+        hooks_.runtime->Idle();
         if (hooks_.audio) hooks_.audio->Advance(dt);
     }
 }

@@ -15,7 +15,7 @@ constexpr double kMinFrameSeconds = 1.0 / 120;  // frame cap when the display gi
 
 // A table fault keeps the game from starting: the window shows what is wrong, in the
 // same words as the log, until it is closed.
-void ShowFaults(platform::SdlPlatform& p, const std::vector<std::string>& faults) {
+void ShowFaults(platform::SdlPlatform& p, const std::string& headline, const std::vector<std::string>& faults) {
     engine::DrawList list;
     list.clearColor = engine::Color::Rgb(40, 16, 16);
     auto add = [&](const std::string& text, float y, int size) {
@@ -28,7 +28,7 @@ void ShowFaults(platform::SdlPlatform& p, const std::vector<std::string>& faults
         item.text.align = engine::TextAlign::Left;
         list.items.push_back(item);
     };
-    add("Barrage cannot start: a game table is broken.", 40, 24);
+    add(headline, 40, 24);
     float y = 100;
     for (size_t i = 0; i < faults.size() && y < 980; ++i, y += 28) add(faults[i], y, 16);
     while (!p.input().Poll().quit) {
@@ -70,12 +70,18 @@ int WindowMode::Run(const AppOptions& o, const std::string& assetsDir) {
         return 1;
     }
     std::vector<std::string> faults;
-    auto rt = GameRuntime::Create({assetsDir, SavePath(o), o.seed.value_or(1), &p->system(), &p->audio()}, &faults);
+    bool secondCopy = false;
+    const std::string save = SavePath(o);
+    auto rt = GameRuntime::Create({assetsDir, save, o.seed.value_or(1), &p->system(), &p->audio(), save != ":memory:"},
+                                  &faults, &secondCopy);
     if (!rt) {
-        for (const auto& f : faults) std::cerr << f << "\n";
-        ShowFaults(*p, faults);
+        for (const auto& f : faults) std::cerr << (secondCopy ? "barrage: " : "") << f << "\n";
+        // The message first, then exit 1: a second copy must not play on a save it cannot keep.
+        if (secondCopy) ShowFaults(*p, faults.front(), {});
+        else ShowFaults(*p, "Barrage cannot start: a game table is broken.", faults);
         return 1;
     }
+    rt->store().OnWriteProblem([](const std::string& line) { std::cerr << "barrage: " << line << std::endl; });
     // As on a phone: the ad services have videos, each loaded a moment after it is asked for.
     SimulatedAdNetwork::defaults.fill = true;
     SimulatedAdNetwork::defaults.loadDelay = 2;
@@ -90,6 +96,7 @@ int WindowMode::Run(const AppOptions& o, const std::string& assetsDir) {
         rt->Frame(static_cast<float>(p->SecondsSinceLastFrame()));
         rt->engine().BuildDrawList(list);
         p->renderer().Present(list);
+        rt->Idle();
         p->WaitForFrameEnd(kMinFrameSeconds);
     }
     return 0;

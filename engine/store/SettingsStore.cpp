@@ -2,28 +2,44 @@
 
 #include <sqlite3.h>
 
-#include <ctime>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <system_error>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/store/SaveBackups.h"
+#include "engine/store/SaveLock.h"
+#include "engine/store/SqliteQuery.h"
 
 namespace engine {
 
 namespace {
 
 namespace fs = std::filesystem;
+using Problem = SettingsStore::Problem;
 
 constexpr const char* kMemoryPath = ":memory:";
 // Files SQLite keeps beside the database; they belong to it and move with it.
 constexpr const char* kSidecars[] = {"-wal", "-shm", "-journal"};
-// Rides out a short lock by another program (a second copy of the game, a backup tool).
-constexpr int kBusyTimeoutMs = 500;
+// A reader beside another program's writer waits only briefly: the open already waited.
+constexpr int kReaderWaitMs = 200;
+// Refused writes are tried again at most this often.
+constexpr auto kRetryGap = std::chrono::seconds(10);
+// Idle() folds the WAL into the file once it holds this many pages (about 1 MB): a few
+// seconds of coin writes, one fsync.
+constexpr int kCheckpointFrames = 1000;
+// Small pages: a write of one key appends one page to the WAL.
+constexpr const char* kPageSize = "PRAGMA page_size=1024";
 
 constexpr const char* kCreateTable =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK(kind IN ('int','string')), value)";
+constexpr const char* kCreateTableIfMissing =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK(kind IN ('int','string')), value)";
 constexpr const char* kUpsert =
     "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
@@ -33,74 +49,49 @@ const char* KindName(SettingsStore::Kind kind) {
     return kind == SettingsStore::Kind::Int ? "int" : "string";
 }
 
-// One statement run from start to end: the set-up queries of Open.
-class Query {
-public:
-    Query(sqlite3* db, const char* sql) : db_(db) {
-        rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr);
-    }
-    ~Query() { sqlite3_finalize(stmt_); }
-    Query(const Query&) = delete;
-    Query& operator=(const Query&) = delete;
+// What an SQLite answer says about the save. Only damage ever moves a file.
+enum class Verdict { Ok, Damaged, Busy, ReadOnly, Failed };
 
-    // True while there is a row; after false, failed() tells an error from the end.
-    bool Next() {
-        if (!stmt_) return false;
-        rc_ = sqlite3_step(stmt_);
-        return rc_ == SQLITE_ROW;
+Verdict Classify(int code) {
+    switch (code & 0xff) {
+        case SQLITE_OK: case SQLITE_ROW: case SQLITE_DONE: return Verdict::Ok;
+        case SQLITE_CORRUPT: case SQLITE_NOTADB: return Verdict::Damaged;
+        case SQLITE_BUSY: case SQLITE_LOCKED: return Verdict::Busy;
+        case SQLITE_READONLY: case SQLITE_CANTOPEN: case SQLITE_PERM: case SQLITE_AUTH: return Verdict::ReadOnly;
+        default: return Verdict::Failed;  // I/O errors, a full disk, no memory
     }
-    bool failed() const { return rc_ != SQLITE_OK && rc_ != SQLITE_ROW && rc_ != SQLITE_DONE; }
-    std::string error() const { return sqlite3_errmsg(db_); }
-    std::string Text(int column) const {
-        const unsigned char* text = sqlite3_column_text(stmt_, column);
-        return text ? reinterpret_cast<const char*>(text) : "";
-    }
-    int Int(int column) const { return sqlite3_column_int(stmt_, column); }
-    int Type(int column) const { return sqlite3_column_type(stmt_, column); }
-    sqlite3_int64 Int64(int column) const { return sqlite3_column_int64(stmt_, column); }
+}
 
-private:
-    sqlite3* db_;
-    sqlite3_stmt* stmt_ = nullptr;
-    int rc_ = SQLITE_OK;
+struct Check {
+    Verdict verdict = Verdict::Ok;
+    std::string reason;  // empty when Ok
 };
 
-// Runs a statement that returns nothing of interest; empty on success, else the error.
-std::string Run(sqlite3* db, const char* sql) {
-    Query q(db, sql);
-    while (q.Next()) {
-    }
-    return q.failed() ? q.error() : std::string();
+Check Fail(const std::string& what, int code, sqlite3* db) {
+    return {Classify(code), what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code))};
 }
 
-sqlite3* OpenConnection(const std::string& path, std::string* problem) {
-    sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc == SQLITE_OK) return db;
-    *problem = std::string("cannot be opened: ") + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-    sqlite3_close(db);
-    return nullptr;
-}
-
-// Closes a connection to a broken save without letting SQLite fold its WAL into the file,
-// so what is moved aside is byte for byte what was there.
+// Closes a connection to a save without letting SQLite fold its WAL into the file, so what
+// is moved aside or left alone is byte for byte what was there.
 void CloseUntouched(sqlite3* db) {
+    if (!db) return;
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close(db);
 }
 
-std::string CheckIntegrity(sqlite3* db) {
-    Query q(db, "PRAGMA quick_check(1)");
-    if (!q.Next()) return "cannot be read: " + q.error();
+Check CheckIntegrity(sqlite3* db) {
+    SqliteQuery q(db, "PRAGMA quick_check(1)");
+    if (!q.Next()) return Fail("cannot be read", q.code(), db);
     const std::string verdict = q.Text(0);
     if (verdict == "ok") return {};
     // The first problem, without the "*** in database main ***" line above it.
-    return "fails its integrity check: " + verdict.substr(verdict.find_last_of('\n') + 1);
+    return {Verdict::Damaged, "fails its integrity check: " + verdict.substr(verdict.find_last_of('\n') + 1)};
 }
 
-// Our table has key (the primary key), kind (not null) and value, in that order.
-bool IsPrefsShape(sqlite3* db, std::string* problem) {
-    Query q(db, "PRAGMA table_info(prefs)");
+// Our table has key (the primary key), kind (not null) and value, in that order. Sets *found
+// when a prefs table exists.
+Check CheckPrefsShape(sqlite3* db, bool* found) {
+    SqliteQuery q(db, "PRAGMA table_info(prefs)");
     const char* names[] = {"key", "kind", "value"};
     int columns = 0;
     bool shape = true;
@@ -110,52 +101,90 @@ bool IsPrefsShape(sqlite3* db, std::string* problem) {
         else if ((q.Int(5) != 0) != (i == 0)) shape = false;  // pk only on key
         else if (i == 1 && q.Int(3) == 0) shape = false;      // kind NOT NULL
     }
-    if (q.failed()) *problem = "cannot be read: " + q.error();
-    else if (columns == 0) return false;  // no prefs table; *problem stays empty
-    else if (!shape || columns != 3) *problem = "has the wrong schema: table prefs is not (key, kind, value)";
-    return problem->empty();
+    *found = columns > 0;
+    if (q.failed()) return Fail("cannot be read", q.code(), db);
+    if (columns > 0 && (!shape || columns != 3))
+        return {Verdict::Damaged, "has the wrong schema: table prefs is not (key, kind, value)"};
+    return {};
 }
 
 // A database with no tables at all (a new or zero-byte file) gets our table; one that has
-// other tables and no prefs is not a save of ours.
-std::string CheckSchema(sqlite3* db) {
-    std::string problem;
-    if (IsPrefsShape(db, &problem) || !problem.empty()) return problem;
-    Query q(db, "SELECT count(*) FROM sqlite_schema");
-    if (!q.Next()) return "cannot be read: " + q.error();
-    if (q.Int(0) != 0) return "has the wrong schema: no prefs table";
-    const std::string error = Run(db, kCreateTable);
-    return error.empty() ? error : "cannot be written: " + error;
+// other tables and no prefs is not a save of ours. *tableReady stays false when the table
+// could not be made for now (a full disk).
+Check CheckSchema(sqlite3* db, bool* tableReady) {
+    bool found = false;
+    Check shape = CheckPrefsShape(db, &found);
+    if (shape.verdict != Verdict::Ok || found) return shape;
+    SqliteQuery q(db, "SELECT count(*) FROM sqlite_schema");
+    if (!q.Next()) return Fail("cannot be read", q.code(), db);
+    if (q.Int(0) != 0) return {Verdict::Damaged, "has the wrong schema: no prefs table"};
+    if (sqlite3_db_readonly(db, "main") == 1) return {Verdict::ReadOnly, "is read-only"};
+    SqliteQuery::Run(db, kPageSize);
+    const int rc = SqliteQuery::Run(db, kCreateTable);
+    if (rc == SQLITE_OK) return {};
+    Check made = Fail("cannot be written", rc, db);
+    if (made.verdict == Verdict::Failed) *tableReady = false;  // tried again with the first write
+    return made;
 }
 
-// Settings that are not stored in the file are set on every connection; a failure here
-// costs durability or speed, not data, so it is logged and the store goes on.
-void Configure(sqlite3* db, const std::string& path) {
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    Query wal(db, "PRAGMA journal_mode=WAL");
-    if (!wal.Next() || wal.Text(0) != "wal") Log::Error("Settings store: " + path + ": cannot switch to WAL: " + wal.error());
-    const std::string error = Run(db, "PRAGMA synchronous=NORMAL");
-    if (!error.empty()) Log::Error("Settings store: " + path + ": cannot set synchronous: " + error);
+// Opens and checks the save at path. On Ok (and on Failed with *tableReady false: a new save
+// on a full disk) *db is the connection; otherwise it is closed and null.
+Check OpenChecked(const std::string& path, int busyWaitMs, sqlite3** db, bool* tableReady) {
+    *tableReady = true;
+    int rc = sqlite3_open_v2(path.c_str(), db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Check check;
+    if (rc != SQLITE_OK) {
+        check = Fail("cannot be opened", rc, *db);
+    } else {
+        // Before the first read: a lock held by another program is waited for, and the
+        // connection takes its lock in exclusive mode from the first access on.
+        sqlite3_busy_timeout(*db, busyWaitMs);
+        SqliteQuery::Run(*db, "PRAGMA locking_mode=EXCLUSIVE");
+        check = CheckIntegrity(*db);
+        if (check.verdict == Verdict::Ok) check = CheckSchema(*db, tableReady);
+        if (check.verdict == Verdict::Ok && sqlite3_db_readonly(*db, "main") == 1)
+            check = {Verdict::ReadOnly, "is read-only"};
+    }
+    if (check.verdict != Verdict::Ok && *tableReady) {
+        CloseUntouched(*db);
+        *db = nullptr;
+    }
+    return check;
 }
 
-// A connection to a usable save at path, or null with the reason why not.
-sqlite3* OpenChecked(const std::string& path, std::string* problem) {
-    sqlite3* db = OpenConnection(path, problem);
-    if (!db) return nullptr;
-    *problem = CheckIntegrity(db);
-    if (problem->empty()) *problem = CheckSchema(db);
-    if (problem->empty()) return db;
-    CloseUntouched(db);
+// "file:" URI of a path, for SQLite's read-only and immutable flags.
+std::string FileUri(const std::string& path, const char* query) {
+    std::string uri = "file:";
+    for (const unsigned char c : fs::absolute(path).string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            uri += hex;
+        }
+    }
+    return uri + "?" + query;
+}
+
+// A read-only connection to a save that cannot be written (a read-only folder) or is held by
+// another program, to play its values in memory; null when it cannot be read. "immutable"
+// reads a WAL save whose folder does not allow the shared-memory file: only offered when no
+// other program may be writing.
+sqlite3* OpenReader(const std::string& path, bool allowImmutable) {
+    for (const char* query : {"mode=ro", "mode=ro&immutable=1"}) {
+        if (!allowImmutable && query[7] == '&') break;
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(FileUri(path, query).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+            SQLITE_OK) {
+            sqlite3_busy_timeout(db, kReaderWaitMs);
+            bool found = false;
+            if (CheckIntegrity(db).verdict == Verdict::Ok && CheckPrefsShape(db, &found).verdict == Verdict::Ok && found)
+                return db;
+        }
+        CloseUntouched(db);
+    }
     return nullptr;
-}
-
-std::string Stamp(std::chrono::system_clock::time_point when) {
-    const std::time_t t = std::chrono::system_clock::to_time_t(when);
-    std::tm local{};
-    localtime_r(&t, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
 }
 
 bool AnyExists(const std::string& path) {
@@ -199,101 +228,175 @@ bool MoveAside(const std::string& path, const std::string& target, SettingsStore
     return true;
 }
 
-// Makes sure a database file can live at path; empty when it can.
+// Makes sure a database file can live at path; empty when it can. A path that is there but
+// is not a regular file (a folder, a device, a pipe, a socket) is never renamed or written.
 std::string PrepareLocation(const std::string& path) {
     std::error_code ec;
-    if (fs::is_directory(path, ec)) return "is a directory";
+    const fs::file_status status = fs::status(path, ec);
+    if (fs::is_directory(status)) return "is a directory";
+    if (fs::exists(status) && !fs::is_regular_file(status)) return "is not a regular file";
     const fs::path parent = fs::path(path).parent_path();
-    if (!parent.empty()) fs::create_directories(parent, ec);
+    if (parent.empty()) return {};
+    fs::create_directories(parent, ec);
     return ec ? "cannot create its folder: " + ec.message() : std::string();
 }
 
-// A configured connection to the save at path: the file as it is when it is healthy, else a
-// fresh one after moving the broken file aside. Null when no file can be used at all.
-sqlite3* OpenSaveFile(const std::string& path, const SettingsStore::WallClock& clock,
-                      SettingsStore::OpenReport& report) {
-    std::string problem = PrepareLocation(path);
-    if (!problem.empty()) {
-        report.reason = problem;
-        return nullptr;
+// Settings that are not stored in the file are set on every connection; a failure here
+// costs durability or speed, not data, so it is logged and the store goes on.
+void Configure(sqlite3* db, const std::string& path) {
+    SqliteQuery wal(db, "PRAGMA journal_mode=WAL");
+    if (!wal.Next() || wal.Text(0) != "wal") Log::Error("Settings store: " + path + ": cannot switch to WAL: " + wal.error());
+    for (const char* pragma : {"PRAGMA synchronous=NORMAL", "PRAGMA journal_size_limit=1048576"}) {
+        if (SqliteQuery::Run(db, pragma) != SQLITE_OK)
+            Log::Error("Settings store: " + path + ": " + pragma + " failed: " + sqlite3_errmsg(db));
     }
-    std::error_code ec;
-    const bool existed = fs::exists(path, ec);  // a name the system refuses counts as absent
-    sqlite3* db = OpenChecked(path, &problem);
-    if (!db) {
-        report.reason = problem;
-        if (!existed) return nullptr;  // nothing there to move aside: the folder refuses files
-        const std::string target = FreeBrokenName(path, Stamp(clock()));
-        if (!MoveAside(path, target, report, &problem)) {
-            report.reason += "; " + problem;
-            return nullptr;
-        }
-        Log::Error("Settings store: " + path + " " + report.reason + "; moved aside to " + target);
-        db = OpenChecked(path, &problem);
-        if (!db) {
-            report.reason += "; the fresh save " + problem;
-            return nullptr;
-        }
-    }
-    if (sqlite3_db_readonly(db, "main") == 1) {
-        report.reason = "is read-only";
-        report.persistent = false;
-        sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    } else {
-        Configure(db, path);
-    }
-    return db;
 }
 
-sqlite3* OpenMemory() {
-    std::string problem;
-    sqlite3* db = OpenConnection(kMemoryPath, &problem);
-    if (db && !Run(db, kCreateTable).empty()) {
-        sqlite3_close(db);
-        db = nullptr;
+// Whether this process may write the file and make files beside it.
+bool Writable(const std::string& path) {
+    const fs::path parent = fs::path(path).parent_path();
+    return access(path.c_str(), W_OK) == 0 && access(parent.empty() ? "." : parent.c_str(), W_OK) == 0;
+}
+
+// What OpenSaveFile found: a connection to write through, or one to read the values from.
+struct Opening {
+    sqlite3* db = nullptr;      // configured, the store's own
+    sqlite3* reader = nullptr;  // read the values, then closed; the store lives in memory
+    bool tableReady = true;
+};
+
+Opening OpenSaveFile(const std::string& path, const SettingsStore::Options& options,
+                     SettingsStore::OpenReport& report) {
+    Opening o;
+    Check check = OpenChecked(path, options.busyWaitMs, &o.db, &o.tableReady);
+    if (check.verdict == Verdict::Damaged) {
+        report.problem = Problem::Damaged;
+        report.reason = check.reason;
+        const std::string target = FreeBrokenName(path, SaveBackups::Stamp(options.clock()));
+        std::string problem;
+        if (!MoveAside(path, target, report, &problem)) {
+            report.reason += "; " + problem;
+            report.persistent = false;
+            return o;
+        }
+        Log::Error("Settings store: " + path + " " + report.reason + "; moved aside to " + target);
+        if (options.backups) report.restoredFrom = SaveBackups(path, options.clock).RestoreNewest(path);
+        if (!report.restoredFrom.empty())
+            Log::Info("Settings store: " + path + ": restored from " + report.restoredFrom);
+        check = OpenChecked(path, options.busyWaitMs, &o.db, &o.tableReady);
+        if (check.verdict != Verdict::Ok) report.reason += "; the fresh save " + check.reason;
+    } else if (check.verdict != Verdict::Ok) {
+        report.reason = check.reason;
     }
-    if (!db) Log::Error("Settings store: cannot open a store in memory " + problem);
-    return db;
+    switch (check.verdict) {
+        case Verdict::Ok: break;
+        case Verdict::Damaged: report.persistent = false; break;
+        case Verdict::Busy:
+            report.problem = Problem::InUse;
+            report.reason = "is locked by another program";
+            report.persistent = false;
+            o.reader = OpenReader(path, false);
+            break;
+        case Verdict::ReadOnly:
+            report.problem = Problem::ReadOnly;
+            report.persistent = false;
+            o.reader = OpenReader(path, true);
+            break;
+        case Verdict::Failed:
+            report.problem = o.db ? Problem::Unwritable : Problem::Unreadable;
+            report.persistent = o.db != nullptr;
+            // A WAL save in a folder that refuses its -wal file fails to read as an I/O error.
+            if (!o.db && !Writable(path)) {
+                report.problem = Problem::ReadOnly;
+                o.reader = OpenReader(path, true);
+            }
+            break;
+    }
+    if (o.db) Configure(o.db, path);
+    return o;
 }
 
 }  // namespace
 
+std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, OpenReport* report, const WallClock& clock) {
+    Options options;
+    options.clock = clock;
+    return Open(path, report, options);
+}
+
 std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, OpenReport* report,
-                                                   const WallClock& clock) {
+                                                   const Options& given) {
     OpenReport local;
     OpenReport& r = report ? *report : local;
     r = OpenReport{};
-    sqlite3* db = nullptr;
-    if (!path.empty() && path != kMemoryPath) {
-        db = OpenSaveFile(path, clock ? clock : WallClock([] { return std::chrono::system_clock::now(); }), r);
-        if (!db) r.persistent = false;
-        if (r.persistent) Log::Info("Settings store: " + path);
-        else Log::Error("Settings store: " + path + " " + r.reason + "; changes will not be saved");
-    }
-    if (!db) {
+    Options options = given;
+    if (!options.clock) options.clock = [] { return std::chrono::system_clock::now(); };
+    if (!options.retryClock) options.retryClock = [] { return std::chrono::steady_clock::now(); };
+    auto memory = [&] { return std::unique_ptr<SettingsStore>(new SettingsStore(nullptr, kMemoryPath, options)); };
+    if (path.empty() || path == kMemoryPath) return memory();
+
+    auto failed = [&](Problem problem, const std::string& reason) {
+        r.problem = problem;
+        r.reason = reason;
         r.persistent = false;
-        return std::unique_ptr<SettingsStore>(new SettingsStore(OpenMemory(), kMemoryPath));
+        Log::Error("Settings store: " + path + " " + reason + "; changes will not be saved");
+        return memory();
+    };
+    if (const std::string problem = PrepareLocation(path); !problem.empty()) return failed(Problem::NoFile, problem);
+    SaveLock::Result held;
+    std::string lockError;
+    auto lock = SaveLock::Take(path, &held, &lockError);
+    if (held == SaveLock::Result::TakenByOther) return failed(Problem::SecondCopy, "is in use by another copy of the game");
+    if (held == SaveLock::Result::Unavailable) Log::Info("Settings store: no lock file: " + lockError);
+
+    std::error_code ec;
+    if (!fs::exists(path, ec) && ec) return failed(Problem::NoFile, "cannot be looked up: " + ec.message());
+    const Opening o = OpenSaveFile(path, options, r);
+    std::unique_ptr<SettingsStore> store(new SettingsStore(o.db, o.db ? path : kMemoryPath, options));
+    store->tableReady_ = o.tableReady;
+    if (o.tableReady) store->LoadAll(o.db ? o.db : o.reader);
+    CloseUntouched(o.reader);
+    store->lock_ = std::move(lock);
+    if (r.persistent && r.problem == Problem::None) Log::Info("Settings store: " + path);
+    else if (r.persistent) Log::Error("Settings store: " + path + " " + r.reason + "; writes will be tried again");
+    else Log::Error("Settings store: " + path + " " + r.reason + "; changes will not be saved");
+    if (o.db && options.backups) {
+        store->backups_ = std::make_unique<SaveBackups>(path, options.clock);
+        if (!store->empty()) store->Backup();
     }
-    return std::unique_ptr<SettingsStore>(new SettingsStore(db, path));
+    return store;
 }
 
-SettingsStore::SettingsStore(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {
-    if (db_ && sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr) != SQLITE_OK) {
-        Log::Error("Settings store: " + path_ + ": cannot prepare writes: " + sqlite3_errmsg(db_));
+SettingsStore::SettingsStore(sqlite3* db, std::string path, const Options& options)
+    : db_(db), path_(std::move(path)), wallClock_(options.clock), retryClock_(options.retryClock) {
+    pending_.reserve(64);
+    if (!db_) return;
+    // Our own hook replaces SQLite's automatic checkpoint: commits only note the WAL's size.
+    sqlite3_wal_hook(db_, &SettingsStore::OnWalCommit, this);
+    // Without a table yet (a new save on a full disk) Upsert prepares it once the table exists.
+    if (sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(upsert_);
+        upsert_ = nullptr;
     }
-    LoadAll();
 }
 
 SettingsStore::~SettingsStore() {
+    Commit(true);
+    if (changedSinceBackup_ && !failing_) Backup();
     sqlite3_finalize(upsert_);
     sqlite3_close(db_);
 }
 
+int SettingsStore::OnWalCommit(void* self, sqlite3*, const char*, int frames) {
+    static_cast<SettingsStore*>(self)->walFrames_ = frames;
+    return SQLITE_OK;
+}
+
 // A row whose value does not fit its kind is kept on disk as it is and reads as 0 / "" until
 // the game writes the key again.
-void SettingsStore::LoadAll() {
-    if (!db_) return;
-    Query q(db_, kSelectAll);
+void SettingsStore::LoadAll(sqlite3* db) {
+    if (!db) return;
+    SqliteQuery q(db, kSelectAll);
     while (q.Next()) {
         Entry e{q.Text(0), Kind::Int, 0, {}};
         const std::string kind = q.Text(1);
@@ -327,16 +430,35 @@ std::string SettingsStore::GetString(const std::string& key) const {
 
 bool SettingsStore::HasKey(const std::string& key) const { return entries_.count(key) != 0; }
 
+SettingsStore::Entry& SettingsStore::Slot(const std::string& key) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) it = entries_.emplace(key, Entry{key, Kind::Int, 0, {}}).first;
+    return it->second;
+}
+
 void SettingsStore::SetInt(const std::string& key, int32_t value) {
-    Entry& e = entries_[key];
-    e = Entry{key, Kind::Int, value, {}};
-    Write(e);
+    Entry& e = Slot(key);
+    e.kind = Kind::Int;
+    e.intValue = value;
+    e.stringValue.clear();
+    Changed(e);
 }
 
 void SettingsStore::SetString(const std::string& key, const std::string& value) {
-    Entry& e = entries_[key];
-    e = Entry{key, Kind::String, 0, value};
-    Write(e);
+    Entry& e = Slot(key);
+    e.kind = Kind::String;
+    e.intValue = 0;
+    e.stringValue = value;
+    Changed(e);
+}
+
+void SettingsStore::Changed(Entry& e) {
+    if (!db_) return;
+    if (!e.dirty) {
+        e.dirty = true;
+        pending_.push_back(&e);
+    }
+    if (depth_ == 0) Commit(false);
 }
 
 std::vector<SettingsStore::Entry> SettingsStore::All() const {
@@ -346,21 +468,94 @@ std::vector<SettingsStore::Entry> SettingsStore::All() const {
     return all;
 }
 
-// One autocommit statement: committed when sqlite3_step returns.
-void SettingsStore::Write(const Entry& e) {
-    if (!upsert_) {
-        Log::Error("Settings store: " + path_ + ": \"" + e.key + "\" not saved: the store cannot write");
+// Writes every waiting key: one autocommit statement for one key, else one transaction.
+void SettingsStore::Commit(bool force) {
+    if (!db_ || pending_.empty() || depth_ > 0) return;
+    const auto now = retryClock_();
+    if (failing_ && !force && now - lastFailure_ < kRetryGap) return;
+    std::string error;
+    if (WritePending(&error) == SQLITE_OK) {
+        if (failing_) Log::Info("Settings store: " + path_ + ": saving again; " + std::to_string(pending_.size()) + " waiting changes written");
+        for (Entry* e : pending_) e->dirty = false;
+        pending_.clear();
+        failing_ = false;
+        changedSinceBackup_ = true;
         return;
+    }
+    failing_ = true;
+    lastFailure_ = now;
+    ++failedWrites_;
+    const std::string line = "Settings store: " + path_ + ": " + std::to_string(pending_.size()) +
+                             " changes not saved (" + error + "); kept and tried again in 10 s";
+    Log::Error(line);
+    if (onWriteProblem_) onWriteProblem_(line);
+}
+
+int SettingsStore::WritePending(std::string* error) {
+    auto failed = [&](int rc) {
+        *error = sqlite3_errmsg(db_);
+        if (!sqlite3_get_autocommit(db_)) SqliteQuery::Run(db_, "ROLLBACK");
+        return rc == SQLITE_OK ? SQLITE_ERROR : rc;
+    };
+    if (pending_.size() == 1 && tableReady_) {
+        const int rc = Upsert(*pending_.front());
+        return rc == SQLITE_DONE ? SQLITE_OK : failed(rc);
+    }
+    if (int rc = SqliteQuery::Run(db_, "BEGIN IMMEDIATE"); rc != SQLITE_OK) return failed(rc);
+    if (!tableReady_) {
+        if (int rc = SqliteQuery::Run(db_, kCreateTableIfMissing); rc != SQLITE_OK) return failed(rc);
+    }
+    for (const Entry* e : pending_) {
+        if (int rc = Upsert(*e); rc != SQLITE_DONE) return failed(rc);
+    }
+    if (int rc = SqliteQuery::Run(db_, "COMMIT"); rc != SQLITE_OK) return failed(rc);
+    tableReady_ = true;
+    return SQLITE_OK;
+}
+
+int SettingsStore::Upsert(const Entry& e) {
+    if (!upsert_ && sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(upsert_);
+        upsert_ = nullptr;
+        return sqlite3_errcode(db_);
     }
     sqlite3_bind_text(upsert_, 1, e.key.data(), static_cast<int>(e.key.size()), SQLITE_STATIC);
     sqlite3_bind_text(upsert_, 2, KindName(e.kind), -1, SQLITE_STATIC);
     if (e.kind == Kind::Int) sqlite3_bind_int(upsert_, 3, e.intValue);
     else sqlite3_bind_text(upsert_, 3, e.stringValue.data(), static_cast<int>(e.stringValue.size()), SQLITE_STATIC);
-    if (sqlite3_step(upsert_) != SQLITE_DONE) {
-        Log::Error("Settings store: " + path_ + ": \"" + e.key + "\" not saved: " + sqlite3_errmsg(db_));
-    }
+    const int rc = sqlite3_step(upsert_);
     sqlite3_reset(upsert_);
     sqlite3_clear_bindings(upsert_);
+    return rc;
+}
+
+void SettingsStore::Idle() {
+    Commit(false);
+    if (!db_ || walFrames_ < kCheckpointFrames || failing_) return;
+    int logFrames = 0, done = 0;
+    if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &done) == SQLITE_OK) {
+        ++checkpoints_;
+        walFrames_ = 0;
+    }
+}
+
+std::string SettingsStore::Backup() {
+    if (!backups_ || !db_) return {};
+    Commit(false);
+    std::string error;
+    const std::string path = backups_->Take(db_, &error);
+    if (path.empty()) Log::Error("Settings store: " + path_ + ": backup failed: " + error);
+    else changedSinceBackup_ = false;
+    return path;
+}
+
+std::string SettingsStore::KeepCopy(const std::string& word) {
+    if (!db_) return {};
+    Commit(false);
+    std::string error;
+    const std::string path = SaveBackups(path_, wallClock_).TakeKept(db_, word, &error);
+    if (path.empty()) Log::Error("Settings store: " + path_ + ": copy before " + word + " failed: " + error);
+    return path;
 }
 
 }  // namespace engine

@@ -94,18 +94,18 @@ void GameSceneOverlays::BuildTitle(GameSceneRefs& refs) {
                              .gameObject();
 
     // The caution line; a notice for the player (a save moved aside) takes its place.
-    const std::string& notice = refs.assets->startupNotice;
-    UiKit::Widget caution = UiKit::Panel(scene, "TitleCaution", &title, {{0.5f, 1}, {0, -110}, {520, notice.empty() ? 70.f : 130.f}},
+    const Tri& notice = refs.assets->startupNotice;
+    UiKit::Widget caution = UiKit::Panel(scene, "TitleCaution", &title, {{0.5f, 1}, {0, -110}, {520, notice.en.empty() ? 70.f : 130.f}},
                                          SceneArt::Ui(scene, "pill"), ScenePalette::Pill(), 0);
     caution.body.raycastTarget = false;
-    const UiBox lineBox{{0.5f, 0.5f}, {0, 0}, {500, notice.empty() ? 64.f : 124.f}};
-    if (notice.empty())
+    const UiBox lineBox{{0.5f, 0.5f}, {0, 0}, {500, notice.en.empty() ? 64.f : 124.f}};
+    if (notice.en.empty())
         UiKit::LocalLabel(scene, "TitleCautionText", &caution.root, lineBox,
                           {"게임 진행은 자동으로 저장됩니다.", "ゲームの進行は自動で保存されます。",
                            "Your progress is saved automatically."},
                           18, ScenePalette::TextSoft());
     else
-        UiKit::Label(scene, "TitleCautionText", &caution.root, lineBox, notice, 18, ScenePalette::Gold());
+        UiKit::LocalLabel(scene, "TitleCautionText", &caution.root, lineBox, notice, 18, ScenePalette::Gold());
     control.caution = &caution.root;
 
     // Last, so it lies over everything: the whole screen is the tap area.

@@ -1,105 +1,15 @@
 #include "engine/store/SettingsStore.h"
 
-#include <gtest/gtest.h>
-#include <sqlite3.h>
-#include <unistd.h>
-
-#include <ctime>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
-#include "engine/core/Log.h"
+#include "tests/engine/StoreTestSupport.h"
 
 namespace engine {
 namespace {
 
+using namespace storetest;
 namespace fs = std::filesystem;
 using Kind = SettingsStore::Kind;
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-// Runs SQL on the file through a connection of its own, as another process would.
-void RawExec(const fs::path& path, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
-}
-
-// One value from the file, read by a connection of its own.
-std::string RawValue(const fs::path& path, const std::string& sql) {
-    sqlite3* db = nullptr;
-    sqlite3_stmt* stmt = nullptr;
-    std::string value = "<no row>";
-    EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    if (sqlite3_step(stmt) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    return value;
-}
-
-std::chrono::system_clock::time_point LocalTime(int year, int month, int day, int hour, int minute, int second) {
-    std::tm tm{};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = hour;
-    tm.tm_min = minute;
-    tm.tm_sec = second;
-    tm.tm_isdst = -1;
-    return std::chrono::system_clock::from_time_t(std::mktime(&tm));
-}
-
-class SettingsStoreTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        for (char& c : name) {
-            if (c == '/') c = '_';
-        }
-        dir_ = fs::temp_directory_path() / ("barrage-" + std::to_string(getpid()) + "-" + name);
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        save_ = dir_ / "save.db";
-        Log::SetQuiet(true);
-        Log::Capture(&log_);
-    }
-    void TearDown() override {
-        Log::Capture(nullptr);
-        Log::SetQuiet(false);
-        fs::remove_all(dir_);
-    }
-
-    std::unique_ptr<SettingsStore> Open(const fs::path& path, SettingsStore::OpenReport* report = nullptr) {
-        return SettingsStore::Open(path.string(), report, [] { return LocalTime(2024, 3, 5, 7, 8, 9); });
-    }
-    std::string Broken(const std::string& suffix = "") const {
-        return save_.string() + ".broken-20240305-070809" + suffix;
-    }
-    bool Logged(const std::string& prefix, const std::string& part) const {
-        for (const std::string& line : log_) {
-            if (line.rfind(prefix, 0) == 0 && line.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
-
-    fs::path dir_;
-    fs::path save_;
-    std::vector<std::string> log_;
-};
 
 TEST_F(SettingsStoreTest, NeverWrittenKeysReadZeroAndEmptyInEveryKindOfStore) {
     for (const std::string& path : {std::string(), std::string(":memory:"), (dir_ / "new.db").string()}) {
@@ -164,22 +74,46 @@ TEST_F(SettingsStoreTest, ValuesSurviveReopeningInAFolderItCreated) {
     EXPECT_EQ(store->All().size(), 2u);
 }
 
-// Another connection sees each write while the writer is still open: nothing waits for a close.
+// A process killed right after its writes returned has lost none of them, and the next start
+// reads them all.
 TEST_F(SettingsStoreTest, EveryWriteIsCommittedBeforeTheCallReturns) {
-    auto store = Open(save_);
-    store->SetInt("tuto1", 1);
-    store->SetString("count_coin", "12345678901");
+    ASSERT_EQ(InChild([&] {
+        auto store = Open(save_);
+        store->SetInt("tuto1", 1);
+        store->SetString("count_coin", "12345678901");
+        {
+            SettingsStore::Transaction purchase(*store);
+            store->SetString("count_coin", "345678901");
+            store->SetInt("lv_tank", 9);
+        }
+        raise(SIGKILL);
+        return 0;
+    }), 128 + SIGKILL);
     EXPECT_EQ(RawValue(save_, "PRAGMA journal_mode"), "wal");
     EXPECT_EQ(RawValue(save_, "SELECT kind || ':' || value FROM prefs WHERE key = 'tuto1'"), "int:1");
     EXPECT_EQ(RawValue(save_, "SELECT typeof(value) FROM prefs WHERE key = 'tuto1'"), "integer");
-    EXPECT_EQ(RawValue(save_, "SELECT kind || ':' || value FROM prefs WHERE key = 'count_coin'"),
-              "string:12345678901");
+    EXPECT_EQ(RawValue(save_, "SELECT kind || ':' || value FROM prefs WHERE key = 'count_coin'"), "string:345678901");
+    EXPECT_EQ(Open(save_)->GetInt("lv_tank"), 9);
+}
 
-    auto second = Open(save_);
-    EXPECT_EQ(second->GetInt("tuto1"), 1);
-    EXPECT_EQ(second->GetString("count_coin"), "12345678901");
-    store->SetInt("tuto1", 0);
-    EXPECT_EQ(RawValue(save_, "SELECT value FROM prefs WHERE key = 'tuto1'"), "0");
+// Writes inside a transaction wait for its end and then land together; nested scopes end
+// with the outermost.
+TEST_F(SettingsStoreTest, TransactionCommitsItsWritesTogetherAtItsEnd) {
+    ASSERT_EQ(InChild([&] {
+        auto store = Open(save_);
+        store->SetInt("lv_tank", 1);
+        SettingsStore::Transaction outer(*store);
+        store->SetString("count_coin", "0");
+        {
+            SettingsStore::Transaction inner(*store);
+            store->SetInt("lv_tank", 2);
+        }
+        raise(SIGKILL);  // before the outer scope ends: nothing of it may be in the file
+        return 0;
+    }), 128 + SIGKILL);
+    auto store = Open(save_);
+    EXPECT_EQ(store->GetInt("lv_tank"), 1);
+    EXPECT_FALSE(store->HasKey("count_coin"));
 }
 
 TEST_F(SettingsStoreTest, MissingAndZeroByteFilesStartFreshWithoutMovingAnything) {
@@ -192,6 +126,7 @@ TEST_F(SettingsStoreTest, MissingAndZeroByteFilesStartFreshWithoutMovingAnything
         EXPECT_TRUE(report.movedAsidePath.empty());
         EXPECT_TRUE(report.reason.empty());
         store->SetInt("default_setup", 1);
+        store.reset();
         EXPECT_EQ(Open(path)->GetInt("default_setup"), 1);
     }
     EXPECT_FALSE(fs::exists(dir_ / "empty.db.broken-20240305-070809"));
@@ -278,6 +213,7 @@ TEST_F(SettingsStoreTest, DatabaseWithWrongSchemaIsMovedAsideIntact) {
         EXPECT_NE(report.reason.find("schema"), std::string::npos) << report.reason;
         EXPECT_EQ(ReadBytes(Broken()), bytes);
         store->SetString("count_coin", "7");
+        store.reset();
         EXPECT_EQ(RawValue(save_, "SELECT value FROM prefs WHERE key = 'count_coin'"), "7");
     }
 }
@@ -299,6 +235,7 @@ TEST_F(SettingsStoreTest, MovingAsideTakesTheSidecarsAndNeverOverwrites) {
     EXPECT_EQ(ReadBytes(Broken("-2")), "second broken save");
     EXPECT_EQ(ReadBytes(Broken("-2-wal")), "second wal");
     store->SetInt("sound", 0);
+    store.reset();
     EXPECT_EQ(RawValue(save_, "SELECT kind FROM prefs WHERE key = 'sound'"), "int");
 }
 
@@ -348,26 +285,6 @@ TEST_F(SettingsStoreTest, UnusablePathFallsBackToMemoryAndTouchesNothing) {
     EXPECT_EQ(ReadBytes(dir_ / "file"), "not a folder");
 }
 
-// Another program holds the write lock past the busy timeout: the write is logged as lost,
-// the session keeps the value, and later writes go through once the lock is gone.
-TEST_F(SettingsStoreTest, RefusedWriteIsLoggedAndKeptForTheSession) {
-    auto store = Open(save_);
-    store->SetInt("lv_dual", 1);
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(save_.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-
-    store->SetInt("lv_dual", 2);
-    EXPECT_EQ(store->GetInt("lv_dual"), 2);
-    EXPECT_TRUE(Logged("E ", "\"lv_dual\" not saved"));
-
-    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(other);
-    EXPECT_EQ(RawValue(save_, "SELECT value FROM prefs WHERE key = 'lv_dual'"), "1");
-    store->SetInt("lv_dual", 3);
-    EXPECT_EQ(RawValue(save_, "SELECT value FROM prefs WHERE key = 'lv_dual'"), "3");
-}
-
 // Rows the game could not have written read as 0 with an error naming the key, and stay on
 // disk untouched until the game writes the key again.
 TEST_F(SettingsStoreTest, RowsThatDoNotFitTheirKindReadZeroAndAreKept) {
@@ -385,6 +302,7 @@ TEST_F(SettingsStoreTest, RowsThatDoNotFitTheirKindReadZeroAndAreKept) {
     EXPECT_TRUE(Logged("E ", "\"lv_rapid\""));
     EXPECT_TRUE(Logged("E ", "\"lv_dual\""));
     EXPECT_TRUE(Logged("E ", "\"lv_heli\""));
+    store.reset();
     EXPECT_EQ(RawValue(save_, "SELECT value FROM prefs WHERE key = 'lv_dual'"), "5000000000");
 }
 

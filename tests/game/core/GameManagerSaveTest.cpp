@@ -51,7 +51,6 @@ TEST(GameManagerSave, FirstRunWritesEveryKeyInOrderThenLoadsIt) {
     {
         GameTestScene world(save.path);
         world.Load();
-        keys = KeysInWriteOrder(save.path);
 
         engine::SettingsStore& store = world.store();
         const std::vector<std::pair<std::string, int>> ints = {
@@ -84,6 +83,7 @@ TEST(GameManagerSave, FirstRunWritesEveryKeyInOrderThenLoadsIt) {
         EXPECT_EQ(gm._adsLevel2, 1);
         EXPECT_EQ(gm.shopCondition().size(), 6u);
     }
+    keys = KeysInWriteOrder(save.path);  // the store holds the file until it closes
 
     std::vector<std::string> expected = {
         "lv_tank", "lv_critical", "lv_dummy", "lv_rapid", "lv_dual", "lv_heli", "image_heli",
