@@ -4,8 +4,9 @@
 #pragma once
 
 #include <chrono>
-#include <cmath>
 #include <cstdint>
+
+#include "engine/util/Saturating.h"
 
 namespace platform {
 
@@ -24,7 +25,8 @@ constexpr int64_t TicksFromDate(int year, int month, int day, int hour = 0, int 
 // 1970-01-01 00:00:00, where Unix time counts from.
 inline constexpr int64_t kUnixEpochTicks = TicksFromDate(1970, 1, 1);
 
-// Rounded to the nearest tick, so moving by 0.1 s and back again lands where it started.
-inline int64_t TicksFromSeconds(double seconds) { return std::llround(seconds * double(kTicksPerSecond)); }
+// Rounded to the nearest tick, so moving by 0.1 s and back again lands where it started;
+// held at the ends of the tick range (a move of 1e300 s is the end of time, not garbage).
+inline int64_t TicksFromSeconds(double seconds) { return engine::Saturating::AddRounded(0, seconds * double(kTicksPerSecond)); }
 
 }  // namespace platform

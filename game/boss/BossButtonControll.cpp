@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "engine/util/Saturating.h"
 #include "game/boss/BossTime.h"
 #include "game/boss/ChallengeBtnControll.h"
 #include "game/combat/TankControll.h"
@@ -119,7 +120,7 @@ void BossButtonControll::ChallengeStateChange(int32_t num) {
 }
 
 void BossButtonControll::SaveTime(int32_t index) {
-    const int64_t restEnd = BossTime::NowLocal(engine()) + BossTime::kRestTicks;
+    const int64_t restEnd = engine::Saturating::Add(BossTime::NowLocal(engine()), BossTime::kRestTicks);
     engine().store().SetString("beforeTime" + std::to_string(index), BossTime::Encode(engine(), restEnd));
 }
 
@@ -207,7 +208,7 @@ void BossButtonControll::RunRest(int32_t p) {
         return;
     }
     if (!c) return;
-    const int64_t seconds = (*restEnd - now) / BossTime::kTicksPerSecond;
+    const int64_t seconds = engine::Saturating::Sub(*restEnd, now) / BossTime::kTicksPerSecond;
     const std::string m = TwoDigits(seconds / 60 % 60), s = TwoDigits(seconds % 60);
     TankCommon::TextChange(c->stateInfo, m + ":" + s + " 남음", 0, "残り " + m + ":" + s, 25, m + ":" + s + " Left", 25);
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "engine/util/Saturating.h"
 #include "game/ads/AdsHelper.h"
 #include "game/boss/BossButtonControll.h"
 #include "game/combat/TankControll.h"
@@ -30,19 +31,6 @@ namespace {
 
 constexpr float kBurstInterval = 1;       // seconds per drained diamond
 constexpr float kDoubleCoinLength = 180;  // seconds of coin doubling
-
-// a + b and a - b, held at the ends of the 64-bit range instead of overflowing.
-int64_t SaturatingAdd(int64_t a, int64_t b) {
-    int64_t sum = 0;
-    if (!__builtin_add_overflow(a, b, &sum)) return sum;
-    return b > 0 ? INT64_MAX : INT64_MIN;
-}
-
-int64_t SaturatingSub(int64_t a, int64_t b) {
-    int64_t diff = 0;
-    if (!__builtin_sub_overflow(a, b, &diff)) return diff;
-    return b < 0 ? INT64_MAX : INT64_MIN;
-}
 
 void SetLabel(engine::Text* label, int64_t value) {
     if (label) label->text = std::to_string(value);
@@ -182,11 +170,11 @@ void GameManager::SkillCheck() {
 void GameManager::ChangeResourceVolue(ResourceType type, int64_t vol) {
     switch (type) {
         case ResourceType::Coin:
-            SetCoin(std::min(SaturatingAdd(_coin, vol), kMaxCoin));
+            SetCoin(std::min(engine::Saturating::Add(_coin, vol), kMaxCoin));
             ShopUpdate();
             break;
         case ResourceType::Dia:
-            SetDia(std::min(SaturatingAdd(_dia, vol), kMaxDia));
+            SetDia(std::min(engine::Saturating::Add(_dia, vol), kMaxDia));
             ShopUpdate();
             AchievementUpdate();
             break;
@@ -197,11 +185,11 @@ void GameManager::ChangeResourceVolue(ResourceType type, int64_t vol) {
 void GameManager::DecreaseResourceVolue(ResourceType type, int64_t vol) {
     switch (type) {
         case ResourceType::Coin:
-            SetCoin(SaturatingSub(_coin, vol));
+            SetCoin(engine::Saturating::Sub(_coin, vol));
             ShopUpdate();
             break;
         case ResourceType::Dia:
-            SetDia(SaturatingSub(_dia, vol));
+            SetDia(engine::Saturating::Sub(_dia, vol));
             ShopUpdate();
             AchievementUpdate();
             break;
@@ -267,8 +255,8 @@ void GameManager::AdDiaUpgraed() {
     std::optional<int64_t> reward =
         TableCell::Int64(&AdLevelTable::Find_level, std::to_string(_adsLevel2), &AdLevelTableRow::recv_dia);
     if (!reward) return;
-    SetDia(SaturatingAdd(_dia, *reward));
-    diaFromVideos = SaturatingAdd(diaFromVideos, *reward);
+    SetDia(engine::Saturating::Add(_dia, *reward));
+    diaFromVideos = engine::Saturating::Add(diaFromVideos, *reward);
     if (_adsLevel2 < TableCell::Rows<AdLevelTable>()) {
         ++_adsLevel2;
         engine().store().SetInt("adslevel2", _adsLevel2);

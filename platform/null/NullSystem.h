@@ -25,7 +25,7 @@ public:
     static constexpr int64_t kDefaultBaseTicks = TicksFromDate(2026, 1, 1, 12, 0, 0);
 
     std::string Language() override { return language_; }
-    int64_t NowLocalTicks() override { return baseTicks_ + movedTicks_; }
+    int64_t NowLocalTicks() override { return engine::Saturating::Clamp(baseTicks_ + movedTicks_); }
     int64_t UtcOffsetTicks() override { return utcOffsetTicks_; }
     void KeepScreenOn(bool on) override { keepScreenOn_ = on; }
     void SetResolution(int width, int height, bool fullscreen) override {
@@ -36,8 +36,12 @@ public:
     void SetLanguage(std::string code) { language_ = std::move(code); }
     void SetBaseLocalTicks(int64_t ticks) { baseTicks_ = ticks; }
     // Moves the wall clock by seconds, forward or back (the script's `clock +S` / `clock -S`).
-    void MoveClock(double seconds) { movedTicks_ += TicksFromSeconds(seconds); }
-    int64_t movedTicks() const { return movedTicks_; }
+    // The clock stops at the ends of the tick range rather than wrapping round, and a move
+    // back from an end starts from that end.
+    void MoveClock(double seconds) {
+        movedTicks_ = engine::Saturating::AddRounded(NowLocalTicks(), seconds * double(kTicksPerSecond)) - __int128(baseTicks_);
+    }
+    int64_t movedTicks() const { return engine::Saturating::Clamp(movedTicks_); }
     void SetUtcOffsetTicks(int64_t ticks) { utcOffsetTicks_ = ticks; }
 
     // What the game asked for; empty until it asked.
@@ -47,7 +51,7 @@ public:
 private:
     std::string language_ = "en";
     int64_t baseTicks_ = kDefaultBaseTicks;
-    int64_t movedTicks_ = 0;
+    __int128 movedTicks_ = 0;  // wide enough that base + moved never wraps; the clock reads it held to its range
     int64_t utcOffsetTicks_ = 0;
     std::optional<bool> keepScreenOn_;
     std::optional<Resolution> resolution_;

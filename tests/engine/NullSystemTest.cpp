@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/null/NullSystem.h"
 
 using platform::NullSystem;
 using platform::TicksFromDate;
+using platform::TicksFromSeconds;
+using platform::kTicksPerSecond;
 
 namespace {
 
@@ -53,6 +57,28 @@ TEST(NullSystem, SmallMovesAddUpWithoutDrift) {
     for (int i = 0; i < 10; ++i) sys.MoveClock(0.1);
     for (int i = 0; i < 10; ++i) sys.MoveClock(-0.1);
     EXPECT_EQ(sys.movedTicks(), 600 * 166'667);
+}
+
+// `clock +1e300` once wrapped the tick count round (signed overflow): the clock now stops
+// at the ends of the range, and a move back from an end counts from there.
+TEST(NullSystem, HugeMovesStopTheClockAtTheEndsOfTheTickRange) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    NullSystem sys;
+    sys.MoveClock(1e300);
+    EXPECT_EQ(sys.NowLocalTicks(), kMax);
+    sys.MoveClock(9.3e11);  // a second move past the end stays there
+    EXPECT_EQ(sys.NowLocalTicks(), kMax);
+    sys.MoveClock(-1);
+    EXPECT_EQ(sys.NowLocalTicks(), kMax - kTicksPerSecond);
+    sys.MoveClock(-1e300);
+    EXPECT_EQ(sys.NowLocalTicks(), kMin);
+    sys.MoveClock(-1e18);
+    EXPECT_EQ(sys.NowLocalTicks(), kMin);
+    sys.MoveClock(2);
+    EXPECT_EQ(sys.NowLocalTicks(), kMin + 2 * kTicksPerSecond);
+    EXPECT_EQ(TicksFromSeconds(9.3e11), kMax);  // 9.3e18 ticks: just past the range
+    EXPECT_EQ(TicksFromSeconds(-9.3e11), kMin);
 }
 
 TEST(NullSystem, LanguageOffsetAndScreenRequests) {

@@ -84,6 +84,16 @@ TEST(StartupScenario, ScriptErrorsStopWithExitCodeTwoNamingTheLine) {
     }
 }
 
+// The wall clock moved far past either end of its range stops there (the sanitizer build
+// once reported the tick sum overflowing): the game plays on and dumps as usual.
+TEST(StartupScenario, ClockMovesBeyondTheTickRangeStopAtItsEnds) {
+    TempDir dir;
+    auto r = Script(dir, "wait 3\ntap 288 512\nclock +1e300\nframes 30\nclock -1e300\nclock -1e300\nframes 30\n"
+                         "clock +9.3e11\nframes 30\ndump\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.dumps.size(), 1u);
+}
+
 TEST(StartupScenario, CheckDataOnTheShippedTablesIsClean) {
     TempDir dir;
     auto r = Barrage(dir, "check-data " + Quote(BARRAGE_ASSETS "/tables"));

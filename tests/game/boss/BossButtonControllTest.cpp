@@ -2,6 +2,7 @@
 // the binary date form, and the five operations that change the records.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/store/SettingsStore.h"
@@ -40,6 +41,36 @@ TEST(BossTime, TheBinaryFormIsNegativeAndDecodesToTheSameLocalMoment) {
     EXPECT_EQ(BossTime::ToBinary(local, 9 * kHour) & ((int64_t(1) << 62) - 1), local - 9 * kHour);
     // A later offset (travel, summer time) keeps the UTC moment.
     EXPECT_EQ(BossTime::FromBinary(BossTime::ToBinary(local, 9 * kHour), 10 * kHour), local + kHour);
+}
+
+// Moments beyond what the 62 bits hold are stored at the nearer end of that range instead
+// of wrapping round (the end of time must not come back as the year 1), and a huge offset
+// saturates on the way back.
+TEST(BossTime, MomentsBeyondTheStoredRangeAreHeldAtItsEnds) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    constexpr int64_t kHighest = (int64_t(1) << 62) - BossTime::kTicksPerDay;
+    constexpr int64_t kLowest = 1 - BossTime::kTicksPerDay;
+    struct Case {
+        const char* what;
+        int64_t local, offset, decoded;
+    };
+    const Case cases[] = {
+        {"end of time", kMax, 0, kHighest},
+        {"end of time, offset west", kMax, -9 * kHour, kHighest - 9 * kHour},
+        {"start of time", kMin, 0, kLowest},
+        {"start of time, offset east", kMin, 9 * kHour, kLowest + 9 * kHour},
+        {"highest moment kept", kHighest, 0, kHighest},
+        {"lowest moment kept", kLowest, 0, kLowest},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int64_t binary = BossTime::ToBinary(c.local, c.offset);
+        EXPECT_EQ(uint64_t(binary) >> 62, 2u);
+        EXPECT_EQ(BossTime::FromBinary(binary, c.offset), c.decoded);
+    }
+    EXPECT_EQ(BossTime::FromBinary(BossTime::ToBinary(kMax, 0), kMax), kMax);
+    EXPECT_EQ(BossTime::FromBinary(BossTime::ToBinary(kMin, 0), kMin), kMin);
 }
 
 class BossRecordTest : public testing::Test {
@@ -103,6 +134,22 @@ TEST_F(BossRecordTest, ARestEndsFiveMinutesAfterSaveTimeOnTheWallClockAlsoAcross
     EXPECT_FALSE(boss->canChallenge[2]);
     world.system().MoveClock(0.0000001);
     Restart();
+    EXPECT_TRUE(boss->canChallenge[2]);
+}
+
+// A clock moved to the end of time, then far back: the rest stored at the end and the
+// countdown from the start of time saturate instead of overflowing.
+TEST_F(BossRecordTest, RestsAtTheEndsOfTheClockSaturate) {
+    world.system().MoveClock(1e300);
+    boss->SaveTime(2);
+    Restart();
+    EXPECT_TRUE(boss->canChallenge[2]);  // the end of time is later than any stored end
+    world.system().MoveClock(-1e300);
+    boss->ChallengeStateChange(2);
+    world.Frames(2);  // the countdown runs from the start of time to the stored end
+    EXPECT_FALSE(boss->canChallenge[2]);
+    world.system().MoveClock(1e300);
+    world.Frames(1);
     EXPECT_TRUE(boss->canChallenge[2]);
 }
 
