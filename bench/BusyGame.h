@@ -1,0 +1,41 @@
+// The two busiest states of the game, built headless for the benchmarks: the late game
+// (tank 250, critical 50, invader 150, rapid fire, fire support and the gunship running,
+// burst on, the field full of boxes) and a boss fight in that same late game. Both start
+// from a save written for them and reach their state by pressing the game's own buttons,
+// so every frame measured is a frame a player would see.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/GameRuntime.h"
+#include "platform/null/NullAudio.h"
+#include "platform/null/NullSystem.h"
+
+class BusyGame {
+public:
+    enum class Kind { LateGame, BossFight };
+
+    explicit BusyGame(Kind kind);
+
+    GameRuntime& runtime() { return *rt_; }
+    engine::Engine& engine() { return rt_->engine(); }
+    // One frame of 1/60 s, as `barrage sim` runs it.
+    void Frame();
+    // Keeps the state busy between measurements: restarts a skill that ran out.
+    void KeepBusy();
+
+    struct Census {
+        int objects = 0, components = 0, activeObjects = 0, boxes = 0;
+        bool bossShown = false;
+    };
+    Census Count() const;
+
+private:
+    bool Press(const std::string& name);
+    void WriteSave();
+
+    platform::NullSystem system_;
+    platform::NullAudio audio_;
+    std::unique_ptr<GameRuntime> rt_;
+};
