@@ -19,6 +19,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    if (owner_) owner_->scene().OnEnabledChanged(*this);
     if (!owner_ || owner_->scene().building() || !owner_->activeInHierarchy()) return;
     if (on) {
         if (!lifecycle.awoken) {

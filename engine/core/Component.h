@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -69,16 +70,44 @@ public:
         bool enabledCalled = false;  // OnEnable ran without a matching OnDisable
         bool started = false;
         long long enabledFrame = -1;  // frame in which the last OnEnable ran
+        bool awaitingStart = false;   // in its scene's list of components due a Start
     } lifecycle;
-    void AttachTo(GameObject* owner) { owner_ = owner; }
+    // Which per-frame callbacks the component's class declares itself; the engine calls
+    // only those (the base ones do nothing). AddComponent<T> finds out from T; anything
+    // else is assumed to declare both.
+    enum Callbacks : unsigned { kOwnUpdate = 1, kOwnFixedUpdate = 2 };
+    unsigned callbacks = kOwnUpdate | kOwnFixedUpdate;
+    void AttachTo(GameObject* owner, size_t index) {
+        owner_ = owner;
+        index_ = index;
+    }
+    // Position among its object's components.
+    size_t index() const { return index_; }
     const std::function<void()>* FindInvocable(const std::string& name) const;
 
 private:
     GameObject* owner_ = nullptr;
+    size_t index_ = 0;
     bool enabled_ = true;
     std::shared_ptr<int> life_;
     std::vector<std::pair<std::string, std::function<void()>>> invocables_;
 };
+
+// True when T declares none of its own Update (or FixedUpdate): &T::Update then names the
+// base's. An override the check cannot see (private, ambiguous) counts as declared.
+template <class T, class = void> struct InheritsUpdate : std::false_type {};
+template <class T>
+struct InheritsUpdate<T, std::enable_if_t<std::is_same_v<decltype(&T::Update), void (Component::*)()>>>
+    : std::true_type {};
+template <class T, class = void> struct InheritsFixedUpdate : std::false_type {};
+template <class T>
+struct InheritsFixedUpdate<T, std::enable_if_t<std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>>>
+    : std::true_type {};
+
+template <class T> constexpr unsigned OwnCallbacks() {
+    return (InheritsUpdate<T>::value ? 0u : unsigned(Component::kOwnUpdate)) |
+           (InheritsFixedUpdate<T>::value ? 0u : unsigned(Component::kOwnFixedUpdate));
+}
 
 }  // namespace engine
 

@@ -134,38 +134,40 @@ void Engine::Step(float dt) {
     FinishSceneLoad();
 }
 
+// One pass over one list of every scene, in scene order, visiting what is active and
+// enabled at the moment its turn comes.
 template <class Fn>
-void Engine::ForEachLiveComponent(Fn&& fn) {
+void Engine::ForEachLive(CallbackList& (Scene::*list)(), Fn&& fn) {
     for (size_t si = 0; si < scenes_.size(); ++si) {
         Scene& scene = *scenes_[si];
         const size_t n = scene.objects().size();  // objects made this frame wait
-        for (size_t i = 0; i < n && si < scenes_.size() && scenes_[si].get() == &scene; ++i) {
-            GameObject& o = *scene.objects()[i];
-            if (!o.activeInHierarchy()) continue;
-            const size_t m = o.components().size();
-            for (size_t k = 0; k < m && k < o.components().size(); ++k) {
-                Component& c = *o.components()[k];
-                if (c.isActiveAndEnabled()) fn(c);
-            }
-        }
+        (scene.*list)().ForEach(n, [&](Component& c) {
+            if (c.isActiveAndEnabled()) fn(c);
+        });
     }
 }
 
 void Engine::RunStarts() {
     const long long frame = time_.frameCount;
-    ForEachLiveComponent([frame](Component& c) {
-        if (!c.lifecycle.started && c.lifecycle.enabledFrame < frame) {
+    for (size_t si = 0; si < scenes_.size(); ++si) {
+        Scene& scene = *scenes_[si];
+        CallbackList& due = scene.awaitingStart();
+        if (due.empty()) continue;
+        due.ForEach(scene.objects().size(), [&](Component& c) {
+            if (c.lifecycle.started || !c.isActiveAndEnabled() || c.lifecycle.enabledFrame >= frame) return;
             c.lifecycle.started = true;
+            c.lifecycle.awaitingStart = false;
+            due.Remove(c);
             c.Start();
-        }
-    });
+        });
+    }
 }
 
 void Engine::RunFixedSteps() {
     time_.fixedAccumulator += time_.deltaTime;
     while (time_.fixedAccumulator + kTimeEpsilon >= Time::kFixedDeltaTime) {
         time_.fixedAccumulator -= Time::kFixedDeltaTime;
-        ForEachLiveComponent([](Component& c) {
+        ForEachLive(&Scene::fixedUpdates, [](Component& c) {
             if (c.lifecycle.started) c.FixedUpdate();
         });
     }
@@ -174,7 +176,7 @@ void Engine::RunFixedSteps() {
 void Engine::DispatchUiTouches() { UiEvents::Dispatch(*this, pressedButtons_); }
 
 void Engine::RunUpdates() {
-    ForEachLiveComponent([](Component& c) {
+    ForEachLive(&Scene::updates, [](Component& c) {
         if (c.lifecycle.started) c.Update();
     });
 }
@@ -319,7 +321,14 @@ std::vector<GameObject*> Engine::FindGameObjectsWithTag(const std::string& tag) 
     return out;
 }
 
-Camera* Engine::mainCamera() const { return FindObjectOfType<Camera>(); }
+// The first active object with a camera, as FindObjectOfType<Camera> would answer, from
+// the scenes' camera lists instead of a walk over every object.
+Camera* Engine::mainCamera() const {
+    for (auto& s : scenes_)
+        for (Camera* cam : s->cameras())
+            if (cam->gameObject().activeInHierarchy()) return cam;
+    return nullptr;
+}
 
 void Engine::BuildDrawList(DrawList& out) const { FrameComposer::Compose(*this, out); }
 

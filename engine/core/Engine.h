@@ -114,7 +114,7 @@ private:
     void FinishSceneLoad();
     void BuildScene(int index);
     void DestroyScene(std::unique_ptr<Scene> scene);
-    template <class Fn> void ForEachLiveComponent(Fn&& fn);
+    template <class Fn> void ForEachLive(CallbackList& (Scene::*list)(), Fn&& fn);
 
     Services services_;
     Time time_;

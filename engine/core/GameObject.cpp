@@ -12,16 +12,30 @@ GameObject::GameObject(Scene& scene, std::string n) : name(std::move(n)), scene_
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return !destroyed_;
+void GameObject::RefreshChain() {
+    const bool chain = active_ && (!parent_ || parent_->chainActive_);
+    if (chain == chainActive_) return;
+    chainActive_ = chain;
+    scene_.OnActivityChanged(*this);
+    for (GameObject* c : children_) c->RefreshChain();
+}
+
+void GameObject::MarkDestroyed() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    scene_.OnActivityChanged(*this);
+}
+
+void GameObject::SetActiveFlagOnly(bool on) {
+    active_ = on;
+    RefreshChain();
 }
 
 void GameObject::SetActive(bool on) {
     if (active_ == on) return;
     const bool wasActive = activeInHierarchy();
     active_ = on;
+    RefreshChain();
     if (scene_.building()) return;
     const bool isActive = activeInHierarchy();
     if (isActive && !wasActive) scene_.engine().ActivateHierarchy(*this);
@@ -37,6 +51,7 @@ void GameObject::SetParent(GameObject* parent) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    RefreshChain();
     if (scene_.building()) return;
     const bool isActive = activeInHierarchy();
     if (isActive && !wasActive) scene_.engine().ActivateHierarchy(*this);
@@ -52,11 +67,11 @@ GameObject* GameObject::FindChild(const std::string& childName) const {
 }
 
 void GameObject::AdoptComponent(std::unique_ptr<Component> c) {
-    c->AttachTo(this);
+    c->AttachTo(this, components_.size());
     Component& ref = *c;
     components_.push_back(std::move(c));
+    scene_.OnComponentAdded(ref);
     if (!scene_.building() && activeInHierarchy()) scene_.engine().ActivateHierarchy(*this);
-    (void)ref;
 }
 
 }  // namespace engine

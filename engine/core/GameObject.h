@@ -3,6 +3,10 @@
 //
 // SetActive(true) runs Awake (the first time) and OnEnable of the object's components,
 // and of the children that become active with it, before it returns.
+//
+// Active in the hierarchy means: the object's own flag and every ancestor's are on, and
+// the object is not destroyed. The answer is kept, not recomputed: SetActive, SetParent
+// and MarkDestroyed refresh it for the object and its subtree.
 #pragma once
 
 #include <memory>
@@ -17,6 +21,7 @@ namespace engine {
 
 class Component;
 class Scene;
+template <class T> constexpr unsigned OwnCallbacks();
 
 class GameObject {
 public:
@@ -33,7 +38,7 @@ public:
     Scene& scene() const { return scene_; }
 
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return chainActive_ && !destroyed_; }
     void SetActive(bool on);
     bool destroyed() const { return destroyed_; }
 
@@ -46,6 +51,7 @@ public:
     template <class T, class... Args> T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        c->callbacks = OwnCallbacks<T>();
         T& ref = *c;
         AdoptComponent(std::move(c));
         return ref;
@@ -63,22 +69,40 @@ public:
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        GetComponents(out);
         return out;
+    }
+    // The same into the caller's buffer (cleared first), so a per-frame caller allocates
+    // nothing once the buffer has grown.
+    template <class T> void GetComponents(std::vector<T*>& out) const {
+        out.clear();
+        ForEachComponent<T>([&](T& t) { out.push_back(&t); });
+    }
+    // Visits every component of class T in order, in place.
+    template <class T, class Fn> void ForEachComponent(Fn&& fn) const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) fn(*t);
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     // Engine bookkeeping.
     void AdoptComponent(std::unique_ptr<Component> c);
-    void MarkDestroyed() { destroyed_ = true; }
-    void SetActiveFlagOnly(bool on) { active_ = on; }
+    void MarkDestroyed();
+    void SetActiveFlagOnly(bool on);
+    // Position in its scene's object list (creation order).
+    size_t sceneIndex() const { return sceneIndex_; }
+    void SetSceneIndex(size_t index) { sceneIndex_ = index; }
 
 private:
+    // Recomputes the kept chain flag of this object and, where it changed, its subtree.
+    void RefreshChain();
+
     Scene& scene_;
     Transform transform_;
     bool active_ = true;
+    bool chainActive_ = true;  // own flag and every ancestor's flag on
     bool destroyed_ = false;
+    size_t sceneIndex_ = 0;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

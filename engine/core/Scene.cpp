@@ -1,7 +1,10 @@
 #include "engine/core/Scene.h"
 
+#include <algorithm>
+
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/gfx/Camera.h"
 
 namespace engine {
 
@@ -12,6 +15,7 @@ Scene::~Scene() = default;
 GameObject& Scene::CreateObject(const std::string& name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, name));
     GameObject& o = *objects_.back();
+    o.SetSceneIndex(objects_.size() - 1);
     if (parent) {
         // Attach without callbacks: a fresh object has no components yet.
         const bool wasBuilding = building_;
@@ -31,6 +35,32 @@ GameObject& Scene::Instantiate(const Template& fill, GameObject* parent, const s
     building_ = wasBuilding;
     if (!building_ && o.activeInHierarchy()) engine_.ActivateHierarchy(o);
     return o;
+}
+
+void Scene::OnComponentAdded(Component& c) {
+    if (c.callbacks & Component::kOwnUpdate) updates_.Insert(c);
+    if (c.callbacks & Component::kOwnFixedUpdate) fixedUpdates_.Insert(c);
+    if (auto* cam = dynamic_cast<Camera*>(&c)) {
+        auto before = [](const Camera* a, const Camera* b) {
+            const size_t ia = a->gameObject().sceneIndex(), ib = b->gameObject().sceneIndex();
+            return ia != ib ? ia < ib : a->index() < b->index();
+        };
+        cameras_.insert(std::upper_bound(cameras_.begin(), cameras_.end(), cam, before), cam);
+    }
+    AwaitStart(c);
+}
+
+void Scene::OnActivityChanged(GameObject& o) {
+    if (!o.activeInHierarchy()) return;
+    for (auto& c : o.components()) AwaitStart(*c);
+}
+
+void Scene::OnEnabledChanged(Component& c) { AwaitStart(c); }
+
+void Scene::AwaitStart(Component& c) {
+    if (c.lifecycle.started || c.lifecycle.awaitingStart || !c.isActiveAndEnabled()) return;
+    c.lifecycle.awaitingStart = true;
+    awaitingStart_.Insert(c);
 }
 
 void Scene::ActivateAll() {

@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CallbackList.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
 
+class Camera;
 class Engine;
 
 // A template: a function that fills a fresh object with its components, children and
@@ -38,7 +40,20 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     bool building() const { return building_; }
 
+    // The scene's per-frame lists: components due a Start (each joins when it first
+    // becomes active and enabled, and leaves once started), and every component whose
+    // class declares its own Update or FixedUpdate. The engine checks at each visit
+    // that the component is active and enabled.
+    CallbackList& awaitingStart() { return awaitingStart_; }
+    CallbackList& updates() { return updates_; }
+    CallbackList& fixedUpdates() { return fixedUpdates_; }
+    // Cameras in scene order (object, then position on it), active or not.
+    const std::vector<Camera*>& cameras() const { return cameras_; }
+
     // Engine bookkeeping.
+    void OnComponentAdded(Component& c);
+    void OnActivityChanged(GameObject& o);  // o's active-in-hierarchy answer changed
+    void OnEnabledChanged(Component& c);
     void SetBuilding(bool on) { building_ = on; }
     void ActivateAll();  // awaken and enable every active object, in scene order
     void DisableAll();   // OnDisable + OnDestroy of every object, before the scene goes
@@ -46,8 +61,12 @@ public:
 private:
     Engine& engine_;
     int buildIndex_;
+    void AwaitStart(Component& c);
+
     bool building_ = false;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    CallbackList awaitingStart_, updates_, fixedUpdates_;
+    std::vector<Camera*> cameras_;
 };
 
 }  // namespace engine

@@ -1,0 +1,108 @@
+// The engine keeps what it used to recompute every frame (active-in-hierarchy answers,
+// per-callback component lists, the main camera); these check that the kept answers
+// are the ones a fresh walk over the scene would give.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "EngineTestSupport.h"
+#include "engine/gfx/Camera.h"
+
+using namespace engine;
+using namespace enginetest;
+
+namespace {
+
+// Runs a hook in its Update, after recording it.
+class Hook : public Spy {
+public:
+    using Spy::Spy;
+    void Update() override {
+        Record("Update");
+        if (onUpdate) onUpdate();
+    }
+    std::function<void()> onUpdate;
+};
+
+// A component without its own Update: it never shows in the journal's updates.
+class Quiet : public Component {};
+
+}  // namespace
+
+TEST(KeptAnswers, ActiveInHierarchyFollowsOwnFlagsAncestorsAndReparenting) {
+    GameObject *root = nullptr, *mid = nullptr, *leaf = nullptr, *other = nullptr;
+    World w([&](Scene& s) {
+        root = &s.CreateObject("Root");
+        mid = &s.CreateObject("Mid", root);
+        leaf = &s.CreateObject("Leaf", mid);
+        other = &s.CreateObject("Other");
+        other->SetActive(false);  // while building: no callbacks, the answer still changes
+    });
+    auto state = [&] {
+        return std::string{root->activeInHierarchy() ? 'R' : '-', mid->activeInHierarchy() ? 'M' : '-',
+                           leaf->activeInHierarchy() ? 'L' : '-', other->activeInHierarchy() ? 'O' : '-'};
+    };
+    EXPECT_EQ(state(), "RML-");
+    root->SetActive(false);
+    EXPECT_EQ(state(), "----");
+    leaf->SetActive(false);
+    root->SetActive(true);
+    EXPECT_EQ(state(), "RM--");
+    leaf->SetActive(true);
+    mid->SetParent(other);  // under an inactive parent
+    EXPECT_EQ(state(), "R---");
+    other->SetActive(true);
+    EXPECT_EQ(state(), "RMLO");
+    mid->SetParent(nullptr);
+    other->SetActive(false);
+    EXPECT_EQ(state(), "RML-");
+}
+
+TEST(KeptAnswers, UpdatesRunInSceneOrderWhenComponentsJoinOlderObjectsOrWakeMidFrame) {
+    Journal j;
+    GameObject *a = nullptr, *b = nullptr, *c = nullptr;
+    Hook* first = nullptr;
+    World w([&](Scene& s) {
+        a = &s.CreateObject("A");
+        first = &a->AddComponent<Hook>(j, "A1");
+        a->AddComponent<Quiet>();
+        b = &s.CreateObject("B");
+        b->AddComponent<Hook>(j, "B1");
+        c = &s.CreateObject("C");
+        c->AddComponent<Hook>(j, "C1");
+    });
+    w.Frames(1);
+    a->AddComponent<Hook>(j, "A2");  // joins an old object: runs before B's
+    w.Frames(1);
+    j.clear();
+    // In the middle of a frame: C goes off before its turn, B (already past) and A go
+    // off and on again, which does not bring them round a second time.
+    first->onUpdate = [&] {
+        c->SetActive(false);
+        b->SetActive(false);
+        b->SetActive(true);
+    };
+    w.Frames(1);
+    EXPECT_EQ(j, (Journal{"A1.Update", "C1.OnDisable", "B1.OnDisable", "B1.OnEnable", "A2.Update", "B1.Update"}));
+    j.clear();
+    first->onUpdate = [&] { c->SetActive(true); };  // woken before its turn, started long ago
+    w.Frames(1);
+    EXPECT_EQ(j, (Journal{"A1.Update", "C1.OnEnable", "A2.Update", "B1.Update", "C1.Update"}));
+}
+
+TEST(KeptAnswers, TheMainCameraIsTheFirstActiveObjectWithACameraInSceneOrder) {
+    GameObject *near = nullptr, *far = nullptr;
+    Camera *nearCam = nullptr, *farCam = nullptr;
+    World w([&](Scene& s) {
+        s.CreateObject("Empty");
+        far = &s.CreateObject("Far");
+        near = &s.CreateObject("Near");
+        nearCam = &near->AddComponent<Camera>();
+    });
+    farCam = &far->AddComponent<Camera>();  // added later to the earlier object
+    EXPECT_EQ(w.engine.mainCamera(), farCam);
+    far->SetActive(false);
+    EXPECT_EQ(w.engine.mainCamera(), nearCam);
+    near->SetActive(false);
+    EXPECT_EQ(w.engine.mainCamera(), nullptr);
+}
