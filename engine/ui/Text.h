@@ -15,6 +15,12 @@ public:
     // Best fit: > 0 (and below fontSize) lets the drawn size shrink until the text fits the
     // rectangle, down to this; fontSize itself is not changed. 0 keeps fontSize always.
     int minFontSize = 0;
+    // A size the game's own texts prescribe: the label keeps it and never shrinks; its
+    // rectangle has to make room instead.
+    void FixFontSize(int size) {
+        fontSize = size;
+        minFontSize = 0;
+    }
     bool outline = false;
     Color outlineColor = Color::Black();
     TextAlign align = TextAlign::Center;

@@ -63,7 +63,7 @@ void TankCommon::TextChange(engine::Text* textUI, const std::string& kr, int32_t
     const std::string* texts[3] = {&kr, &jp, &en};
     const int32_t sizes[3] = {krSize, jpSize, enSize};
     textUI->text = *texts[index];
-    if (sizes[index] != 0) textUI->fontSize = sizes[index];
+    if (sizes[index] != 0) textUI->FixFontSize(sizes[index]);
 }
 
 // The loading indicator goes up first; the service that shows the video takes it down

@@ -11,5 +11,5 @@ void TextLangCheck::Start() {
     if (_string) _string->text = *texts[index];
     if (!_tuto) return;
     if (engine::GameObject* companion = dia[size_t(index)]) companion->SetActive(true);
-    if (_string) _string->fontSize = kTutoSizes[index];
+    if (_string) _string->FixFontSize(kTutoSizes[index]);
 }

@@ -1,5 +1,6 @@
 #include "game/scenes/GameSceneBoss.h"
 
+#include <array>
 #include <string>
 
 #include "game/boss/BossButtonControll.h"
@@ -19,17 +20,19 @@ using engine::Scene;
 namespace {
 
 constexpr float kPanelW = 540, kPanelH = 780;
-constexpr int kColumns = 2;
-constexpr float kEntryW = 256, kEntryH = 76, kGap = 6;
-constexpr float kPictureSize = 60, kSideW = 76;
+// Four pages of four entries, one entry a row: the quoted sizes (25 px for the name and
+// the state line in Japanese and English, 20 px for the quick-challenge caption, which
+// takes two lines in Japanese) need the whole width of the panel and a tall button.
+constexpr int kPerPage = 4, kPages = 4;
+constexpr float kEntryW = 510, kEntryH = 140, kGap = 10, kListTop = 70;
+constexpr float kPictureSize = 104, kInfoW = 200, kSideW = 184, kStateH = 40, kButtonH = 76;
 
-// One boss entry of the grid: picture at the left, the level-and-name line beside it, and
-// at the right the state line above the two (hidden) buttons, which share one place.
-ChallengeBtnControll& Entry(Scene& scene, GameObject* grid, int index) {
+// One boss entry: picture at the left, the level-and-name line beside it, and at the
+// right the state line above the two (hidden) buttons, which share one place.
+ChallengeBtnControll& Entry(Scene& scene, GameObject* page, int index) {
     const std::string k = std::to_string(index);
-    const float x = (index % kColumns - (kColumns - 1) / 2.f) * (kEntryW + kGap);
-    const float y = float(index / kColumns) * (kEntryH + kGap);
-    UiKit::Widget card = UiKit::Panel(scene, "BossEntry" + k, grid, {{0.5f, 0}, {x, y}, {kEntryW, kEntryH}, {0.5f, 0}},
+    const float y = kListTop + float(index % kPerPage) * (kEntryH + kGap);
+    UiKit::Widget card = UiKit::Panel(scene, "BossEntry" + k, page, {{0.5f, 0}, {0, y}, {kEntryW, kEntryH}, {0.5f, 0}},
                                       SceneArt::Ui(scene, "slot"), ScenePalette::Slot(), 4);
     GameObject* root = &card.root;
     auto& entry = root->AddComponent<ChallengeBtnControll>();
@@ -38,18 +41,18 @@ ChallengeBtnControll& Entry(Scene& scene, GameObject* grid, int index) {
     entry.bossImage = &UiKit::Image(scene, "BossEntry" + k + "Picture", root,
                                     {{0, 0.5f}, {8, 0}, {kPictureSize, kPictureSize}, {0, 0.5f}},
                                     SceneArt::Level(scene, "Target", size_t(index)), ScenePalette::MenuUnActiveIcon());
-    const float infoW = kEntryW - kPictureSize - kSideW - 24;
     entry.challengeInfo = &UiKit::Label(scene, "BossEntry" + k + "Info", root,
-                                        {{0, 0.5f}, {kPictureSize + 12, 0}, {infoW, kEntryH - 6}, {0, 0.5f}}, "???", 14,
-                                        ScenePalette::Text());
+                                        {{0, 0.5f}, {kPictureSize + 18, 0}, {kInfoW, kEntryH - 8}, {0, 0.5f}}, "???", 24,
+                                        ScenePalette::Text(), engine::TextAlign::Left);
     entry.stateInfo = &UiKit::Label(scene, "BossEntry" + k + "State", root,
-                                    {{1, 0}, {-6, 4}, {kSideW, kEntryH - 38}, {1, 0}}, "", 12, ScenePalette::Gold());
+                                    {{1, 0}, {-10, 8}, {kSideW, kStateH}, {1, 0}}, "", 24, ScenePalette::Gold());
     for (const char* kind : {"Challenge", "Ad"}) {
         const bool ad = std::string(kind) == "Ad";
         engine::Button& b = UiKit::ColourButton(scene, "BossEntry" + k + kind + "Button", root,
-                                              {{1, 1}, {-6, -6}, {kSideW, 28}, {1, 1}}, ad ? "purple" : "green", 2);
+                                                {{1, 1}, {-10, -10}, {kSideW, kButtonH}, {1, 1}}, ad ? "purple" : "green", 3);
         engine::Text& caption = UiKit::Label(scene, "BossEntry" + k + kind + "Text", &b.gameObject(),
-                                             {{0.5f, 0.5f}, {0, 0}, {kSideW, 28}}, ad ? "" : "GO!", 13, ScenePalette::Text());
+                                             {{0.5f, 0.5f}, {0, -2}, {kSideW - 12, kButtonH - 8}}, ad ? "" : "GO!",
+                                             ad ? 19 : 32, ScenePalette::Text());
         b.gameObject().SetActive(false);
         if (ad) {
             entry.adsButton = &b;
@@ -60,6 +63,22 @@ ChallengeBtnControll& Entry(Scene& scene, GameObject* grid, int index) {
         }
     }
     return entry;
+}
+
+// The page tabs over the list: each shows its page of four bosses and hides the others.
+void PageTabs(Scene& scene, GameObject* menu, const std::array<GameObject*, kPages>& pages) {
+    constexpr float kTabW = 118, kTabGap = 8;
+    for (int i = 0; i < kPages; ++i) {
+        const std::string name = "BossPage" + std::to_string(i + 1) + "Button";
+        const float x = (i - (kPages - 1) / 2.f) * (kTabW + kTabGap);
+        engine::Button& tab = UiKit::ColourButton(scene, name, menu, {{0.5f, 0}, {x, 0}, {kTabW, 56}, {0.5f, 0}}, "purple", 3);
+        const std::string range = std::to_string(i * kPerPage + 1) + "-" + std::to_string((i + 1) * kPerPage);
+        UiKit::Label(scene, name + "Text", &tab.gameObject(), {{0.5f, 0.5f}, {0, -2}, {kTabW - 10, 50}}, range, 26,
+                     ScenePalette::Text());
+        tab.AddListener([pages, i] {
+            for (int p = 0; p < kPages; ++p) pages[size_t(p)]->SetActive(p == i);
+        });
+    }
 }
 
 // The defeat panel: what happened and the way back to normal play.
@@ -117,8 +136,15 @@ void GameSceneBoss::BuildController(GameSceneRefs& refs) {
     caution.SetActive(false);
     boss._caution = &caution;
 
-    GameObject& menu = UiKit::Rect(scene, "BossMenu", panel, {{0.5f, 0}, {0, 100}, {kPanelW - 20, kPanelH - 120}, {0.5f, 0}});
-    for (int i = 0; i < kBosses; ++i) boss.btnControll.push_back(&Entry(scene, &menu, i));
+    GameObject& menu = UiKit::Rect(scene, "BossMenu", panel, {{0.5f, 0}, {0, 96}, {kPanelW - 20, kPanelH - 106}, {0.5f, 0}});
+    static_assert(kPerPage * kPages == kBosses);
+    std::array<GameObject*, kPages> pages{};
+    for (int i = 0; i < kPages; ++i)
+        pages[i] = &UiKit::Rect(scene, "BossPage" + std::to_string(i + 1), &menu,
+                                 {{0.5f, 0}, {0, 0}, {kPanelW - 20, kPanelH - 106}, {0.5f, 0}});
+    for (int i = 0; i < kBosses; ++i) boss.btnControll.push_back(&Entry(scene, pages[size_t(i / kPerPage)], i));
+    PageTabs(scene, &menu, pages);
+    for (int i = 1; i < kPages; ++i) pages[size_t(i)]->SetActive(false);
     menu.SetActive(false);
     boss._bossMenu = &menu;
 

@@ -28,13 +28,14 @@ CardControl& CardView(Scene& scene, const std::string& name, GameObject* parent,
     GameObject* root = &frame.root;
     auto& view = root->AddComponent<CardControl>();
     const float w = box.size.x;
-    view.cardImg = &UiKit::Image(scene, name + "Picture", root, {{0.5f, 0}, {0, 20}, {150, 150}, {0.5f, 0}},
+    view.cardImg = &UiKit::Image(scene, name + "Picture", root, {{0.5f, 0}, {0, 18}, {140, 140}, {0.5f, 0}},
                                  SceneArt::Level(scene, "Target", 0), engine::Color::White());
-    view.name = &UiKit::Label(scene, name + "Name", root, {{0.5f, 0}, {0, 180}, {w - 20, 40}, {0.5f, 0}}, "", 28,
+    // The name comes at 30 px in Japanese and English ("Lv.2 Blob King memory"): two lines.
+    view.name = &UiKit::Label(scene, name + "Name", root, {{0.5f, 0}, {0, 162}, {w - 20, 84}, {0.5f, 0}}, "", 28,
                               ScenePalette::Gold());
-    view.effect = &UiKit::Label(scene, name + "Effect", root, {{0.5f, 0}, {0, 226}, {w - 20, 36}, {0.5f, 0}}, "", 24,
+    view.effect = &UiKit::Label(scene, name + "Effect", root, {{0.5f, 0}, {0, 248}, {w - 20, 38}, {0.5f, 0}}, "", 24,
                                 ScenePalette::Text());
-    view.info = &UiKit::Label(scene, name + "Info", root, {{0.5f, 0}, {0, 268}, {w - 30, 70}, {0.5f, 0}}, "", 18,
+    view.info = &UiKit::Label(scene, name + "Info", root, {{0.5f, 0}, {0, 288}, {w - 30, 76}, {0.5f, 0}}, "", 18,
                               ScenePalette::TextSoft());
     root->SetActive(false);
     return view;
@@ -170,12 +171,12 @@ void GameSceneCards::BuildRewardAndCard(GameSceneRefs& refs) {
     GameObject* panel = &box.root;
     UiKit::LocalLabel(scene, "RewardTitle", panel, {{0.5f, 0}, {0, 14}, {460, 44}, {0.5f, 0}},
                       {"보스 격파!", "ボス撃破!", "Boss defeated!"}, 34, ScenePalette::Gold());
-    UiKit::LocalLabel(scene, "RewardHint", panel, {{0.5f, 0}, {0, 200}, {440, 80}, {0.5f, 0}},
-                      {"보스의 메모리 카드를\n뽑아 보세요!", "ボスのメモリーカードを\n引いてみよう!",
-                       "Draw the boss's\nmemory card!"},
+    // One line under the title, so the card won shows below it.
+    UiKit::LocalLabel(scene, "RewardHint", panel, {{0.5f, 0}, {0, 62}, {460, 40}, {0.5f, 0}},
+                      {"보스의 메모리 카드를 뽑아 보세요!", "ボスのメモリーカードを引こう!", "Draw the boss's memory card!"},
                       26, ScenePalette::TextSoft());
     auto& reward = rewardRoot->AddComponent<RewordControl>();
-    reward._cardUI = &CardView(scene, "RewardCard", panel, {{0.5f, 0}, {0, 64}, {320, 330}, {0.5f, 0}}).gameObject();
+    reward._cardUI = &CardView(scene, "RewardCard", panel, {{0.5f, 0}, {0, 110}, {340, 372}, {0.5f, 0}}).gameObject();
     reward._diaUI = &BuildConsolation(scene, reward, panel);
     BuildRewardButtons(scene, reward, panel);
     engine::Button& done = CaptionButton(scene, "RewardCloseButton", panel, {{0.5f, 1}, {0, -20}, {240, 64}, {0.5f, 1}},
@@ -190,7 +191,7 @@ void GameSceneCards::BuildRewardAndCard(GameSceneRefs& refs) {
     // The card view of the card list, over the list.
     GameObject* cardRoot = boss->_cardUI;
     UiKit::Blocker(scene, "CardPanelDim", cardRoot, ScenePalette::Dim());
-    CardControl& view = CardView(scene, "CardPanelView", cardRoot, {{0.5f, 0.5f}, {0, -40}, {360, 360}});
+    CardControl& view = CardView(scene, "CardPanelView", cardRoot, {{0.5f, 0.5f}, {0, -40}, {360, 372}});
     view.gameObject().SetActive(true);  // shown with the panel, which wakes the view
     engine::Button& close = CaptionButton(scene, "CardPanelCloseButton", cardRoot, {{0.5f, 0.5f}, {0, 190}, {220, 64}},
                                           "orange", {"닫기", "閉じる", "Close"}, 26);

@@ -110,7 +110,7 @@ void Slot(GameSceneRefs& refs, GameObject* page, int slot, float y) {
                                               26, ScenePalette::Text());
     engine::UIImage& coin = UiKit::Image(scene, n + "CostIcon", b, {{0, 1}, {24, -34}, {34, 34}},
                                          SceneArt::Ui(scene, "icon_coin"), engine::Color::White());
-    engine::Text& price = UiKit::Label(scene, n + "Price", b, {{0, 1}, {44, -34}, {98, 34}, {0, 0.5f}}, "", 22,
+    engine::Text& price = UiKit::Label(scene, n + "Price", b, {{0, 1}, {44, -34}, {100, 34}, {0, 0.5f}}, "", 22,
                                        ScenePalette::Coin(), engine::TextAlign::Left);
 
     // Rapid fire and fire support greet their first level; the gunship greets none.

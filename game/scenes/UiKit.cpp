@@ -34,6 +34,7 @@ engine::Text& UiKit::Label(Scene& scene, const std::string& name, GameObject* pa
     auto& label = Rect(scene, name, parent, box).AddComponent<engine::Text>();
     label.text = text;
     label.fontSize = fontSize;
+    label.minFontSize = kSmallestFontSize;
     label.color = color;
     label.align = align;
     label.raycastTarget = false;

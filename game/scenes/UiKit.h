@@ -25,6 +25,9 @@ public:
                                     const UiBox& box);
     static engine::UIImage& Image(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
                                   const UiBox& box, engine::SpritePtr sprite, engine::Color color);
+    // Labels shrink to fit their rectangles down to this size; one whose size the game's
+    // texts prescribe (Text::FixFontSize) keeps it instead.
+    static constexpr int kSmallestFontSize = 18;
     // A label with the game's dark outline.
     static engine::Text& Label(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
                                const UiBox& box, const std::string& text, int fontSize, engine::Color color,

@@ -25,10 +25,10 @@ struct LanguageCase {
 };
 
 // Scene sizes (kept where a language leaves the size unchanged): caution 24, entry
-// line 14, state line 12, quick-challenge caption 13.
+// line 24, state line 24, quick-challenge caption 19.
 const LanguageCase kLanguages[] = {
-    {"ko", "도전은 탱크 레벨 121부터 가능합니다. \n 현재 탱크레벨 57", 24, "도전가능", 12, "레벨3\n말랑이 대왕",
-     "레벨5\n클리어!", 14, "현재 준비된 광고가 없습니다.", 13},
+    {"ko", "도전은 탱크 레벨 121부터 가능합니다. \n 현재 탱크레벨 57", 24, "도전가능", 24, "레벨3\n말랑이 대왕",
+     "레벨5\n클리어!", 24, "현재 준비된 광고가 없습니다.", 19},
     {"ja", "「チャレンジ」はタンクレベル121から遊べます \n 現在タンクレベル 57", 25, "挑戦可能", 25,
      "LV.3\nプルプル大王", "LV.5\nクリア!", 25, "視聴できる広告がありません", 20},
     {"en", "'Challenge' can play on tank lv.121. \n Now tank lv.57", 24, "Can challenge", 25, "LV.3\nBlob King",
