@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -17,6 +18,16 @@ std::optional<T> Parse(std::string_view text) {
 }  // namespace
 
 std::optional<int64_t> DecimalText::ToInt64(std::string_view text) { return Parse<int64_t>(text); }
+
+std::optional<int64_t> DecimalText::ToInt64Saturating(std::string_view text, bool& beyond) {
+    int64_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, ec] = std::from_chars(text.data(), end, value);
+    beyond = ec == std::errc::result_out_of_range && stop == end;
+    if (beyond) return text.front() == '-' ? INT64_MIN : INT64_MAX;
+    if (ec != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
 
 std::optional<int32_t> DecimalText::ToInt32(std::string_view text) { return Parse<int32_t>(text); }
 

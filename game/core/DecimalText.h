@@ -11,6 +11,9 @@
 class DecimalText {
 public:
     static std::optional<int64_t> ToInt64(std::string_view text);
+    // Like ToInt64, but a well-formed integer beyond 64 bits is held at the nearest end of
+    // the range instead of yielding nothing; `beyond` says whether it was.
+    static std::optional<int64_t> ToInt64Saturating(std::string_view text, bool& beyond);
     static std::optional<int32_t> ToInt32(std::string_view text);
     static std::optional<uint64_t> ToUint64(std::string_view text);
     // A 32-bit real: "1.50", "-3", "4.".

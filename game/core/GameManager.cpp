@@ -80,8 +80,8 @@ void GameManager::Awake() {
         ResetData();
     }
     // The caps change only the fields; the store keeps its text until the next write.
-    _dia = std::min(LoadAmount("count_dia"), kMaxDia);
-    _coin = std::min(LoadAmount("count_coin"), kMaxCoin);
+    _dia = LoadAmount("count_dia", kMaxDia);
+    _coin = LoadAmount("count_coin", kMaxCoin);
     LoadLevels();
     SetLabel(_diaText, _dia);
     SetLabel(_coinText, _coin);
@@ -133,11 +133,17 @@ void GameManager::ResetData() {
     }
 }
 
-int64_t GameManager::LoadAmount(const std::string& key) {
+int64_t GameManager::LoadAmount(const std::string& key, int64_t cap) {
     const std::string text = engine().store().GetString(key);
-    std::optional<int64_t> value = DecimalText::ToInt64(text);
-    if (!value) engine::Log::Error(key + " holds \"" + text + "\", not a number; loaded as 0");
-    return value.value_or(0);
+    bool beyond = false;
+    std::optional<int64_t> value = DecimalText::ToInt64Saturating(text, beyond);
+    if (!value) {
+        engine::Log::Error(key + " holds \"" + text + "\", not a number; loaded as 0");
+        return 0;
+    }
+    const int64_t loaded = std::min(*value, cap);
+    if (beyond) engine::Log::Error(key + " holds \"" + text + "\", beyond 64 bits; loaded as " + std::to_string(loaded));
+    return loaded;
 }
 
 void GameManager::LoadLevels() {

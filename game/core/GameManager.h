@@ -126,7 +126,9 @@ public:
 
 private:
     void ResetData();
-    int64_t LoadAmount(const std::string& key);  // a stored amount; 0 (logged) when not a number
+    // A stored amount held at its cap; 0 (logged) when not a number, the nearest end of the
+    // 64-bit range (logged) when its digits go beyond it.
+    int64_t LoadAmount(const std::string& key, int64_t cap);
     void LoadLevels();
     void SetCoin(int64_t value);  // field, store, label
     void SetDia(int64_t value);

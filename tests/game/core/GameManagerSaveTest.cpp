@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -104,22 +105,27 @@ struct AmountCase {
     const char* key;
     const char* stored;
     int64_t loaded;
-    bool logsError;
+    const char* logged;  // the error line's ending after the stored text; "" = none
 };
 
 TEST(GameManagerSave, LoadsAmountsWithTheirCapsAndRejectsWhatIsNotANumber) {
     const AmountCase cases[] = {
-        {"count_dia", "12000", 9999, false},
-        {"count_dia", "9998", 9998, false},
-        {"count_coin", "1000000000", 999999999, false},
-        {"count_coin", "-5", -5, false},  // no lower limit at load
-        {"count_dia", "-5", -5, false},
-        {"count_coin", "abc", 0, true},
-        {"count_coin", "12x", 0, true},
-        {"count_dia", " 5", 0, true},
-        {"count_dia", "+5", 0, true},
-        {"count_coin", "", 0, true},
-        {"count_coin", "99999999999999999999", 0, true},  // beyond 64 bits
+        {"count_dia", "12000", 9999, ""},
+        {"count_dia", "9998", 9998, ""},
+        {"count_coin", "1000000000", 999999999, ""},
+        {"count_coin", "-5", -5, ""},  // no lower limit at load
+        {"count_dia", "-5", -5, ""},
+        {"count_coin", "abc", 0, ", not a number; loaded as 0"},
+        {"count_coin", "12x", 0, ", not a number; loaded as 0"},
+        {"count_dia", " 5", 0, ", not a number; loaded as 0"},
+        {"count_dia", "+5", 0, ", not a number; loaded as 0"},
+        {"count_coin", "", 0, ", not a number; loaded as 0"},
+        {"count_coin", "9223372036854775807", 999999999, ""},
+        // More digits than 64 bits hold: still a number above the cap.
+        {"count_coin", "99999999999999999999", 999999999, ", beyond 64 bits; loaded as 999999999"},
+        {"count_dia", "99999999999999999999", 9999, ", beyond 64 bits; loaded as 9999"},
+        {"count_coin", "-99999999999999999999", INT64_MIN, ", beyond 64 bits; loaded as -9223372036854775808"},
+        {"count_dia", "99999999999999999999x", 0, ", not a number; loaded as 0"},
     };
     for (const AmountCase& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = \"" + c.stored + "\"");
@@ -134,8 +140,12 @@ TEST(GameManagerSave, LoadsAmountsWithTheirCapsAndRejectsWhatIsNotANumber) {
         EXPECT_EQ(dia ? gm._dia : gm._coin, c.loaded);
         EXPECT_EQ((dia ? gm._diaText : gm._coinText)->text, std::to_string(c.loaded));
         EXPECT_EQ(world.store().GetString(c.key), c.stored);  // the cap changes only the field
-        const std::string error = "E " + std::string(c.key) + " holds \"" + c.stored + "\", not a number; loaded as 0";
-        EXPECT_EQ(world.Logged(error), c.logsError);
+        const std::string head = "E " + std::string(c.key) + " holds \"" + c.stored + "\"";
+        if (*c.logged) {
+            EXPECT_TRUE(world.Logged(head + c.logged));
+        } else {
+            EXPECT_FALSE(world.LoggedContaining(head));
+        }
     }
 }
 
