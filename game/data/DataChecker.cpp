@@ -173,7 +173,8 @@ public:
         for (int line : t_.csv.blankLines) Fault(line, {}, "blank line (the tables hold none)");
         for (const ColumnRule& rule : t_.layout->rules)
             if (t_.ColumnIndex(rule.column) < 0) Fault(0, rule.column, "the checker names a column the table lacks");
-        int expectedKey = t_.layout->firstKey;
+        // 64 bits: a key of 2147483647 makes the next expected key one past the 32-bit range.
+        int64_t expectedKey = t_.layout->firstKey;
         for (const engine::CsvRow* row : t_.data) {
             const size_t wanted = t_.layout->columns.size();
             if (row->cells.size() < wanted) {
@@ -192,7 +193,7 @@ private:
         faults_.push_back({t_.File(), line, std::string(column), std::move(rule)});
     }
 
-    void CheckKey(const engine::CsvRow& row, int& expected) {
+    void CheckKey(const engine::CsvRow& row, int64_t& expected) {
         const std::string_view column = t_.layout->columns[0];
         const std::string& cell = row.cells[0];
         std::optional<int32_t> key = ParseKey(cell);
@@ -209,7 +210,7 @@ private:
         } else {
             Fault(row.line, column, "key " + Quoted(cell) + " where " + std::to_string(expected) +
                                         " is expected (keys run on without gaps)");
-            expected = *key + 1;
+            expected = int64_t{*key} + 1;
         }
     }
 

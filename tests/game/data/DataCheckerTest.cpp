@@ -129,6 +129,12 @@ TEST_F(BrokenTables, KeysOutOfOrderOrDuplicated) {
     ExpectFault("HeliTable.csv", 6, "level", "key \"6\" where 5 is expected");
 }
 
+TEST_F(BrokenTables, KeyAtTheTopOf32BitsNamesTheNextKeyUnwrapped) {
+    SetCell("BossTable.csv", 3, 0, "2147483647");  // in place of 2
+    ExpectFault("BossTable.csv", 3, "index", "key \"2147483647\" where 2 is expected");
+    ExpectFault("BossTable.csv", 4, "index", "duplicate or out-of-order key \"3\" (expected 2147483648)");
+}
+
 TEST_F(BrokenTables, CellsThatDoNotConvert) {
     SetCell("TankTable.csv", 14, kTankPrice, "abc");
     SetCell("TankTable.csv", 15, 5, "1,5");                    // rof with a decimal comma
