@@ -300,16 +300,17 @@ void TankControll::Upgreade(const std::string& name) {
     if (!gm) return;
     if (name == "tank") {
         if (gm->_lvTank >= TankRows() || gm->_coin < _costUpgrade) return;
-        gm->DecreaseResourceVolue(GameManager::ResourceType::Coin, _costUpgrade);
+        // The level rises before the payment, whose shop refresh must see the new level.
         ++gm->_lvTank;
+        gm->DecreaseResourceVolue(GameManager::ResourceType::Coin, _costUpgrade);
         OpenFirstBossFrom(gm->_lvTank);
         if (ScreenSize* screen = ScreenSize::Instance()) screen->CamSizeCheck();
         engine().store().SetInt("lv_tank", gm->_lvTank);
         CheckLevel();
     } else {
         if (gm->_lvCri >= MaxCriticalLevel() || gm->_coin < _costUpgradeCri) return;
-        gm->DecreaseResourceVolue(GameManager::ResourceType::Coin, _costUpgradeCri);
         ++gm->_lvCri;
+        gm->DecreaseResourceVolue(GameManager::ResourceType::Coin, _costUpgradeCri);
         engine().store().SetInt("lv_critical", gm->_lvCri);
     }
     VolumeChange();

@@ -163,8 +163,8 @@ void TargetContorller::PlaceNumber(NewObjectPoolerScript* pool, float minX, floa
 void TargetContorller::Upgreade() {
     GameManager* gm = GameManager::Instance();
     if (!gm || gm->_lvDummy >= DummyRows() || gm->_coin < _price) return;
+    ++gm->_lvDummy;  // before the payment, whose shop refresh must see the new level
     gm->DecreaseResourceVolue(GameManager::ResourceType::Coin, _price);
-    ++gm->_lvDummy;
     engine().store().SetInt("lv_dummy", gm->_lvDummy);
     Auth();
 }

@@ -272,9 +272,10 @@ void SkillButtonScript::Upgreade() {
     SetUp();
     GameManager* gm = GameManager::Instance();
     if (!Timed() || !gm || _skillLv >= HighestLevel() || gm->_coin < _costUpgrade) return;
-    gm->DecreaseResourceVolue(GameManager::ResourceType::Coin, _costUpgrade);
+    // The level rises before the payment, whose shop refresh must see the new level.
     ++_skillLv;
     gm->*BindingOf(_skillType).level = _skillLv;
+    gm->DecreaseResourceVolue(GameManager::ResourceType::Coin, _costUpgrade);
     if (_skillType == SkillType::Gunship) {
         SaveLevel();
         if (HeliControll* heli = HeliControll::Instance()) heli->SetWeapon();

@@ -153,6 +153,46 @@ TEST_F(ShopTest, AchievementLinesOpenWhileTheirLevelIsBehindTheUpgrade) {
     EXPECT_EQ(gm().achievementCnt(), 2);
 }
 
+// The purchase of a line's last level closes its slot at once, in the real scene through
+// the shop's own buttons, with coins to spare (no coin change follows to refresh it).
+TEST(ShopPurchase, ThePurchaseThatReachesTheCapClosesItsSlotAtOnce) {
+    struct Case {
+        Slot slot;
+        const char* key;
+        int (*last)();  // the line's last level, from the scene's tables
+    };
+    const Case cases[] = {
+        {kTank, "lv_tank", [] { return int(TankTable::Instance()->NumRows()); }},
+        {kCri, "lv_critical", [] { return int(Cell(AchievementTable::Instance()->Find_level("0")->max_critical)); }},
+        {kDummy, "lv_dummy", [] { return int(DummyTable::Instance()->NumRows()); }},
+        {kRapid, "lv_rapid", [] { return int(SkillTable::Instance()->NumRows()); }},
+        {kDual, "lv_dual", [] { return int(SkillTable::Instance()->NumRows()); }},
+        {kHeli, "lv_heli", [] { return int(HeliTable::Instance()->NumRows()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        GameTestScene world;
+        world.LoadRealGameScene();  // the first run, for the tables
+        const int last = c.last();
+        world.store().SetInt(c.key, last - 1);
+        world.store().SetString("count_coin", std::to_string(GameManager::kMaxCoin));
+        world.LoadRealGameScene();
+        auto press = [&](const std::string& name) {
+            engine::GameObject* o = world.engine().Find(name);
+            ASSERT_TRUE(o) << name << " is not active";
+            EXPECT_TRUE(o->GetComponent<engine::Button>()->Press()) << name;
+        };
+        press("TitleTapButton");
+        press("ShopButton");
+        if (c.slot >= kRapid) press("ShopPage2Button");
+        press("ShopSlot" + std::to_string(c.slot) + "Button");
+        EXPECT_EQ(world.store().GetInt(c.key), last);
+        EXPECT_FALSE(world.gm().shopCondition()[size_t(c.slot)]);
+        EXPECT_FALSE(world.gm()._shopItemButtons[size_t(c.slot)]->interactable());
+        EXPECT_GT(world.gm()._coin, 0);
+    }
+}
+
 // A SkillTable shorter than the critical-hit limit: the missing row closes the slot and
 // is named in the log, instead of being read.
 TEST(ShopData, AMissingPriceRowClosesTheSlotAndIsLogged) {
