@@ -62,11 +62,13 @@ void BulletMove::Impact() {
     gameObject().SetActive(false);
 }
 
-// r in 0..99 against the chance in whole percent of the saved critical level: 0 never
-// crits, 100 always does.
+// r in 0..99 against the chance in whole percent of the critical level: 0 never crits,
+// 100 always does. The level is GameManager's, which loading brought into its range (the
+// store's key only where no GameManager exists).
 bool BulletMove::RollCritical() {
     const int r = engine().random().Range(0, 100);
-    const std::string level = std::to_string(engine().store().GetInt("lv_critical"));
+    const GameManager* gm = GameManager::InstanceIfAny();
+    const std::string level = std::to_string(gm ? gm->_lvCri : engine().store().GetInt("lv_critical"));
     const int32_t chance = TableCell::Int32(&SkillTable::Find_level, level, &SkillTableRow::value_critical).value_or(0);
     return r < chance;
 }

@@ -17,6 +17,7 @@
 #include "game/boss/BossButtonControll.h"
 #include "game/combat/TankControll.h"
 #include "game/core/DecimalText.h"
+#include "game/core/LevelRanges.h"
 #include "game/core/NewObjectPoolerScript.h"
 #include "game/core/SceneLoadRoutine.h"
 #include "game/data/AchievementTable.h"
@@ -148,21 +149,38 @@ int64_t GameManager::LoadAmount(const std::string& key, int64_t cap) {
 
 void GameManager::LoadLevels() {
     const engine::SettingsStore& store = engine().store();
-    _lvTank = store.GetInt("lv_tank");
-    _lvCri = store.GetInt("lv_critical");
-    _lvDummy = store.GetInt("lv_dummy");
-    _lvRapid = store.GetInt("lv_rapid");
-    _lvDual = store.GetInt("lv_dual");
-    _lvHeli = store.GetInt("lv_heli");
-    _lv_tank_achievement = store.GetInt("lv_tank_achievement");
-    _lv_cri_achievement = store.GetInt("lv_cri_achievement");
-    _lv_dummy_achievement = store.GetInt("lv_dummy_achievement");
-    _lv_rapid_achievement = store.GetInt("lv_rapid_achievement");
-    _lv_dual_achievement = store.GetInt("lv_dual_achievement");
-    _lv_heli_achievement = store.GetInt("lv_heli_achievement");
+    static constexpr std::pair<const char*, int32_t GameManager::*> kLevels[] = {
+        {"lv_tank", &GameManager::_lvTank},
+        {"lv_critical", &GameManager::_lvCri},
+        {"lv_dummy", &GameManager::_lvDummy},
+        {"lv_rapid", &GameManager::_lvRapid},
+        {"lv_dual", &GameManager::_lvDual},
+        {"lv_heli", &GameManager::_lvHeli},
+        {"lv_tank_achievement", &GameManager::_lv_tank_achievement},
+        {"lv_cri_achievement", &GameManager::_lv_cri_achievement},
+        {"lv_dummy_achievement", &GameManager::_lv_dummy_achievement},
+        {"lv_rapid_achievement", &GameManager::_lv_rapid_achievement},
+        {"lv_dual_achievement", &GameManager::_lv_dual_achievement},
+        {"lv_heli_achievement", &GameManager::_lv_heli_achievement},
+    };
+    const LevelRanges ranges = LevelRanges::FromScene();
+    for (const auto& [key, field] : kLevels) this->*field = LoadLevel(store, key, ranges);
     _adsexp = store.GetInt("adsexp");
     _adsLevel = store.GetInt("adslevel");
     _adsLevel2 = store.GetInt("adslevel2");
+}
+
+// Like the currency caps, the range changes only the field: the store keeps its value
+// until the next write of that key.
+int32_t GameManager::LoadLevel(const engine::SettingsStore& store, const char* key, const LevelRanges& ranges) {
+    const int32_t stored = store.GetInt(key);
+    const LevelRanges::Range* range = ranges.Find(key);
+    const int32_t level = range ? range->Clamp(stored) : stored;
+    if (level != stored)
+        engine::Log::Error(std::string(key) + " holds " + std::to_string(stored) + ", outside " +
+                           std::to_string(range->min) + ".." + std::to_string(range->max) + "; loaded as " +
+                           std::to_string(level));
+    return level;
 }
 
 void GameManager::SkillCheck() {

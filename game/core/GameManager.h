@@ -15,10 +15,12 @@
 namespace engine {
 class Button;
 class GameObject;
+class SettingsStore;
 class Text;
 class UIImage;
 }  // namespace engine
 
+class LevelRanges;
 class NewObjectPoolerScript;
 class SfxPlayer;
 
@@ -130,6 +132,7 @@ private:
     // 64-bit range (logged) when its digits go beyond it.
     int64_t LoadAmount(const std::string& key, int64_t cap);
     void LoadLevels();
+    static int32_t LoadLevel(const engine::SettingsStore& store, const char* key, const LevelRanges& ranges);
     void SetCoin(int64_t value);  // field, store, label
     void SetDia(int64_t value);
     void FloorDia();

@@ -138,7 +138,11 @@ protected:
         spawner->spawnPos = spawnPos;
     }
 
-    void SetLevel(int level) { world.store().SetInt("lv_dummy", level); }
+    // The level in the save and in play, as an upgrade leaves them.
+    void SetLevel(int level) {
+        world.store().SetInt("lv_dummy", level);
+        world.gm()._lvDummy = level;
+    }
 
     // Cards as (index, stored bossLv); `owned` lists the cards whose cardState is 1.
     void SetCards(const std::vector<std::pair<int, int>>& levels, const std::vector<int>& owned) {

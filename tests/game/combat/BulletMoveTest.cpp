@@ -82,6 +82,7 @@ TEST_F(ShotTest, AShellFliesToTheTargetHitsItPaysAndShowsTheNumberInThePoolOfIts
     for (const Case& c : cases) {
         SCOPED_TRACE("critical level " + std::to_string(c.criticalLevel) + " burst " + std::to_string(c.burst));
         r.store().SetInt("lv_critical", c.criticalLevel);
+        r.gm()._lvCri = c.criticalLevel;
         r.gm()._isBurstMode = c.burst;
         enemy._hp = 1000;
         const int64_t coins = r.gm()._coin;

@@ -151,6 +151,7 @@ TEST_F(FeedbackTest, APickupShowsWhatItsBoxPaidWithTheCardsAndLivesItsTime) {
     world.RunSeconds(0.15);
     EXPECT_FALSE(o.activeSelf());
     world.store().SetInt("lv_dummy", 2);
+    world.gm()._lvDummy = 2;
     o.SetActive(true);
     EXPECT_EQ(life->_text->text, "200");
 }

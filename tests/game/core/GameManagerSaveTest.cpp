@@ -12,8 +12,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
 #include "game/combat/TankControll.h"
+#include "game/combat/TargetContorller.h"
+#include "game/core/DecimalText.h"
 #include "game/core/GameManager.h"
+#include "game/data/DummyTable.h"
+#include "game/data/TankTable.h"
 #include "tests/game/GameTestScene.h"
 
 namespace {
@@ -147,6 +153,78 @@ TEST(GameManagerSave, LoadsAmountsWithTheirCapsAndRejectsWhatIsNotANumber) {
             EXPECT_FALSE(world.LoggedContaining(head));
         }
     }
+}
+
+// Stored levels outside their tables' ranges and what creation makes of them: brought
+// into the range in memory, one log line each, the store untouched.
+TEST(GameManagerSave, LoadsEveryLevelIntoItsRangeAndLogsEachClampedKey) {
+    struct LevelCase {
+        const char* key;
+        int32_t GameManager::*field;
+        int32_t stored;
+        int32_t loaded;  // = stored when inside the range
+    };
+    // Shipped tables: 250 tank, 200 invader, 50 skill and 15 gunship levels; limits 250,
+    // 50, 200, 50, 50, 15.
+    const LevelCase cases[] = {
+        {"lv_tank", &GameManager::_lvTank, 0, 1},
+        {"lv_tank", &GameManager::_lvTank, -5, 1},
+        {"lv_tank", &GameManager::_lvTank, 999, 250},
+        {"lv_tank", &GameManager::_lvTank, 250, 250},
+        {"lv_dummy", &GameManager::_lvDummy, 0, 1},
+        {"lv_dummy", &GameManager::_lvDummy, 999, 200},
+        {"lv_dummy", &GameManager::_lvDummy, 1, 1},
+        {"lv_critical", &GameManager::_lvCri, 51, 50},
+        {"lv_critical", &GameManager::_lvCri, INT32_MIN, 1},
+        {"lv_rapid", &GameManager::_lvRapid, 51, 50},
+        {"lv_rapid", &GameManager::_lvRapid, -1, 0},
+        {"lv_rapid", &GameManager::_lvRapid, 0, 0},
+        {"lv_dual", &GameManager::_lvDual, 99, 50},
+        {"lv_heli", &GameManager::_lvHeli, 16, 15},
+        {"lv_heli", &GameManager::_lvHeli, INT32_MAX, 15},
+        {"lv_tank_achievement", &GameManager::_lv_tank_achievement, 0, 1},
+        {"lv_tank_achievement", &GameManager::_lv_tank_achievement, 251, 250},
+        {"lv_cri_achievement", &GameManager::_lv_cri_achievement, 51, 50},
+        {"lv_dummy_achievement", &GameManager::_lv_dummy_achievement, 201, 200},
+        {"lv_rapid_achievement", &GameManager::_lv_rapid_achievement, -1, 0},
+        {"lv_dual_achievement", &GameManager::_lv_dual_achievement, 51, 50},
+        {"lv_heli_achievement", &GameManager::_lv_heli_achievement, 16, 15},
+        {"lv_heli_achievement", &GameManager::_lv_heli_achievement, 15, 15},
+    };
+    for (const LevelCase& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+        GameTestScene world;
+        world.store().SetInt("default_setup", 1);
+        world.store().SetInt(c.key, c.stored);
+        world.Load();
+        EXPECT_EQ(world.gm().*c.field, c.loaded);
+        EXPECT_EQ(world.store().GetInt(c.key), c.stored);  // in memory only
+        const std::string head = "E " + std::string(c.key) + " holds " + std::to_string(c.stored) + ", outside ";
+        int lines = 0;
+        for (const std::string& line : world.log()) lines += line.rfind(head, 0) == 0;
+        EXPECT_EQ(lines, c.loaded == c.stored ? 0 : 1);
+        if (c.loaded != c.stored) {
+            EXPECT_TRUE(world.LoggedContaining("; loaded as " + std::to_string(c.loaded)));
+        }
+    }
+}
+
+// A tank level of 0 in the save plays as level 1: a full magazine and a gun that fires.
+// An invader level of 0 plays as level 1: its hit points and boxes.
+TEST(GameManagerSave, OutOfRangeLevelsPlayAsTheLevelTheyWereBroughtTo) {
+    GameTestScene world;
+    world.store().SetInt("default_setup", 1);
+    world.store().SetInt("lv_tank", 0);
+    world.store().SetInt("lv_dummy", 999);
+    world.LoadRealGameScene();
+    world.engine().Find("TitleTapButton")->GetComponent<engine::Button>()->Press();
+    world.RunSeconds(5);
+    TankControll* tank = TankControll::Instance();
+    TargetContorller* target = world.engine().Find("Target")->GetComponent<TargetContorller>();
+    ASSERT_TRUE(tank && target);
+    EXPECT_EQ(tank->_baseBullet, DecimalText::ToInt32(TankTable::Instance()->Find_level("1")->bullet).value());
+    EXPECT_GT(target->damageDealt, 0);
+    EXPECT_EQ(target->_maxHpByLv, DecimalText::ToInt64(DummyTable::Instance()->Find_level("200")->maxhp).value());
 }
 
 TEST(GameManagerSave, NegativeDiamondsShowAsZeroFromTheFirstFrameWithoutBeingStored) {

@@ -163,7 +163,7 @@ protected:
         world.Frames(1);
     }
     void StartAt(const char* key, int level) {
-        world.store().SetInt("default_setup", 1);
+        world.Load();  // a first run writes every key; the test's level is then a restart's
         world.store().SetString("count_coin", "0");
         world.store().SetString("count_dia", "0");
         world.store().SetInt(key, level);

@@ -127,7 +127,7 @@ protected:
     // A restart on a save holding these levels; the entries write their labels as they wake.
     void Load(const std::string& language, const Levels& levels) {
         world.system().SetLanguage(language);
-        world.store().SetInt("default_setup", 1);
+        if (world.store().GetInt("default_setup") != 1) world.Load();  // a first run writes every key
         world.store().SetString("count_dia", "0");
         world.store().SetString("count_coin", "0");
         for (size_t i = 0; i < levels.size(); ++i) world.store().SetInt(kLevelKeys[i], levels[i]);
