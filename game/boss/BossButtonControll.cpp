@@ -87,7 +87,7 @@ void BossButtonControll::LoadRecords() {
     for (size_t j = 0; j < n; ++j) {
         const std::string key = "beforeTime" + std::to_string(j);
         const std::string text = store.GetString(key);
-        std::optional<int64_t> restEnd = text.empty() ? std::nullopt : BossTime::Decode(engine(), text);
+        std::optional<int64_t> restEnd = text.empty() ? std::nullopt : RestEnd(int32_t(j), now);
         if (!text.empty() && !restEnd)
             engine::Log::Error(key + " holds \"" + text + "\", not a time; taken as no rest pending");
         canChallenge[j] = !restEnd || now > *restEnd;
@@ -199,9 +199,8 @@ void BossButtonControll::RunRest(int32_t p) {
     }
     if (canChallenge[k]) return;
     // A waiting boss always has a stored time; one that cannot be read ends the rest.
-    const std::optional<int64_t> restEnd =
-        BossTime::Decode(engine(), engine().store().GetString("beforeTime" + std::to_string(p)));
     const int64_t now = BossTime::NowLocal(engine());
+    const std::optional<int64_t> restEnd = RestEnd(p, now);
     if (!restEnd || now >= *restEnd) {
         canChallenge[k] = true;
         BtnStateCheck();
@@ -211,6 +210,19 @@ void BossButtonControll::RunRest(int32_t p) {
     const int64_t seconds = engine::Saturating::Sub(*restEnd, now) / BossTime::kTicksPerSecond;
     const std::string m = TwoDigits(seconds / 60 % 60), s = TwoDigits(seconds % 60);
     TankCommon::TextChange(c->stateInfo, m + ":" + s + " 남음", 0, "残り " + m + ":" + s, 25, m + ":" + s + " Left", 25);
+}
+
+// A rest never ends more than five minutes after now: a stored end beyond that (the device
+// clock was moved back, or the save came from a device whose clock ran ahead) would rest
+// the boss for days behind a countdown that shows only minutes. It counts as five minutes
+// from now and is written back, so the rest then runs down from there.
+std::optional<int64_t> BossButtonControll::RestEnd(int32_t p, int64_t now) {
+    const std::string key = "beforeTime" + std::to_string(p);
+    std::optional<int64_t> restEnd = BossTime::Decode(engine(), engine().store().GetString(key));
+    const int64_t latest = now + BossTime::kRestTicks;
+    if (!restEnd || *restEnd <= latest) return restEnd;
+    engine().store().SetString(key, BossTime::Encode(engine(), latest));
+    return latest;
 }
 
 void BossButtonControll::RunBattleClock() {

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "game/core/Singleton.h"
@@ -92,6 +93,8 @@ private:
     void LoadRecords();
     void RefreshEntry(ChallengeBtnControll& c);
     void RunRest(int32_t p);
+    // The stored end of boss p's rest, held at five minutes from now; none when unreadable.
+    std::optional<int64_t> RestEnd(int32_t p, int64_t now);
     void RunBattleClock();
     void LoseBattle();
     // Hold or release the tank's fire and switch the gunship's weapons with it (only

@@ -162,8 +162,8 @@ TEST_F(BossBattleTest, ARestCountsDownAndEndsFiveMinutesLaterOnTheMovedWallClock
     const Step steps[] = {
         {0, "05:00 Left"},
         {0.3, "04:59 Left"},   // 4:59.7 left
-        {-120, "06:59 Left"},  // the clock moved back lengthens the rest
-        {419.6, "00:00 Left"},  // 0.1 s left
+        {-120, "05:00 Left"},  // the clock moved back: the rest still ends within five minutes
+        {299.9, "00:00 Left"},  // 0.1 s left
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.shown);
@@ -181,12 +181,47 @@ TEST_F(BossBattleTest, ARestCountsDownAndEndsFiveMinutesLaterOnTheMovedWallClock
     EXPECT_TRUE(Shown("BossEntry0ChallengeButton"));
     EXPECT_FALSE(Shown("BossEntry0AdButton"));
 
-    // Over an hour left: only the minutes component shows.
-    const int64_t end = world.system().NowLocalTicks() + (3600 + 2 * 60 + 3) * BossTime::kTicksPerSecond;
-    world.store().SetString("beforeTime0", BossTime::Encode(world.engine(), end));
-    boss->ChallengeStateChange(0);
-    world.Frames(1);
-    EXPECT_EQ(Text("BossEntry0State"), "02:03 Left");
+}
+
+// A stored end of rest more than five minutes ahead, found in play or at load, counts as
+// five minutes from now and is written back in the stored form; one within five minutes
+// is kept as stored.
+TEST_F(BossBattleTest, ARestNeverEndsLaterThanFiveMinutesFromNow) {
+    struct Case {
+        int64_t aheadSeconds;
+        const char* shown;
+        int64_t storedAhead;  // seconds from now in the store afterwards
+    };
+    const Case cases[] = {
+        {3 * 86400, "05:00 Left", 300},
+        {3600 + 2 * 60 + 3, "05:00 Left", 300},
+        {301, "05:00 Left", 300},
+        {300, "05:00 Left", 300},
+        {299, "04:59 Left", 299},
+    };
+    for (bool atLoad : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(atLoad ? "at load, " : "in play, ") + std::to_string(c.aheadSeconds) + " s ahead");
+            const int64_t now = world.system().NowLocalTicks();
+            world.store().SetString("beforeTime0",
+                                    BossTime::Encode(world.engine(), now + c.aheadSeconds * BossTime::kTicksPerSecond));
+            if (atLoad) {
+                world.LoadRealGameScene();
+                Press("TitleTapButton");
+                boss = BossButtonControll::Instance();
+                ReachFirstBoss();
+            } else {
+                boss->ChallengeStateChange(0);
+            }
+            EXPECT_FALSE(boss->canChallenge[0]);
+            ASSERT_TRUE(Press("BossButton"));
+            world.Frames(1);
+            EXPECT_EQ(Text("BossEntry0State"), c.shown);
+            EXPECT_EQ(BossTime::Decode(world.engine(), world.store().GetString("beforeTime0")),
+                      now + c.storedAhead * BossTime::kTicksPerSecond);
+            ASSERT_TRUE(Press("BossCloseButton"));
+        }
+    }
 }
 
 }  // namespace

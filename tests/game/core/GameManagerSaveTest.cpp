@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
+#include "game/boss/BossTime.h"
 #include "game/combat/TankControll.h"
 #include "game/combat/TargetContorller.h"
 #include "game/core/DecimalText.h"
@@ -247,7 +248,9 @@ TEST(GameManagerSave, DataResetRestoresFirstRunValuesButKeepsRestsAndCoupons) {
     world.store().SetInt("lv_tank", 50);
     world.store().SetInt("bossState3", 1);
     world.store().SetString("count_coin", "500");
-    world.store().SetString("beforeTime3", "-8584000000000000000");
+    const std::string restEnd =
+        BossTime::Encode(world.engine(), world.system().NowLocalTicks() + 60 * BossTime::kTicksPerSecond);
+    world.store().SetString("beforeTime3", restEnd);
     world.store().SetInt("cuponNum0", 1);
     world.options.configureGameManager = [](GameManager& gm) { gm.dataReset = true; };
     world.Load();
@@ -255,7 +258,7 @@ TEST(GameManagerSave, DataResetRestoresFirstRunValuesButKeepsRestsAndCoupons) {
     EXPECT_EQ(world.gm()._coin, 0);
     EXPECT_EQ(world.store().GetInt("lv_tank"), 1);
     EXPECT_EQ(world.store().GetInt("bossState3"), 0);
-    EXPECT_EQ(world.store().GetString("beforeTime3"), "-8584000000000000000");
+    EXPECT_EQ(world.store().GetString("beforeTime3"), restEnd);
     EXPECT_EQ(world.store().GetInt("cuponNum0"), 1);
     EXPECT_EQ(world.store().GetInt("default_setup"), 1);
 
