@@ -83,6 +83,8 @@ void TargetContorller::GetDamage(int32_t num) { TakeDamage(num, true); }
 void TargetContorller::HeliGetDamage(int32_t num) { TakeDamage(num, false); }
 
 void TargetContorller::TakeDamage(int32_t num, bool doubledCoins) {
+    _lastHitCounted = TakesHits();
+    if (!_lastHitCounted) return;
     if (_animation && _animation->currentStateName() == "Target_Destroy") return;
     _hp -= num;
     damageDealt += num;
@@ -96,6 +98,16 @@ void TargetContorller::TakeDamage(int32_t num, bool doubledCoins) {
     }
     if (_hpImage) FillBar(_hpImage->fillAmount - static_cast<float>(num) / static_cast<float>(_maxHpByLv));
     DeathCheck();
+}
+
+// Shells, rockets and gun hits still under way when a battle ends, won or lost, change
+// nothing on the boss: otherwise a shell landing after "time is up" wins the lost battle,
+// and a second hit after the fall runs the victory again. The boss answers hits only
+// while the battle clock runs (the victory stops it at once).
+bool TargetContorller::TakesHits() const {
+    if (!isBoss) return true;
+    const BossButtonControll* boss = BossButtonControll::InstanceIfAny();
+    return boss && boss->_inBattle;
 }
 
 void TargetContorller::FillBar(float fill) {
@@ -149,6 +161,7 @@ void TargetContorller::HeliShowDamage(NewObjectPoolerScript* pool, int32_t coin)
 
 // A full pool shows nothing; the hit has counted and paid already.
 void TargetContorller::PlaceNumber(NewObjectPoolerScript* pool, float minX, float maxX, int32_t shown) {
+    if (!_lastHitCounted) return;
     engine::GameObject* number = pool ? pool->GetPooledObject() : nullptr;
     if (!number) return;
     number->transform().SetPosition({engine().random().Range(minX, maxX), kNumberY, kNumberZ});

@@ -75,8 +75,12 @@ public:
 private:
     void VolumeChange();
     void TakeDamage(int32_t num, bool doubledCoins);
+    // False for the boss once its battle has ended, won or lost.
+    bool TakesHits() const;
     void PlaceNumber(NewObjectPoolerScript* pool, float minX, float maxX, int32_t shown);
     void DeathCheck();
+
+    bool _lastHitCounted = true;  // the number of a hit that changed nothing is not shown
     void BossDown();
     void Spawn();
     void FillBar(float fill);

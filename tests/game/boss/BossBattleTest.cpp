@@ -4,6 +4,7 @@
 // play; the rest that follows every fight ends on the wall clock five minutes later.
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
@@ -148,6 +149,42 @@ TEST_F(BossBattleTest, TheBossTargetsFallWinsAndOpensTheRewardPanelAfterOneAndAH
     EXPECT_FALSE(Shown("RewardPanel"));
     EXPECT_FALSE(tank->_holdFire);
     EXPECT_TRUE(GunArmed());
+}
+
+// Tank level 132 against boss 3 is a close race: the boss falls near the end of the clock,
+// so with some seeds a shell is still in flight when time is up. Over many seeded battles
+// lost on time, nothing after the defeat touches the boss, wins the battle or stores a
+// second ending.
+TEST_F(BossBattleTest, BattlesLostOnTimeAreNeverWonByShellsStillInFlight) {
+    int lost = 0, shellsInFlight = 0;
+    for (uint64_t seed = 1; seed <= 30; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        world.store().SetInt("lv_tank", 132);
+        world.store().SetString("beforeTime2", "");
+        SetUp();
+        boss->ChangeState(2);
+        world.engine().random().Seed(seed);
+        Challenge(2);
+        while (boss->_inBattle) world.Frames(1);
+        if (!Shown("FailedPanel")) continue;  // won in time
+        ++lost;
+        for (const char* shells : {"ShellPool", "ShellPool2"})
+            if (engine::GameObject* pool = Object(shells))
+                for (auto* copy : pool->GetComponent<NewObjectPoolerScript>()->pooledObjects)
+                    shellsInFlight += copy->activeSelf();
+        const int64_t hp = bossTarget->_hp;
+        const std::string restEnd = world.store().GetString("beforeTime2");
+        world.RunSeconds(3);
+        EXPECT_EQ(bossTarget->_hp, hp);
+        EXPECT_NE(bossTarget->_animation->currentStateName(), "Target_Destroy");
+        EXPECT_FALSE(Shown("RewardPanel"));
+        EXPECT_TRUE(Shown("FailedPanel"));
+        EXPECT_EQ(boss->bossState[3], 0);
+        EXPECT_EQ(world.store().GetInt("bossState3"), 0);
+        EXPECT_EQ(world.store().GetString("beforeTime2"), restEnd);
+    }
+    EXPECT_GE(lost, 10);
+    EXPECT_GT(shellsInFlight, 0) << "no battle had a shell in flight at its end";
 }
 
 // The rest runs on the wall clock (the null clock does not follow game time).

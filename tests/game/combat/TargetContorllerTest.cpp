@@ -163,6 +163,7 @@ TEST_F(TargetTest, ABossPaysNothingFallsReportsItsVictoryAndThenIgnoresHits) {
     EXPECT_EQ(enemy()._image->color, r.gm()._activeIcon);
     boss().SetBossHp(0);
     boss().gameObject().SetActive(true);
+    progress._inBattle = true;  // the battle's clock runs
     const int64_t coins = r.gm()._coin;
     boss().GetDamage(100);
     boss().ShowDamage(boss()._damageFX1, 100);
@@ -194,6 +195,7 @@ TEST_F(TargetTest, TheLastBossOpensNoFurtherBoss) {
     const int last = progress.NumBosses() - 1;
     boss().SetBossHp(last);
     boss().gameObject().SetActive(true);
+    progress._inBattle = true;
     boss().GetDamage(int(boss()._hp) + 5);
     EXPECT_EQ(progress._cardIndex, last);
     EXPECT_FALSE(progress.canChallenge[size_t(last)]);
