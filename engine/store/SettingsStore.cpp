@@ -119,7 +119,6 @@ Check CheckSchema(sqlite3* db, bool* tableReady) {
     if (!q.Next()) return Fail("cannot be read", q.code(), db);
     if (q.Int(0) != 0) return {Verdict::Damaged, "has the wrong schema: no prefs table"};
     if (sqlite3_db_readonly(db, "main") == 1) return {Verdict::ReadOnly, "is read-only"};
-    SqliteQuery::Run(db, kPageSize);
     const int rc = SqliteQuery::Run(db, kCreateTable);
     if (rc == SQLITE_OK) return {};
     Check made = Fail("cannot be written", rc, db);
@@ -140,6 +139,7 @@ Check OpenChecked(const std::string& path, int busyWaitMs, sqlite3** db, bool* t
         // connection takes its lock in exclusive mode from the first access on.
         sqlite3_busy_timeout(*db, busyWaitMs);
         SqliteQuery::Run(*db, "PRAGMA locking_mode=EXCLUSIVE");
+        SqliteQuery::Run(*db, kPageSize);  // only a new, empty file takes it; before any read
         check = CheckIntegrity(*db);
         if (check.verdict == Verdict::Ok) check = CheckSchema(*db, tableReady);
         if (check.verdict == Verdict::Ok && sqlite3_db_readonly(*db, "main") == 1)
@@ -246,7 +246,7 @@ std::string PrepareLocation(const std::string& path) {
 void Configure(sqlite3* db, const std::string& path) {
     SqliteQuery wal(db, "PRAGMA journal_mode=WAL");
     if (!wal.Next() || wal.Text(0) != "wal") Log::Error("Settings store: " + path + ": cannot switch to WAL: " + wal.error());
-    for (const char* pragma : {"PRAGMA synchronous=NORMAL", "PRAGMA journal_size_limit=1048576"}) {
+    for (const char* pragma : {"PRAGMA synchronous=NORMAL"}) {
         if (SqliteQuery::Run(db, pragma) != SQLITE_OK)
             Log::Error("Settings store: " + path + ": " + pragma + " failed: " + sqlite3_errmsg(db));
     }
@@ -531,12 +531,14 @@ int SettingsStore::Upsert(const Entry& e) {
 
 void SettingsStore::Idle() {
     Commit(false);
-    if (!db_ || walFrames_ < kCheckpointFrames || failing_) return;
+    if (!db_ || walFrames_ < kCheckpointFrames || failing_ || entries_.empty()) return;
     int logFrames = 0, done = 0;
-    if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &done) == SQLITE_OK) {
-        ++checkpoints_;
-        walFrames_ = 0;
-    }
+    if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &done) != SQLITE_OK) return;
+    ++checkpoints_;
+    walFrames_ = 0;
+    // The first write after a complete checkpoint starts the WAL over and fsyncs its new header:
+    // a key rewritten with its own value makes that happen here, not in the game's next write.
+    if (done == logFrames) Upsert(entries_.begin()->second);
 }
 
 std::string SettingsStore::Backup() {
