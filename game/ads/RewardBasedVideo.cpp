@@ -17,10 +17,14 @@ bool RewardBasedVideo::IsLoaded() const {
     return requested_ && !destroyed_ && network_.Loaded(fill_ && fill_());
 }
 
+// A second Show while the video plays would make the network end it as failed inside
+// Play, whose handlers may replace this object before Play returns: it is ignored.
 void RewardBasedVideo::Show() {
-    if (!IsLoaded()) return;
+    if (!IsLoaded() || shown_) return;
     shown_ = true;
-    network_.Play("first", [this](VideoEnding ending) { Ended(ending); });
+    network_.Play("first", [alive = std::weak_ptr<RewardBasedVideo*>(alive_)](VideoEnding ending) {
+        if (std::shared_ptr<RewardBasedVideo*> self = alive.lock()) (*self)->Ended(ending);
+    });
 }
 
 void RewardBasedVideo::Destroy() {
@@ -29,7 +33,7 @@ void RewardBasedVideo::Destroy() {
     OnAdFailedToLoad = nullptr;
     OnUserEarnedReward = nullptr;
     OnAdClosed = nullptr;
-    if (shown_) network_.End(VideoEnding::Failed);  // the callback must not outlive this object
+    if (shown_) network_.End(VideoEnding::Failed);  // a video on screen is taken down
 }
 
 void RewardBasedVideo::Poll() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,8 @@ public:
     };
 
     RewardBasedVideo(SimulatedAdNetwork& network, std::string unitId, std::function<bool()> fill);
+    RewardBasedVideo(const RewardBasedVideo&) = delete;
+    RewardBasedVideo& operator=(const RewardBasedVideo&) = delete;
 
     std::function<void()> OnAdLoaded;
     std::function<void(const std::optional<AdError>&)> OnAdFailedToLoad;
@@ -28,8 +31,8 @@ public:
     const std::string& unitId() const { return unitId_; }
     void LoadAd(const AdRequest& request);
     bool IsLoaded() const;
-    // Plays the loaded video; ignored when none is loaded. A video already on screen
-    // ends as failed first.
+    // Plays the loaded video; ignored when none is loaded or this object's video is
+    // already on screen. Another service's video on screen ends as failed first.
     void Show();
     // Stops any event from reaching the handlers; a video on screen is taken down.
     void Destroy();
@@ -38,6 +41,11 @@ public:
 
 private:
     void Ended(VideoEnding ending);
+    // The network keeps the ending callback of a shown video for as long as the video
+    // plays, which may be longer than this object lives (the manager replaces it while
+    // the video is on screen). The callback reaches this object only through a weak
+    // hold on alive_, which dies with it: no callback can outlive its object.
+    std::shared_ptr<RewardBasedVideo*> alive_ = std::make_shared<RewardBasedVideo*>(this);
     SimulatedAdNetwork& network_;
     std::string unitId_;
     std::function<bool()> fill_;

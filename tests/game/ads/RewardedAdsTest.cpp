@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -13,7 +14,9 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdsHelper.h"
 #include "game/ads/RewardAdManager.h"
+#include "game/ads/RewardBasedVideo.h"
 #include "game/ads/RewardPayout.h"
+#include "game/ads/SimulatedAdNetwork.h"
 #include "game/ads/VideoOverlay.h"
 #include "game/boss/BossButtonControll.h"
 #include "game/boss/RewordControl.h"
@@ -189,6 +192,46 @@ TEST_F(RewardedAdsTest, TheFirstServicePaysInItsNextFrameStepOnceAndReloads) {
     first->ShowRewardBasedVideoAd(RewardPayout::kDiamonds);
     EXPECT_FALSE(first->network().IsShowing());
     EXPECT_FALSE(loading->activeSelf());
+}
+
+// The first service's video pressed for twice while it plays, then closed: the second
+// press changes nothing, and the close reaches the video object that showed it (before,
+// the second press failed the video on screen, the manager replaced the object in its
+// next frame step while the network still held its callback, and the close wrote to
+// freed memory).
+TEST_F(RewardedAdsTest, ASecondPressWhileTheFirstServicesVideoPlaysChangesNothing) {
+    first->videoReady = true;
+    world.Frames(1);
+    first->ShowRewardBasedVideoAd(RewardPayout::kDiamonds);
+    const RewardBasedVideo* shown = first->rewardBasedVideo.get();
+    world.ClearLog();
+    first->ShowRewardBasedVideoAd(RewardPayout::kDiamonds);
+    world.Frames(1);
+    EXPECT_FALSE(world.LoggedContaining("HandleRewardBasedVideoFailedToLoad"));
+    EXPECT_EQ(first->rewardBasedVideo.get(), shown);
+    ASSERT_TRUE(first->network().IsShowing());
+    EXPECT_TRUE(loading->activeSelf());
+
+    const int64_t dia = world.gm()._dia;
+    first->network().End(VideoEnding::Closed);
+    world.Frames(1);
+    EXPECT_FALSE(loading->activeSelf());
+    EXPECT_EQ(world.gm()._dia, dia);
+    EXPECT_NE(first->rewardBasedVideo.get(), shown);  // reloaded after the close
+}
+
+// A video object replaced while its video is on screen hears nothing of its ending.
+TEST(RewardBasedVideoLife, NoCallbackOutlivesItsObject) {
+    SimulatedAdNetwork network;
+    int endings = 0;
+    auto video = std::make_unique<RewardBasedVideo>(network, "unit", [] { return true; });
+    video->OnAdClosed = [&endings] { ++endings; };
+    video->LoadAd({});
+    video->Show();
+    ASSERT_TRUE(network.IsShowing());
+    video.reset();  // freed without Destroy while the network holds the ending
+    EXPECT_TRUE(network.End(VideoEnding::Closed));
+    EXPECT_EQ(endings, 0);
 }
 
 TEST_F(RewardedAdsTest, TheSecondServiceLogsEachResultAndIgnoresRequestsWithoutAVideo) {
