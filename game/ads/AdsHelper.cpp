@@ -140,7 +140,7 @@ void AdsHelper::OfferNone() {
     SetActiveIf(_AdsButton4, false);
     SetUsable(_AdsButton2, false);
     SetActiveIf(_AdsMessage, true);
-    Caption(_AdsMessage2, "    현재 준비된 광고가 없습니다.", "   現在視聴できる広告がありません", "     No prepared ADS.");
+    Caption(_AdsMessage2, kNoVideoKr, kNoVideoJp, kNoVideoEn);
 }
 
 // The diamonds of the current second ad level; nothing changes when the row is missing.

@@ -39,6 +39,11 @@ public:
     int32_t _AdType = 0;                        // reward number of the video being shown
     int32_t rnd = 0;                            // last coin flip of CheckAd
     static constexpr std::string_view rewarded_video_id = "rewardedVideo";
+    // The no-video notice, leading spaces included: the offer's caption and the notice of
+    // a video request that finds no video.
+    static constexpr const char* kNoVideoKr = "    현재 준비된 광고가 없습니다.";
+    static constexpr const char* kNoVideoJp = "   現在視聴できる広告がありません";
+    static constexpr const char* kNoVideoEn = "     No prepared ADS.";
 
     // The simulated network's fill.
     bool videoReady = SimulatedAdNetwork::defaults.fill;

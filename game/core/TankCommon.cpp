@@ -10,6 +10,7 @@
 #include "engine/system/SystemServices.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsHelper.h"
+#include "game/ads/LoadingCover.h"
 #include "game/ads/RewardedVideoChoice.h"
 
 namespace {
@@ -69,8 +70,15 @@ void TankCommon::TextChange(engine::Text* textUI, const std::string& kr, int32_t
 // The loading indicator goes up first; the service that shows the video takes it down
 // when the video ends. With neither service ready it stays up: callers only offer a
 // video when one was ready at their last readiness test.
+// The readiness was read when the caller's panel opened; the video may be gone by the
+// press. Then nothing would take the cover down: it comes down at once, with the notice.
 void TankCommon::ShowAds(int32_t reward) {
-    if (AdsHelper* ads = AdsHelper::Instance())
-        if (ads->_loading) ads->_loading->SetActive(true);
-    RewardedVideoChoice::Show(reward);
+    AdsHelper* ads = AdsHelper::Instance();
+    engine::GameObject* cover = ads ? ads->_loading : nullptr;
+    if (cover) cover->SetActive(true);
+    if (RewardedVideoChoice::Show(reward) || !cover) return;
+    if (LoadingCover* lift = cover->GetComponent<LoadingCover>())
+        lift->NoVideo();
+    else
+        cover->SetActive(false);
 }

@@ -6,8 +6,10 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "game/ads/AdsHelper.h"
+#include "game/ads/LoadingCover.h"
 #include "game/ads/RewardAdManager.h"
 #include "game/ads/VideoOverlay.h"
+#include "game/combat/ObjDestroyer.h"
 #include "game/scenes/GameSceneRefs.h"
 #include "game/scenes/SceneArt.h"
 #include "game/scenes/ScenePalette.h"
@@ -19,6 +21,7 @@ using engine::Scene;
 namespace {
 
 constexpr engine::Vec2 kScreen{576, 1024};
+constexpr float kNoVideoNoticeSeconds = 2.5f;
 
 template <class T>
 T* ComponentOf(Scene& scene, const std::string& name) {
@@ -28,10 +31,25 @@ T* ComponentOf(Scene& scene, const std::string& name) {
     return nullptr;
 }
 
+// What a video request shows when neither service has a video: a notice that lets
+// touches through and goes after a few seconds.
+GameObject& BuildNoVideoNotice(Scene& scene) {
+    UiKit::Widget notice = UiKit::Panel(scene, "NoVideoNotice", nullptr, {{0.5f, 0.5f}, {0, -160}, {500, 80}},
+                                        SceneArt::Ui(scene, "panel"), ScenePalette::PanelHeader(), 4);
+    notice.body.raycastTarget = false;
+    UiKit::LocalLabel(scene, "NoVideoNoticeText", &notice.root, {{0.5f, 0.5f}, {0, 0}, {480, 60}},
+                      {AdsHelper::kNoVideoKr, AdsHelper::kNoVideoJp, AdsHelper::kNoVideoEn}, 24, ScenePalette::Gold());
+    auto& life = notice.root.AddComponent<ObjDestroyer>();
+    life._time = kNoVideoNoticeSeconds;
+    notice.root.SetActive(false);
+    return notice.root;
+}
+
 GameObject& BuildLoading(Scene& scene) {
     engine::UIImage& dim = UiKit::Blocker(scene, "AdLoading", nullptr, ScenePalette::Dim());
     UiKit::LocalLabel(scene, "AdLoadingText", &dim.gameObject(), {{0.5f, 0.5f}, {0, 0}, {400, 60}},
                       {"로딩 중...", "読み込み中...", "Loading..."}, 32, ScenePalette::Text());
+    dim.gameObject().AddComponent<LoadingCover>().noVideoNotice = &BuildNoVideoNotice(scene);
     dim.gameObject().SetActive(false);
     return dim.gameObject();
 }

@@ -302,10 +302,9 @@ TEST_F(RewardedAdsTest, ShowAdsRaisesTheIndicatorAndTheOverlayPlaysTheVideo) {
     overlay.panel = &panel;
     overlay.countdown = &panel.AddComponent<engine::Text>();
 
-    TankCommon::ShowAds(RewardPayout::kDoubleCoin);  // neither ready: the indicator only
-    EXPECT_TRUE(loading->activeSelf());
+    TankCommon::ShowAds(RewardPayout::kDoubleCoin);  // neither ready: the indicator comes down at once
+    EXPECT_FALSE(loading->activeSelf());
     EXPECT_FALSE(panel.activeSelf());
-    loading->SetActive(false);
 
     second->videoReady = true;
     TankCommon::ShowAds(RewardPayout::kDoubleCoin);
