@@ -7,11 +7,13 @@
 #include "engine/gfx/DrawList.h"
 #include "engine/ui/InputField.h"
 #include "game/ads/SimulatedAdNetwork.h"
+#include "game/art/IconPainter.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace {
 
 constexpr double kMinFrameSeconds = 1.0 / 120;  // frame cap when the display gives no vsync
+constexpr int kWindowIconSize = 64;  // the desktop scales it; the installed hicolor icons serve menus
 
 // A table fault keeps the game from starting: the window shows what is wrong, in the
 // same words as the log, until it is closed.
@@ -69,6 +71,7 @@ int WindowMode::Run(const AppOptions& o, const std::string& assetsDir) {
         std::cerr << "barrage: " << error << "\n";
         return 1;
     }
+    p->window().SetIcon(IconPainter::Paint(kWindowIconSize));
     std::vector<std::string> faults;
     bool secondCopy = false;
     const std::string save = SavePath(o);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/gfx/Camera.h"
+#include "platform/sdl/SdlBitmapSurface.h"
 
 namespace platform {
 
@@ -30,6 +31,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(bool offscreen, bool fullscreen, co
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     const bool ok = offscreen ? w->OpenOffscreen(error) : w->OpenWindow(fullscreen, title, error);
     return ok ? std::move(w) : nullptr;
+}
+
+void SdlWindow::SetIcon(const engine::Bitmap& icon) {
+    if (!window_ || icon.width <= 0 || icon.height <= 0) return;
+    const SdlBitmapSurface surface(icon);
+    if (surface.get()) SDL_SetWindowIcon(window_, surface.get());
 }
 
 bool SdlWindow::OpenOffscreen(std::string* error) {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/gfx/Bitmap.h"
+
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Window;
@@ -25,6 +27,9 @@ public:
     SDL_Window* window() const { return window_; }  // nullptr offscreen
     SDL_Renderer* renderer() const { return renderer_; }
     bool offscreen() const { return window_ == nullptr; }
+    // The picture the desktop shows for the window (title bar, task switcher); SDL keeps
+    // a copy. Does nothing offscreen or for an empty bitmap.
+    void SetIcon(const engine::Bitmap& icon);
 
     // Window scale for a display's usable area: the screen fills about 90% of the
     // height (or width), rounded down to a step of 1/2 from 1 up and 1/8 below, never
