@@ -13,6 +13,7 @@
 #include "game/combat/DamageControll.h"
 #include "game/combat/ExplosionControll.h"
 #include "game/combat/ObjDestroyer.h"
+#include "game/combat/SmokeMove.h"
 #include "game/combat/TankControll.h"
 #include "game/combat/TargetContorller.h"
 #include "game/core/NewObjectPoolerScript.h"
@@ -67,14 +68,12 @@ engine::Template Shell(engine::SpritePtr sprite, float speed) {
     };
 }
 
-// Muzzle smoke drifts slowly along the shot (a shell's motion, far too slow and too
-// short-lived to reach the target's line) and puts itself away.
+// Muzzle smoke drifts slowly along the shot and puts itself away; it has no target.
 engine::Template Smoke(engine::SpritePtr sprite) {
     return [sprite](GameObject& o) {
-        o.AddComponent<BulletMove>()._moveSpeed = 0.8f;
-        auto& life = o.AddComponent<ObjDestroyer>();
-        life._objType = ObjDestroyer::ObjType::None;
-        life._time = 0.4f;
+        auto& puff = o.AddComponent<SmokeMove>();
+        puff._moveSpeed = 0.8f;
+        puff._life = 0.4f;
         Visual(o, "SmokePuff", sprite, 5, 0.12f, SceneAnims::Smoke());
         o.SetActive(false);
     };
