@@ -6,7 +6,7 @@
 #include <string>
 
 struct AppOptions {
-    enum class Mode { Play, Run, CheckData, Sim };
+    enum class Mode { Play, Run, CheckData, Sim, SaveExport, SaveImport };
     Mode mode = Mode::Play;
     std::string savePath;              // empty: the default for the mode
     std::string language;              // empty: the system's
@@ -21,4 +21,5 @@ struct AppOptions {
     std::string simOut;                // sim: folder for progress.csv, events.csv, summary.md, progress.svg
     int simRuns = 1;                   // sim: runs, with seeds seed, seed + 1, ...
     int simJobs = 1;                   // sim: runs at a time
+    std::string saveFile;              // save export / import: the JSON file
 };

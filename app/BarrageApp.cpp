@@ -9,6 +9,7 @@
 
 #include "app/AssetLocator.h"
 #include "app/GameRuntime.h"
+#include "app/SaveCommand.h"
 #include "app/ScriptRunner.h"
 #include "app/SimMode.h"
 #include "app/WindowMode.h"
@@ -73,6 +74,12 @@ int BarrageApp::Main(int argc, char** argv) {
     sim->add_option("--out", o.simOut, "Folder for progress.csv, events.csv, summary.md and progress.svg")->required();
     sim->add_option("--runs", o.simRuns, "Runs, with seeds S, S+1, ... (--seed S, default 1)")->check(CLI::Range(1, 100000));
     sim->add_option("--jobs", o.simJobs, "Runs at a time, each in a process of its own")->check(CLI::Range(1, 256));
+    auto* saveCmd = app.add_subcommand("save", "Copy the save to a JSON file and back");
+    saveCmd->require_subcommand(1);
+    auto* exportCmd = saveCmd->add_subcommand("export", "Write every key of the save, with its kind and value, to FILE");
+    exportCmd->add_option("file", o.saveFile, "JSON file to write")->required();
+    auto* importCmd = saveCmd->add_subcommand("import", "Check FILE and, when all of it is sound, make it the save");
+    importCmd->add_option("file", o.saveFile, "JSON file written by save export")->required();
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -81,16 +88,20 @@ int BarrageApp::Main(int argc, char** argv) {
     if (run->parsed()) o.mode = AppOptions::Mode::Run;
     if (check->parsed()) o.mode = AppOptions::Mode::CheckData;
     if (sim->parsed()) o.mode = AppOptions::Mode::Sim;
+    if (exportCmd->parsed()) o.mode = AppOptions::Mode::SaveExport;
+    if (importCmd->parsed()) o.mode = AppOptions::Mode::SaveImport;
     DropUnknownLanguage(o.language);
     if (o.mode != AppOptions::Mode::CheckData && !CheckSavePath(save->count() > 0, o)) return 1;
 
     const std::string assets = AssetLocator::Find(o.assetsDir, AssetLocator::ExecutableDir(argc > 0 ? argv[0] : ""));
     if (o.mode == AppOptions::Mode::CheckData) return CheckData(o, assets);
+    if (o.mode == AppOptions::Mode::SaveExport) return SaveCommand::Export(o);
     if (assets.empty()) {
         std::cerr << "barrage: cannot find the game's assets folder (tables/); use --assets DIR\n";
         return 1;
     }
     if (o.mode == AppOptions::Mode::Run) return RunScript(o, assets);
+    if (o.mode == AppOptions::Mode::SaveImport) return SaveCommand::Import(o, assets);
     if (o.mode == AppOptions::Mode::Sim) return SimMode::Run(o, assets);
     if (!o.seed) o.seed = std::random_device{}();
     return WindowMode::Run(o, assets);

@@ -2,6 +2,7 @@
 //   barrage [--save PATH] [--lang ko|ja|en] [--seed N] [--fullscreen]   play in a window
 //   barrage run SCRIPT|-  [--screenshots]                               headless script driver
 //   barrage check-data [DIR]                                            validate the tables
+//   barrage save export FILE | save import FILE  [--save PATH]           the save as JSON and back
 // Options may stand before or after a mode's arguments.
 #pragma once
 

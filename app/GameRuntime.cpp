@@ -27,21 +27,8 @@ Tri KeepCopyBeforeReset(engine::SettingsStore& store) {
 
 std::unique_ptr<GameRuntime> GameRuntime::Create(const Config& config, std::vector<std::string>* faults,
                                                  bool* secondCopy) {
-    const std::string tableDir = config.assetsDir + "/tables";
-    std::vector<std::string> found;
-    for (const auto& f : DataChecker::CheckFolder(tableDir)) found.push_back(DataChecker::Format(f));
-    if (!found.empty()) {
-        for (const auto& line : found) engine::Log::Error(line);
-        if (faults) *faults = std::move(found);
-        return nullptr;
-    }
-
     std::unique_ptr<GameRuntime> rt(new GameRuntime());
-    for (const char* name : kTables) {
-        engine::TextAsset asset;
-        engine::ReadTextAsset(tableDir + "/" + name + ".csv", asset);  // the check above read it already
-        rt->assets_.tables[name] = std::move(asset);
-    }
+    if (!ReadTables(config.assetsDir + "/tables", rt->assets_.tables, faults)) return nullptr;
     engine::SettingsStore::OpenReport report;
     engine::SettingsStore::Options options;
     options.backups = config.backups;
@@ -61,6 +48,23 @@ std::unique_ptr<GameRuntime> GameRuntime::Create(const Config& config, std::vect
     rt->engine_->random().Seed(config.seed);
     SceneRegistry::RegisterScenes(*rt->engine_, rt->assets_);
     return rt;
+}
+
+bool GameRuntime::ReadTables(const std::string& tableDir, std::map<std::string, engine::TextAsset>& tables,
+                             std::vector<std::string>* faults) {
+    std::vector<std::string> found;
+    for (const auto& f : DataChecker::CheckFolder(tableDir)) found.push_back(DataChecker::Format(f));
+    if (!found.empty()) {
+        for (const auto& line : found) engine::Log::Error(line);
+        if (faults) *faults = std::move(found);
+        return false;
+    }
+    for (const char* name : kTables) {
+        engine::TextAsset asset;
+        engine::ReadTextAsset(tableDir + "/" + name + ".csv", asset);  // the check above read it already
+        tables[name] = std::move(asset);
+    }
+    return true;
 }
 
 void GameRuntime::Start() { engine_->LoadSceneNow(0); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,11 @@ public:
     // puts the player's message (in the system's language) in faults.
     static std::unique_ptr<GameRuntime> Create(const Config& config, std::vector<std::string>* faults,
                                                bool* secondCopy = nullptr);
+
+    // Checks the eight tables of tableDir and reads their texts into tables (keyed by class
+    // name); false with one line per fault in faults when any table is broken.
+    static bool ReadTables(const std::string& tableDir, std::map<std::string, engine::TextAsset>& tables,
+                           std::vector<std::string>* faults);
 
     engine::Engine& engine() { return *engine_; }
     engine::SettingsStore& store() { return *store_; }

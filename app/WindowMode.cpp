@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/GameRuntime.h"
+#include "app/SavePath.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/ui/InputField.h"
@@ -40,16 +41,6 @@ void ShowFaults(platform::SdlPlatform& p, const std::string& headline, const std
     }
 }
 
-std::string SavePath(const AppOptions& o) {
-    if (!o.savePath.empty()) return o.savePath;
-    const std::string dir = platform::SdlPlatform::PrefPath();
-    if (dir.empty()) {
-        engine::Log::Error("No folder for the save was found; progress is kept in memory only");
-        return ":memory:";
-    }
-    return dir + "save.db";
-}
-
 // Keyboard text goes to the focused input field (the coupon field); Enter ends the entry.
 void RouteTyping(engine::Engine& engine, const platform::FrameInput& in) {
     engine::InputField* field = engine::InputField::Focused(engine);
@@ -74,7 +65,7 @@ int WindowMode::Run(const AppOptions& o, const std::string& assetsDir) {
     p->window().SetIcon(IconPainter::Paint(kWindowIconSize));
     std::vector<std::string> faults;
     bool secondCopy = false;
-    const std::string save = SavePath(o);
+    const std::string save = SavePath::For(o);
     auto rt = GameRuntime::Create({assetsDir, save, o.seed.value_or(1), &p->system(), &p->audio(), save != ":memory:"},
                                   &faults, &secondCopy);
     if (!rt) {

@@ -81,11 +81,6 @@ engine::Text& SwitchRow(Scene& scene, GameObject* panel, const std::string& name
                         ScenePalette::Text());
 }
 
-// Public promo codes, 100 diamonds each; typed input is upper-cased, so codes are upper case.
-const std::vector<std::string>& CouponCodes() {
-    static const std::vector<std::string> codes{"BARRAGE100", "TANKLAUNCH", "INVADERS2024"};
-    return codes;
-}
 
 // The coupon entry under the switches (Korean systems only: CuponChecker switches the
 // panel off elsewhere, so its texts are Korean). A click on the field focuses it for
@@ -109,7 +104,7 @@ void CouponPanel(Scene& scene, GameObject* panel) {
                                          CuponChecker::kPrompt, 22, ScenePalette::TextSoft());
 
     auto& checker = root.AddComponent<CuponChecker>();
-    checker.cuponNum = CouponCodes();
+    checker.cuponNum = GameSceneMenus::CouponCodes();
     checker.input = &field;
     checker.messageText = &message;
     root.AddComponent<InputFieldControl>();
@@ -144,4 +139,10 @@ void GameSceneMenus::BuildSettings(GameSceneRefs& refs) {
         effects->AddListener([player] { player->SoundCotroll(); });
     }
     if (refs.settingsButton) MenuPopup::BindOpen(*refs.settingsButton, popup.root, refs.gm);
+}
+
+// Public promo codes, 100 diamonds each; typed input is upper-cased, so codes are upper case.
+const std::vector<std::string>& GameSceneMenus::CouponCodes() {
+    static const std::vector<std::string> codes{"BARRAGE100", "TANKLAUNCH", "INVADERS2024"};
+    return codes;
 }
