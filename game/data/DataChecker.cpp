@@ -21,9 +21,15 @@
 namespace {
 
 constexpr int64_t kCoinCap = 999999999;
+constexpr int64_t kDiaCap = 9999;
 constexpr int64_t kMaxPower = std::numeric_limits<int32_t>::max() / 4;  // the shell's 4 x power product
+constexpr int64_t kMaxMagazine = 1000;  // shells or gun shots a magazine, before cards
+constexpr int64_t kMaxCardShells = 100;  // extra shells or shots a magazine card adds
+constexpr int64_t kMaxBoxes = 100;       // boxes of one fall
+constexpr int64_t kMaxSkillSeconds = 3600;
 constexpr int64_t kNoMin = std::numeric_limits<int64_t>::min();
 constexpr int64_t kNoMax = std::numeric_limits<int64_t>::max();
+constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // How the game reads a column; a column read several ways must convert every way.
 enum Read : unsigned {
@@ -46,6 +52,20 @@ struct ColumnRule {
     int64_t max = kNoMax;
     std::string_view why = {};  // the reason of the range, said in the fault
     Rows rows = Rows::All;
+    // For real columns: greater than `above`, at least `atLeast`, at most `realMax`.
+    double above = -kInf;
+    double atLeast = -kInf;
+    double realMax = kInf;
+};
+
+// Row by row, a column that must not fall below the one before it (CardTable level_1 ..
+// level_5), or one that must be above 0 wherever another is (a rocket carried needs a
+// reload).
+struct RowRule {
+    enum Kind { NotBelow, AboveZeroWhere } kind;
+    std::string_view column;
+    std::string_view other;  // the column before, or the one that carries it
+    std::string_view why;
 };
 
 struct TableLayout {
@@ -53,14 +73,42 @@ struct TableLayout {
     std::vector<std::string_view> columns;
     int firstKey = 1;
     std::vector<ColumnRule> rules;  // columns not named here are text
+    std::vector<RowRule> rowRules = {};
 };
 
 ColumnRule Price(std::string_view column) { return {column, kLong, 0, kCoinCap, "the coin cap"}; }
 ColumnRule HitPoints(std::string_view column) {
     return {column, kLong, 1, kNoMax, "the hit-point bar divides by it"};
 }
-ColumnRule Reward(std::string_view column) { return {column, kLong, kNoMin, kNoMax, {}, Rows::RewardRows}; }
+ColumnRule Reward(std::string_view column) {
+    return {column, kLong, 0, kDiaCap, "diamonds paid, within the diamond cap", Rows::RewardRows};
+}
 ColumnRule Limit(std::string_view column) { return {column, kInt, 0, kNoMax, "a level limit", Rows::LimitRow}; }
+ColumnRule Magazine(std::string_view column) {
+    return {column, kInt, 1, kMaxMagazine, "a magazine: empty, the gun reloads for ever; the scene makes a shell and an icon per shot"};
+}
+ColumnRule Power(std::string_view column) { return {column, kInt, 0, kMaxPower, "4 x power must fit a 32-bit integer"}; }
+ColumnRule Seconds(std::string_view column) {
+    return {column, kReal, kNoMin, kNoMax, "a time: at 0 or below its clock completes every frame", Rows::All, 0};
+}
+ColumnRule Reload(std::string_view column) {
+    return {column, kReal, kNoMin, kNoMax, "a reload time, not negative", Rows::All, -kInf, 0};
+}
+// Extra shells (whole) or a percentage (real), by card.
+ColumnRule CardValue(std::string_view column) {
+    return {column, kCardValue, 0, kMaxCardShells,
+            "a card bonus: extra shells 0..100, a percentage 0..1000", Rows::All, -kInf, 0, 1000};
+}
+ColumnRule Diamonds(std::string_view column, std::string_view why) { return {column, kLong, 0, kDiaCap, why}; }
+ColumnRule SkillSeconds(std::string_view column) {
+    return {column, kInt, 1, kMaxSkillSeconds, "seconds a skill runs: at least 1, at most an hour"};
+}
+RowRule Rising(std::string_view column, std::string_view before) {
+    return {RowRule::NotBelow, column, before, "a card's bonus rises with its level; the magazine display is sized for level 5"};
+}
+RowRule ReloadWhere(std::string_view reload, std::string_view power) {
+    return {RowRule::AboveZeroWhere, reload, power, "a rocket carried (power above 0) needs a reload above 0"};
+}
 
 const std::vector<TableLayout>& Layouts() {
     static const std::vector<TableLayout> layouts = {
@@ -69,30 +117,36 @@ const std::vector<TableLayout>& Layouts() {
           Reward("reward_backuptankLv"), Reward("reward_rapidLv"), Reward("reward_heliLv"), Limit("max_tanklv"),
           Limit("max_critical"), Limit("max_target"), Limit("max_backuptank"), Limit("max_rapid"),
           Limit("max_hli")}},
-        {"AdLevelTable", AdLevelTable::ColumnNames(), 1, {{"level", kKey}, {"recv_dia", kLong | kULong}}},
+        {"AdLevelTable", AdLevelTable::ColumnNames(), 1,
+         {{"level", kKey}, {"recv_dia", kLong | kULong, 0, kDiaCap, "diamonds paid, within the diamond cap"}}},
         {"BossTable", BossTable::ColumnNames(), 1,
          {{"index", kKey}, HitPoints("hp_level1"), HitPoints("hp_level2"), HitPoints("hp_level3"),
           HitPoints("hp_level4"), HitPoints("hp_level5")}},
         {"CardTable", CardTable::ColumnNames(), 1,
-         {{"index_card", kKey}, {"level_1", kCardValue}, {"level_2", kCardValue}, {"level_3", kCardValue},
-          {"level_4", kCardValue}, {"level_5", kCardValue}}},
+         {{"index_card", kKey}, CardValue("level_1"), CardValue("level_2"), CardValue("level_3"),
+          CardValue("level_4"), CardValue("level_5")},
+         {Rising("level_2", "level_1"), Rising("level_3", "level_2"), Rising("level_4", "level_3"),
+          Rising("level_5", "level_4")}},
         {"DummyTable", DummyTable::ColumnNames(), 1,
-         {{"level", kKey}, Price("price"), {"maxcnt_coin", kInt | kLong | kULong}, {"maxcnt_dia", kInt},
-          {"maxcnt_box", kInt}, HitPoints("maxhp")}},
+         {{"level", kKey}, Price("price"),
+          {"maxcnt_coin", kInt | kLong | kULong, 0, kCoinCap / 3, "coins of a box; the random box offers 3 x this within the coin cap"},
+          {"maxcnt_dia", kInt, 0, kDiaCap, "diamonds of a box, within the diamond cap"},
+          {"maxcnt_box", kInt, 0, kMaxBoxes, "boxes sent out at one fall, all on the field at once"},
+          HitPoints("maxhp")}},
         {"HeliTable", HeliTable::ColumnNames(), 1,
-         {{"level", kKey}, {"reloadspd_a", kReal}, {"reloadspd_b", kReal}, {"reloadspd_c", kReal},
-          {"power_a", kInt}, {"power_b", kInt}, {"power_c", kInt}, {"bullet_a", kInt}, {"rof_a", kReal}}},
+         {{"level", kKey}, Seconds("reloadspd_a"), Reload("reloadspd_b"), Reload("reloadspd_c"), Power("power_a"),
+          Power("power_b"), Power("power_c"), Magazine("bullet_a"), Seconds("rof_a")},
+         {ReloadWhere("reloadspd_b", "power_b"), ReloadWhere("reloadspd_c", "power_c")}},
         {"SkillTable", SkillTable::ColumnNames(), 1,
-         {{"level", kKey}, Price("price_critial"), {"value_critical", kInt}, Price("price_rapid"),
-          {"reqdia_rapid", kLong}, {"maxtime_rapid", kInt}, Price("price_dual"), {"reqdia_dual", kLong},
-          {"maxtime_dual", kInt}, Price("price_heli"), {"reqdia_heli", kLong}, {"maxtime_heli", kInt}}},
+         {{"level", kKey}, Price("price_critial"),
+          {"value_critical", kInt, 0, 100, "a chance in percent"}, Price("price_rapid"),
+          Diamonds("reqdia_rapid", "diamonds a use, within the diamond cap"), SkillSeconds("maxtime_rapid"),
+          Price("price_dual"), Diamonds("reqdia_dual", "diamonds a use, within the diamond cap"),
+          SkillSeconds("maxtime_dual"), Price("price_heli"),
+          Diamonds("reqdia_heli", "diamonds a use, within the diamond cap"),
+          {"maxtime_heli", kInt, 0, kMaxSkillSeconds, "seconds the gunship flies, at most an hour (0 past the gunship's levels)"}}},
         {"TankTable", TankTable::ColumnNames(), 1,
-         {{"level", kKey},
-          {"power", kInt, 0, kMaxPower, "4 x power must fit a 32-bit integer"},
-          {"bullet", kInt},
-          {"rof", kReal},
-          {"reloadspeed", kReal},
-          Price("price")}},
+         {{"level", kKey}, Power("power"), Magazine("bullet"), Seconds("rof"), Seconds("reloadspeed"), Price("price")}},
     };
     return layouts;
 }
@@ -129,6 +183,13 @@ bool IsReal(std::string_view s) {
     double value = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
     return ec == std::errc() && end == s.data() + s.size() && std::isfinite(static_cast<float>(value));
+}
+
+// The value of a cell that IsReal accepts (integers included).
+double RealValue(std::string_view s) {
+    double value = 0;
+    std::from_chars(s.data(), s.data() + s.size(), value);
+    return value;
 }
 
 // The key as the game writes it: "0", "1", "12"; no sign, spaces or leading zeros.
@@ -185,6 +246,7 @@ public:
             }
             CheckKey(*row, expectedKey);
             for (const ColumnRule& rule : t_.layout->rules) CheckCell(*row, rule);
+            for (const RowRule& rule : t_.layout->rowRules) CheckRowRule(*row, rule);
         }
     }
 
@@ -246,9 +308,46 @@ private:
         if (value && (*value < rule.min || *value > rule.max)) {
             std::string range = rule.max == kNoMax ? "at least " + std::to_string(rule.min)
                                                    : std::to_string(rule.min) + ".." + std::to_string(rule.max);
-            return Quoted(cell) + " is out of range: " + range + " (" + std::string(rule.why) + ")";
+            return OutOfRange(cell, range, rule);
         }
+        if (reads & kReal) return CheckReal(cell, rule);
         return std::nullopt;
+    }
+
+    static std::string OutOfRange(const std::string& cell, const std::string& range, const ColumnRule& rule) {
+        return Quoted(cell) + " is out of range: " + range + " (" + std::string(rule.why) + ")";
+    }
+
+    static std::optional<std::string> CheckReal(const std::string& cell, const ColumnRule& rule) {
+        const double value = RealValue(cell);
+        if (!(value > rule.above)) return OutOfRange(cell, "above " + Number(rule.above), rule);
+        if (value < rule.atLeast) return OutOfRange(cell, "at least " + Number(rule.atLeast), rule);
+        if (value > rule.realMax) return OutOfRange(cell, "at most " + Number(rule.realMax), rule);
+        return std::nullopt;
+    }
+
+    static std::string Number(double v) {
+        std::string text = std::to_string(v);
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') text.pop_back();
+        return text;
+    }
+
+    void CheckRowRule(const engine::CsvRow& row, const RowRule& rule) {
+        const int k = t_.ColumnIndex(rule.column), j = t_.ColumnIndex(rule.other);
+        if (k < 0 || j < 0) return;
+        const std::string& cell = row.cells[size_t(k)];
+        const std::string& other = row.cells[size_t(j)];
+        if (!IsReal(cell) || !IsReal(other)) return;  // reported as a cell fault
+        const double value = RealValue(cell), before = RealValue(other);
+        if (rule.kind == RowRule::NotBelow && value < before)
+            Fault(row.line, rule.column,
+                  Quoted(cell) + " is below " + std::string(rule.other) + " " + Quoted(other) + " (" +
+                      std::string(rule.why) + ")");
+        if (rule.kind == RowRule::AboveZeroWhere && before > 0 && !(value > 0))
+            Fault(row.line, rule.column,
+                  Quoted(cell) + " with " + std::string(rule.other) + " " + Quoted(other) + " (" +
+                      std::string(rule.why) + ")");
     }
 
     const TableText& t_;

@@ -2,8 +2,10 @@
 // table is caught before the game reads it: files present and readable, CSV well
 // formed, no blank lines, no short rows, keys plain decimal and running 1..N (0..N for
 // AchievementTable) in order, every cell that the game converts convertible the way its
-// reader converts it, prices within the coin cap, 4 x power within 32 bits, and the row
-// counts that other tables and the scene depend on.
+// reader converts it, every column that has a meaning in the range play needs (magazines
+// and counts from what play needs to a bound per column, times above 0, chances 0..100,
+// prices and amounts within their caps, card bonuses rising with their level), and the
+// row counts that other tables and the scene depend on.
 //
 // It reports every fault it finds, not just the first, each naming file, line, column
 // (where one is at fault) and the rule. The rules per column live in one table in

@@ -156,6 +156,45 @@ TEST_F(BrokenTables, ValuesOutOfRange) {
     ExpectFault("TankTable.csv", 30, "power", "4 x power must fit a 32-bit integer");
 }
 
+// Tables that load but cannot play: each value outside what play needs is named with
+// its file, line and column.
+TEST_F(BrokenTables, ValuesPlayCannotUse) {
+    struct Case {
+        const char* file;
+        int line;
+        size_t column;
+        const char* cell;
+        const char* columnName;
+        const char* rule;
+    };
+    const Case cases[] = {
+        {"TankTable.csv", 20, 6, "-4.0", "reloadspeed", "\"-4.0\" is out of range: above 0 (a time"},
+        {"TankTable.csv", 21, 5, "0", "rof", "\"0\" is out of range: above 0 (a time"},
+        {"TankTable.csv", 22, 4, "0", "bullet", "\"0\" is out of range: 1..1000 (a magazine"},
+        {"TankTable.csv", 23, 4, "2000000", "bullet", "\"2000000\" is out of range: 1..1000"},
+        {"TankTable.csv", 24, 4, "2147483647", "bullet", "\"2147483647\" is out of range: 1..1000"},
+        {"SkillTable.csv", 5, 2, "150", "value_critical", "\"150\" is out of range: 0..100 (a chance in percent)"},
+        {"SkillTable.csv", 6, 4, "-1", "reqdia_rapid", "\"-1\" is out of range: 0..9999"},
+        {"SkillTable.csv", 7, 5, "0", "maxtime_rapid", "\"0\" is out of range: 1..3600"},
+        {"DummyTable.csv", 8, 6, "-1", "maxcnt_box", "\"-1\" is out of range: 0..100"},
+        {"DummyTable.csv", 9, 5, "-1", "maxcnt_dia", "\"-1\" is out of range: 0..9999"},
+        {"HeliTable.csv", 3, 9, "-10", "bullet_a", "\"-10\" is out of range: 1..1000"},
+        {"HeliTable.csv", 4, 10, "0.0", "rof_a", "\"0.0\" is out of range: above 0"},
+        {"HeliTable.csv", 5, 4, "-1", "reloadspd_b", "\"-1\" is out of range: at least 0"},
+        {"HeliTable.csv", 6, 4, "0", "reloadspd_b", "\"0\" with power_b"},
+        {"AdLevelTable.csv", 4, 3, "10000", "recv_dia", "\"10000\" is out of range: 0..9999"},
+        {"AchievementTable.csv", 5, 1, "-3", "reward_tankLv", "\"-3\" is out of range: 0..9999"},
+        {"CardTable.csv", 3, kCardLevel2, "1", "level_2", "\"1\" is below level_1 \"2\""},
+        {"CardTable.csv", 4, kCardLevel1, "-5", "level_1", "\"-5\" is out of range: at least 0"},
+        {"CardTable.csv", 5, kCardLevel1, "500", "level_1", "\"500\" is out of range: 0..100"},
+    };
+    for (const Case& c : cases) SetCell(c.file, c.line, c.column, c.cell);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ":" + std::to_string(c.line) + " " + c.cell);
+        ExpectFault(c.file, c.line, c.columnName, c.rule);
+    }
+}
+
 TEST_F(BrokenTables, AchievementLimitRowMissing) {
     std::vector<std::string> lines = Lines("AchievementTable.csv");
     lines.erase(lines.begin() + 1);
