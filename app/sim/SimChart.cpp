@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double kWidth = 900, kLeft = 60, kRight = 150, kTop = 40;
+constexpr double kWidth = 900, kLeft = 60, kRight = 150, kTop = 56;
 constexpr double kLevelsHeight = 340, kBossesHeight = 140, kGap = 50, kBottom = 40;
 constexpr size_t kMaxPoints = 720;  // points a line at most; longer runs are thinned evenly
 

@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kBoxLookFrames = 6;  // a quick player's reaction to a box
 constexpr int kMaxPressesInARow = 1000;
+constexpr double kRetryGrowth = 1.25;  // damage per second needed over that of a lost battle
 constexpr double kVideoWait = 10;  // seconds after a quick challenge's video starts before it counts as failed
 
 bool Usable(const engine::Button* b) {
@@ -103,17 +104,24 @@ void SimPlayer::TrackBattle() {
     const int boss = fighting_;
     fighting_ = -1;
     if (!lost) beaten_[size_t(boss)] = true;
+    lostAtDamage_[size_t(boss)] = lost ? DamagePerSecond() : 0;
     Event("boss", std::to_string(boss + 1), c_.boss->bossLv[size_t(boss)], lost ? 0.0 : double(c_.boss->_time),
           lost ? "lost" : "won");
     if (lost) Press(c_.failedOk);
 }
 
-bool SimPlayer::BossWithinReach(int index) const {
-    size_t n = std::min(damageSamples_, damagePerSecond_.size());
-    if (n == 0) return false;
+double SimPlayer::DamagePerSecond() const {
+    const size_t n = std::min(damageSamples_, damagePerSecond_.size());
     double dps = 0;
     for (size_t k = 0; k < n; ++k) dps += damagePerSecond_[k];
-    dps /= double(n);
+    return n ? dps / double(n) : 0;
+}
+
+// After a defeat the player waits until its damage has clearly grown before trying that
+// boss again: the estimate from ordinary play was too kind once already.
+bool SimPlayer::BossWithinReach(int index) const {
+    const double dps = DamagePerSecond();
+    if (dps <= 0 || dps < lostAtDamage_[size_t(index)] * kRetryGrowth) return false;
     const auto hp = TableCell::Int64(&BossTable::Find_index, std::to_string(index + 1),
                                      BossTable::HpColumn(c_.boss->bossLv[size_t(index)]));
     return hp && double(*hp) <= dps * policy_.bossReach;

@@ -49,6 +49,7 @@ private:
     void DiamondVideo();
     void Boss();
     bool BossWithinReach(int index) const;
+    double DamagePerSecond() const;  // over the last minute of ordinary play
     void MeasureDamage(bool normalPlay);
     void TrackDiamondWait(bool held);
     void TapBox();
@@ -68,6 +69,7 @@ private:
     double videoBossUntil_ = 0;
     bool drawByVideo_ = false;  // a one-more-draw video is playing
     std::array<bool, SimControls::kBosses> beaten_{};
+    std::array<double, SimControls::kBosses> lostAtDamage_{};  // damage per second at the last defeat
     int64_t coinsFromGifts_ = 0, diaFromAwards_ = 0, diaFromBoss_ = 0;
     bool boughtThisThink_ = false;
     double diamondWaitStart_ = -1;
