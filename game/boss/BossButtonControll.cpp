@@ -219,7 +219,7 @@ void BossButtonControll::RunRest(int32_t p) {
 std::optional<int64_t> BossButtonControll::RestEnd(int32_t p, int64_t now) {
     const std::string key = "beforeTime" + std::to_string(p);
     std::optional<int64_t> restEnd = BossTime::Decode(engine(), engine().store().GetString(key));
-    const int64_t latest = now + BossTime::kRestTicks;
+    const int64_t latest = engine::Saturating::Add(now, BossTime::kRestTicks);
     if (!restEnd || *restEnd <= latest) return restEnd;
     engine().store().SetString(key, BossTime::Encode(engine(), latest));
     return latest;
