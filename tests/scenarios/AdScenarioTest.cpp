@@ -48,3 +48,29 @@ TEST(AdScenario, EndingAVideoThatIsNotShownStopsTheScript) {
         << r.err;
     EXPECT_TRUE(r.dumps.empty());
 }
+
+// The quick-challenge button of a resting boss, ready when the boss menu opened, pressed
+// after the video has gone: through either service the Loading cover comes down at once
+// with the no-video notice, and no battle starts.
+TEST(AdScenario, AQuickChallengeWhoseVideoIsGoneLiftsTheCoverWithTheNotice) {
+    for (const char* service : {"first", "second"}) {
+        SCOPED_TRACE(service);
+        TempDir dir;
+        const std::string s(service);
+        const std::string script =
+            "wait 3\nset lv_tank 121\nset bossState0 1\nset cardState0 1\nset bossLv0 5\nrestart\n"
+            "press TitleTapButton\npress BossButton\npress BossEntry0ChallengeButton\nwait 62\n"
+            "press FailedOkButton\n"  // lost on time: boss 0 rests
+            "ad " + s + " ready\nframes 1\npress BossButton\ndump\n"
+            "ad " + s + " unready\npress BossEntry0AdButton\ndump\n";
+        auto r = Script(dir, script);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        ASSERT_EQ(r.dumps.size(), 2u);
+        EXPECT_TRUE(r.dumps[0]["ui"]["BossEntry0AdButton"]["interactable"].get<bool>()) << "ready at the opening";
+        const auto& ui = r.dumps[1]["ui"];
+        EXPECT_FALSE(ui["AdLoadingText"]["active"].get<bool>());
+        EXPECT_TRUE(ui["NoVideoNoticeText"]["active"].get<bool>());
+        EXPECT_EQ(ui["NoVideoNoticeText"]["text"], "     No prepared ADS.");
+        EXPECT_FALSE(r.dumps[1]["boss"]["inBattle"].get<bool>());
+    }
+}
