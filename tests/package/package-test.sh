@@ -53,19 +53,36 @@ done
 [ "$found" -ge 4 ] || fail "only $found icon sizes"
 [ -s "$usr/share/doc/barrage/LICENSE" ] || fail "no licence under share/doc/barrage"
 
-# The man page names every mode and option the program itself lists.
+# The man page names every mode (and a mode's own modes, like `save export`) and every
+# option that the program itself lists.
 man=$usr/share/man/man6/barrage.6
 [ -s "$man" ] || fail "no man page"
-modes=$("$bin" --help | sed -n '/^Subcommands:/,$p' | sed -n 's/^  \([a-z][a-z-]*\) .*/\1/p')
+submodes() {
+    "$bin" "$@" --help | sed -n '/^Subcommands:/,$p' | sed -n 's/^  \([a-z][a-z-]*\) .*/\1/p'
+}
+# True when a line of bold text begins with the words "$@", as roff writes them (quotes
+# dropped: `.BI "save export" " FILE"` names save export).
+documented() {
+    # Through the environment: awk -v would eat the backslashes of \-.
+    WORDS=$(printf '%s' "$*" | sed 's/-/\\-/g') awk '
+        BEGIN { n = split(ENVIRON["WORDS"], w, " ") }
+        $1 ~ /^\.B/ { gsub(/"/, ""); ok = 1; for (i = 1; i <= n; i++) if ($(i + 1) != w[i]) ok = 0; if (ok) found = 1 }
+        END { exit !found }' "$man"
+}
+modes=$(submodes)
 [ -n "$modes" ] || fail "barrage --help lists no modes"
+helps="$("$bin" --help)"
 for m in $modes; do
-    roff=$(printf '%s' "$m" | sed 's/-/\\-/g')
-    # Through the environment: awk -v would eat the backslashes.
-    MODE="$roff" awk '$1 ~ /^\.B/ && $2 == ENVIRON["MODE"] { found = 1 } END { exit !found }' "$man" ||
-        fail "the man page does not document the mode $m"
+    documented "$m" || fail "the man page does not document the mode $m"
+    helps="$helps
+$("$bin" "$m" --help)"
+    for sub in $(submodes "$m"); do
+        documented "$m" "$sub" || fail "the man page does not document the mode $m $sub"
+        helps="$helps
+$("$bin" "$m" "$sub" --help)"
+    done
 done
-options=$({ "$bin" --help; for m in $modes; do "$bin" "$m" --help; done; } |
-    grep -oE '^ +(-[a-z],)?--[a-z][a-z-]*' | grep -oE -- '--[a-z-]+$' | sort -u)
+options=$(printf '%s\n' "$helps" | grep -oE '^ +(-[a-z],)?--[a-z][a-z-]*' | grep -oE -- '--[a-z-]+$' | sort -u)
 for o in $options; do
     grep -qF -- "$(printf '%s' "$o" | sed 's/-/\\-/g')" "$man" || fail "the man page does not document $o"
 done
