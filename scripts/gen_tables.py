@@ -6,6 +6,7 @@ is made here and the tables are written again:
 
     python3 scripts/gen_tables.py            # writes assets/tables/*.csv
     python3 scripts/gen_tables.py --report   # also prints the curve figures of docs/tables.md
+    python3 scripts/gen_tables.py --out DIR  # writes a trial set into DIR instead
 
 Income model (the baseline of docs/tables.md): the tank alone, auto fire at 60 frames a
 second exactly as the tank's clocks run (cool time +1.5/s, reload +2/s, overshoot lost),
@@ -154,8 +155,29 @@ AFFORD_SCALE = 0.00165
 AFFORD_POWER = 2.6
 
 
+# The baseline's seconds are stretched for the player the game is made for: the greedy
+# simulated player (`barrage sim --policy greedy`: boxes, crits, skills, burst, cards)
+# earns several times the baseline income, and without the stretch it met the first boss
+# in 45 minutes. The stretch rises from 1 at level 1 (the first minutes stay quick) to
+# its peak at STRETCH_PEAK_FROM, holds, and falls again from STRETCH_FALL_FROM so the last
+# prices stay under the coin cap.
+STRETCH_PEAK = 7.0
+STRETCH_PEAK_FROM = 100
+STRETCH_FALL_FROM = 150
+STRETCH_AT_END = 1.7
+
+
+def stretch(level):
+    if level <= STRETCH_PEAK_FROM:
+        return 1 + (STRETCH_PEAK - 1) * (level - 1) / (STRETCH_PEAK_FROM - 1)
+    if level <= STRETCH_FALL_FROM:
+        return STRETCH_PEAK
+    t = (level - STRETCH_FALL_FROM) / (TANK_LEVELS - STRETCH_FALL_FROM)
+    return STRETCH_PEAK + (STRETCH_AT_END - STRETCH_PEAK) * t
+
+
 def afford_seconds(level):
-    return AFFORD_BASE + AFFORD_SCALE * (level - 1) ** AFFORD_POWER
+    return (AFFORD_BASE + AFFORD_SCALE * (level - 1) ** AFFORD_POWER) * stretch(level)
 
 
 INCOME = {L: tank_income(L) for L in range(1, TANK_LEVELS + 1)}
@@ -606,6 +628,9 @@ def report_others():
 
 
 def main():
+    global OUT
+    if "--out" in sys.argv:  # write a trial set elsewhere (barrage sim --assets DIR reads DIR/tables)
+        OUT = sys.argv[sys.argv.index("--out") + 1]
     os.makedirs(OUT, exist_ok=True)
     for name, make in TABLES.items():
         header, rows = make()

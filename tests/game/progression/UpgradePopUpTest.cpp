@@ -19,6 +19,7 @@
 #include "game/combat/TargetChanger.h"
 #include "game/combat/ThankChanger.h"
 #include "game/core/GameManager.h"
+#include "game/data/TankTable.h"
 #include "game/heli/HeliChanger.h"
 #include "game/progression/UpgradePopUp.h"
 #include "tests/game/GameTestScene.h"
@@ -213,7 +214,7 @@ protected:
 TEST_F(UpgradeSceneTest, ABuyButtonRefreshesItsSlotAndOpensThePopUpOfTheNewLevel) {
     GameManager& gm = world.gm();
     EXPECT_EQ(Text("ShopSlot0Sub"), "'Tank' upgrade(Lv.1 -> Lv.2)");
-    EXPECT_EQ(Text("ShopSlot0Price"), "15");
+    EXPECT_EQ(Text("ShopSlot0Price"), TankTable::Instance()->Find_level("2")->price);
 
     // Too few coins: nothing is bought and nothing opens, even through an enabled button.
     Active("ShopSlot0Button")->GetComponent<engine::Button>()->SetInteractable(true);
