@@ -14,15 +14,17 @@ void BM_GreedyRun(benchmark::State& state) {
     config.assetsDir = BARRAGE_ASSETS;
     config.policy = SimPolicy::Greedy();
     config.hours = double(state.range(0)) / 60;
-    double game = 0, wall = 0;
+    double game = 0, wall = 0, cpu = 0;
     for (auto _ : state) {
         SimRunResult result;
         std::string error;
         if (!SimRun::Play(config, result, error)) state.SkipWithError(error.c_str());
         game += result.gameSeconds;
         wall += result.wallSeconds;
+        cpu += result.cpuSeconds;
     }
     state.counters["game_s_per_wall_s"] = wall > 0 ? game / wall : 0;
+    state.counters["game_s_per_cpu_s"] = cpu > 0 ? game / cpu : 0;
 }
 BENCHMARK(BM_GreedyRun)->Arg(120)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -139,15 +139,18 @@ void Bosses(std::ostream& out, const std::vector<SimRunResult>& runs) {
 }
 
 void Speed(std::ostream& out, const std::vector<SimRunResult>& runs, const SimReportInfo& info) {
-    std::vector<double> speeds;
+    std::vector<double> speeds, cpuSpeeds;
     double game = 0;
     for (const SimRunResult& r : runs) {
         speeds.push_back(r.Speed());
+        cpuSpeeds.push_back(r.CpuSpeed());
         game += r.gameSeconds;
     }
-    const SimSpread s = SimStats::Of(speeds);
+    const SimSpread s = SimStats::Of(speeds), cpu = SimStats::Of(cpuSpeeds);
     out << "## Speed (game seconds per wall second)\n\n"
         << "- One run: median " << Fixed(s.median, 0) << ", range " << Fixed(s.low, 0) << " - " << Fixed(s.high, 0) << "\n"
+        << "- One run per second of its own processor time (what the machine's other load leaves out): median "
+        << Fixed(cpu.median, 0) << ", range " << Fixed(cpu.low, 0) << " - " << Fixed(cpu.high, 0) << "\n"
         << "- All runs together with " << info.jobs << " jobs: " << Fixed(info.wallSeconds > 0 ? game / info.wallSeconds : 0, 0)
         << " (" << Fixed(info.wallSeconds, 1) << " s of wall time)\n";
 }

@@ -1,6 +1,7 @@
 #include "app/sim/SimRun.h"
 
 #include <chrono>
+#include <ctime>
 #include <cmath>
 #include <memory>
 
@@ -52,6 +53,7 @@ bool Finished(const SimSample& s) { return s.tank >= SimRun::kLastTankLevel && s
 
 bool SimRun::Play(const SimRunConfig& config, SimRunResult& result, std::string& error) {
     const auto wallStart = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
     SimulatedAdNetwork::defaults.fill = true;  // as in the window: a video is ready 2 s after each request
     SimulatedAdNetwork::defaults.loadDelay = 2;
     platform::NullSystem system;
@@ -96,5 +98,6 @@ bool SimRun::Play(const SimRunConfig& config, SimRunResult& result, std::string&
     result.events = std::move(player.events());
     result.gameSeconds = double(f) / SimPlayer::kFramesPerSecond;
     result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    result.cpuSeconds = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     return true;
 }

@@ -70,7 +70,7 @@ bool SimEvent::Read(const std::string& csv) {
 }
 
 void SimRunResult::Write(std::ostream& out) const {
-    out << "run " << run << ' ' << seed << ' ' << std::setprecision(17) << gameSeconds << ' ' << wallSeconds << '\n'
+    out << "run " << run << ' ' << seed << ' ' << std::setprecision(17) << gameSeconds << ' ' << wallSeconds << ' ' << cpuSeconds << '\n'
         << "samples " << samples.size() << '\n';
     for (const SimSample& s : samples) {
         s.Write(out);
@@ -87,7 +87,7 @@ void SimRunResult::Write(std::ostream& out) const {
 bool SimRunResult::Read(std::istream& in) {
     std::string word, line;
     size_t count = 0;
-    if (!(in >> word >> run >> seed >> gameSeconds >> wallSeconds) || word != "run") return false;
+    if (!(in >> word >> run >> seed >> gameSeconds >> wallSeconds >> cpuSeconds) || word != "run") return false;
     if (!(in >> word >> count) || word != "samples") return false;
     std::getline(in, line);
     samples.assign(count, {});

@@ -42,10 +42,12 @@ struct SimRunResult {
     int run = 0;
     uint64_t seed = 0;
     double gameSeconds = 0, wallSeconds = 0;
+    double cpuSeconds = 0;  // of the process that ran it: the speed a shared machine's load leaves alone
     std::vector<SimSample> samples;
     std::vector<SimEvent> events;
 
     double Speed() const { return wallSeconds > 0 ? gameSeconds / wallSeconds : 0; }
+    double CpuSpeed() const { return cpuSeconds > 0 ? gameSeconds / cpuSeconds : 0; }
     void Write(std::ostream& out) const;
     // False when the text is not one whole result.
     bool Read(std::istream& in);
