@@ -43,9 +43,14 @@ std::vector<double> FirstTimes(const std::vector<SimRunResult>& runs, const std:
 
 bool Won(const SimEvent& e) { return e.event == "boss" && e.result == "won"; }
 
-const SimSample& SampleAt(const SimRunResult& r, double seconds) {
-    const size_t k = std::min(r.samples.size() - 1, size_t(seconds / 60));
-    return r.samples[k];
+// The tank level at a moment: the start level, or the last tank purchase up to then.
+int64_t TankLevelAt(const SimRunResult& r, double seconds) {
+    int64_t level = r.samples.empty() ? 1 : r.samples.front().tank;
+    for (const SimEvent& e : r.events) {
+        if (e.seconds > seconds) break;
+        if (e.event == "purchase" && e.subject == "tank") level = e.level;
+    }
+    return level;
 }
 
 void Milestones(std::ostream& out, const std::vector<SimRunResult>& runs) {
@@ -124,7 +129,7 @@ void Bosses(std::ostream& out, const std::vector<SimRunResult>& runs) {
                     continue;
                 }
                 times.push_back(e.seconds);
-                levels.push_back(double(SampleAt(r, e.seconds).tank));
+                levels.push_back(double(TankLevelAt(r, e.seconds)));
                 left.push_back(e.amount);
                 losses.push_back(lost);
                 break;
