@@ -31,7 +31,7 @@ bench: deps
 asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
-	ctest --preset asan
+	ctest --preset asan -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-bench build-asan
