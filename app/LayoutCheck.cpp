@@ -99,6 +99,8 @@ void CheckBreaks(const Placed& p, std::vector<std::string>& faults) {
                 faults.push_back("a break cuts the word at \"" + before + "\" | \"" + line + "\"");
             if (IsClosing(FirstCodePoint(line)))
                 faults.push_back("the wrapped line \"" + line + "\" starts with closing punctuation");
+            if (U8_LENGTH(FirstCodePoint(line)) == int(line.size()))
+                faults.push_back("the wrapped line \"" + line + "\" is an orphaned character");
         }
         pos = at + line.size();
     }

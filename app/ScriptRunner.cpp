@@ -189,13 +189,15 @@ int ScriptRunner::Execute(const std::vector<std::string>& w, int line) {
         return 0;
     }
     if (cmd == "shot") {
-        if (!argc(1, 1)) return Fail(line, "usage: shot FILE.png");
+        long long width = 0;
+        if (!argc(1, 2) || (w.size() == 3 && (!ParseInt(w[2], width) || width <= 0 || width > 100000)))
+            return Fail(line, "usage: shot FILE.png [WIDTH]");
         if (!hooks_.screenshots || !hooks_.renderer) return Fail(line, "shot needs --screenshots");
         // The frame is drawn when it is asked for: headless runs draw nothing otherwise.
         engine::DrawList list;
         e.BuildDrawList(list);
         hooks_.renderer->Present(list);
-        if (!hooks_.renderer->SaveScreenshot(w[1])) return Fail(line, "shot: could not write " + w[1], 1);
+        if (!hooks_.renderer->SaveScreenshot(w[1], int(width))) return Fail(line, "shot: could not write " + w[1], 1);
         return 0;
     }
     if (cmd == "set" || cmd == "sets" || cmd == "restart") return ExecuteSave(w, line);

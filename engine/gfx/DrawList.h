@@ -52,8 +52,9 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
     virtual void Present(const DrawList& list) = 0;
-    // Saves the last presented frame as PNG; false (and a log line) when it cannot.
-    virtual bool SaveScreenshot(const std::string& path) = 0;
+    // Saves the last presented frame as PNG, scaled down to `width` pixels across when
+    // that is above 0 and below the screen's; false (and a log line) when it cannot.
+    virtual bool SaveScreenshot(const std::string& path, int width = 0) = 0;
     // Lays labels out as this renderer draws them; nullptr when it draws no text.
     virtual TextLayouter* textLayouter() { return nullptr; }
 };

@@ -90,11 +90,11 @@ void BuildRewardButtons(Scene& scene, RewordControl& reward, GameObject* panel) 
             r->CheckReword();
         });
     }
-    engine::Button& ad = UiKit::ColourButton(scene, "RewardAdButton", panel, {{0.5f, 0}, {0, 646}, {400, 84}, {0.5f, 0}},
+    engine::Button& ad = UiKit::ColourButton(scene, "RewardAdButton", panel, {{0.5f, 0}, {0, 646}, {440, 84}, {0.5f, 0}},
                                              "blue", 4);
     UiKit::Image(scene, "RewardAdIcon", &ad.gameObject(), {{0, 0.5f}, {40, -2}, {48, 48}}, SceneArt::Ui(scene, "icon_video"),
                  engine::Color::White());
-    reward.adsText = &UiKit::Label(scene, "RewardAdText", &ad.gameObject(), {{0.5f, 0.5f}, {24, -2}, {310, 76}}, "", 20,
+    reward.adsText = &UiKit::Label(scene, "RewardAdText", &ad.gameObject(), {{0.5f, 0.5f}, {24, -2}, {350, 76}}, "", 20,
                                    ScenePalette::Text());
     reward.adsButton = &ad;
     reward.btnAds = &ad.gameObject();

@@ -121,7 +121,8 @@ GameObject& Hint(Scene& scene, const std::string& name, GameObject* parent, cons
         plates[i] = &plate.root;
     }
     engine::Text& label = UiKit::Label(scene, name + "Text", &tap.gameObject(),
-                                       {{0.5f, 0.5f}, {0, 0}, {bubble.size.x - 36, bubble.size.y - 16}},
+                                       // Inside the bubble's body, above its tail.
+                                       {{0.5f, 0.5f}, {0, -8}, {bubble.size.x - 40, bubble.size.y - 40}},
                                        TankCommon::Pick(text.kr, text.jp, text.en), 27, ScenePalette::Ink());
     UiKit::Outline(label, engine::Color::White());
     auto& lang = label.gameObject().AddComponent<TextLangCheck>();
@@ -277,12 +278,12 @@ void GameSceneField::BuildBossBar(GameSceneRefs& refs) {
 void GameSceneField::BuildTutorials(GameSceneRefs& refs) {
     Scene& scene = *refs.scene;
     GameManager& gm = *refs.gm;
-    gm.tuto1 = &Hint(scene, "Tuto1", refs.hud, {{0.5f, 0}, {0, 520}, kHand, kFingertip}, {{0.5f, 0}, {0, 770}, {460, 96}},
+    gm.tuto1 = &Hint(scene, "Tuto1", refs.hud, {{0.5f, 0}, {0, 520}, kHand, kFingertip}, {{0.5f, 0}, {0, 752}, {460, 124}},
                      {"화면을 터치하면 바로 발사!", "画面をタッチですぐ発射!", "Tap the screen to fire at once!"});
-    gm.tuto2 = &Hint(scene, "Tuto2", refs.hud, {{0.21f, 0}, {0, 580}, kHand, kFingertip}, {{0.5f, 0}, {0, 320}, {460, 96}},
+    gm.tuto2 = &Hint(scene, "Tuto2", refs.hud, {{0.21f, 0}, {0, 580}, kHand, kFingertip}, {{0.5f, 0}, {0, 310}, {460, 124}},
                      {"재장전 중에 터치하면\n더 빨리 장전돼요!", "リロード中にタッチすると\n早くリロード!",
                       "Tap while reloading\nto reload faster!"});
-    gm.tuto3 = &Hint(scene, "Tuto3", refs.hud, {{1, 0}, {-58, 262}, kHand, kFingertip}, {{0.5f, 0}, {0, 390}, {460, 96}},
+    gm.tuto3 = &Hint(scene, "Tuto3", refs.hud, {{1, 0}, {-58, 262}, kHand, kFingertip}, {{0.5f, 0}, {0, 380}, {460, 124}},
                      {"버스트: 1초에 다이아 1개로\n피해량 2배!", "バースト: 毎秒ダイヤ1個で\nダメージ2倍!",
                       "Burst: double damage\nfor 1 diamond a second!"});
 }

@@ -38,9 +38,9 @@ void Line(GameSceneRefs& refs, GameObject* panel, int index) {
     box.body.raycastTarget = false;
     GameObject* root = &box.root;
     const engine::SpritePtr look = MenuSlots::Picture(scene, index);
-    UiKit::Image(scene, n + "Picture", root, UiKit::Fit({{0, 0.5f}, {56, 0}, {84, 84}}, look), look, engine::Color::White());
+    UiKit::Image(scene, n + "Picture", root, UiKit::Fit({{0, 0.5f}, {50, 0}, {72, 72}}, look), look, engine::Color::White());
     const Tri line{info.name.kr + " 레벨", info.name.jp + "レベル", "'" + info.name.en + "' level"};
-    engine::Text& sub = UiKit::Label(scene, n + "Sub", root, {{0, 0.5f}, {108, 0}, {220, 90}, {0, 0.5f}},
+    engine::Text& sub = UiKit::Label(scene, n + "Sub", root, {{0, 0.5f}, {94, 0}, {240, 90}, {0, 0.5f}},
                                      TankCommon::Pick(line.kr, line.jp, line.en), 20, ScenePalette::Text(),
                                      engine::TextAlign::Left);
 

@@ -89,17 +89,19 @@ void Slot(GameSceneRefs& refs, GameObject* page, int slot, float y) {
                                      SceneArt::Ui(scene, "button_blue"), ScenePalette::MenuActive(), 5);
     box.body.raycastTarget = false;
     GameObject* root = &box.root;
-    UiKit::Image(scene, n + "PictureBack", root, {{0, 0.5f}, {76, 0}, {132, 132}}, SceneArt::Ui(scene, "panel"),
+    UiKit::Image(scene, n + "PictureBack", root, {{0, 0.5f}, {66, 0}, {112, 112}}, SceneArt::Ui(scene, "panel"),
                  ScenePalette::PanelInner());
     const engine::SpritePtr look = MenuSlots::Picture(scene, slot);
-    engine::UIImage& picture = UiKit::Image(scene, n + "Picture", root, UiKit::Fit({{0, 0.5f}, {76, 0}, {116, 116}}, look),
+    engine::UIImage& picture = UiKit::Image(scene, n + "Picture", root, UiKit::Fit({{0, 0.5f}, {66, 0}, {98, 98}}, look),
                                             look, engine::Color::White());
     if (slot == 0 && refs.thankChanger) refs.thankChanger->_upgrade = &picture;
-    UiKit::LocalLabel(scene, n + "Title", root, {{0, 0}, {152, 16}, {190, 36}, {0, 0}}, info.name, 26,
+    // The description takes 18 px text ("「ガンシップ」強化完了" is 198 px wide): the picture
+    // leaves it the room up to the buy button.
+    UiKit::LocalLabel(scene, n + "Title", root, {{0, 0}, {132, 16}, {204, 36}, {0, 0}}, info.name, 26,
                       ScenePalette::Gold(), engine::TextAlign::Left);
     // The description and the price are written by the slot's SkillCostChecker whenever
     // the slot shows (GameSceneUpgrades attaches it).
-    engine::Text& sub = UiKit::Label(scene, n + "Sub", root, {{0, 0}, {152, 56}, {190, 104}, {0, 0}}, "", 18,
+    engine::Text& sub = UiKit::Label(scene, n + "Sub", root, {{0, 0}, {132, 56}, {204, 104}, {0, 0}}, "", 18,
                                      ScenePalette::Text(), engine::TextAlign::Left);
 
     engine::Button& buy = UiKit::ColourButton(scene, n + "Button", root, {{1, 0.5f}, {-14, 0}, {148, 128}, {1, 0.5f}}, "green", 5);

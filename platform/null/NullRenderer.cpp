@@ -9,7 +9,7 @@ void NullRenderer::Present(const engine::DrawList& list) {
     last_ = list;
 }
 
-bool NullRenderer::SaveScreenshot(const std::string& path) {
+bool NullRenderer::SaveScreenshot(const std::string& path, int /*width*/) {
     engine::Log::Error("cannot save screenshot " + path + ": no renderer (run with --screenshots)");
     return false;
 }

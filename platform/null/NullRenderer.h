@@ -12,7 +12,7 @@ class NullRenderer : public engine::Renderer {
 public:
     void Present(const engine::DrawList& list) override;
     // There are no pixels to save: logs the refusal and returns false.
-    bool SaveScreenshot(const std::string& path) override;
+    bool SaveScreenshot(const std::string& path, int width = 0) override;
 
     long long frameCount() const { return frameCount_; }
     const engine::DrawList& lastFrame() const { return last_; }

@@ -45,6 +45,18 @@ SDL_Rect SourceRect(SDL_Texture* t, const QuadPiece& p) {
     return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
+// The frame at `width` across, smoothly filtered; takes the full frame over.
+SDL_Surface* ScaledDown(SDL_Surface* full, int width) {
+    const int height = std::max(1, full->h * width / full->w);
+    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, full->format->format);
+    if (small && SDL_SoftStretchLinear(full, nullptr, small, nullptr) != 0) {
+        SDL_FreeSurface(small);
+        small = nullptr;
+    }
+    SDL_FreeSurface(full);
+    return small;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& preferredLanguage)
@@ -120,7 +132,7 @@ SDL_Texture* SdlRenderer::CaptureTarget() {
     return capture_;
 }
 
-bool SdlRenderer::SaveScreenshot(const std::string& path) {
+bool SdlRenderer::SaveScreenshot(const std::string& path, int width) {
     auto fail = [&](const std::string& why) {
         engine::Log::Error("cannot save screenshot " + path + ": " + why);
         return false;
@@ -134,7 +146,8 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) {
     Draw(last_);
     const int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch);
     SDL_SetRenderTarget(renderer_, nullptr);
-    const bool saved = read == 0 && IMG_SavePNG(shot, path.c_str()) == 0;
+    if (read == 0 && width > 0 && width < kWidth) shot = ScaledDown(shot, width);
+    const bool saved = read == 0 && shot && IMG_SavePNG(shot, path.c_str()) == 0;
     const std::string why = read == 0 ? IMG_GetError() : SDL_GetError();
     SDL_FreeSurface(shot);
     return saved ? true : fail(why);

@@ -27,7 +27,7 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void Present(const engine::DrawList& list) override;
-    bool SaveScreenshot(const std::string& path) override;
+    bool SaveScreenshot(const std::string& path, int width = 0) override;
     engine::TextLayouter* textLayouter() override { return &layout_; }
 
     long long frameCount() const { return frameCount_; }

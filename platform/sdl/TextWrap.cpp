@@ -1,5 +1,7 @@
 #include "platform/sdl/TextWrap.h"
 
+#include <algorithm>
+
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
 #include <unicode/utext.h>
@@ -103,6 +105,20 @@ static size_t FarthestFit(const std::string& p, size_t start, const std::vector<
     return best;
 }
 
+// Japanese may break between any two kana, so "Lv.1 プルプル大王 メモリー" could end a line
+// on "メモ": when the line holds a space to break at and breaking there still fills half
+// the width, the words stay whole.
+static size_t PreferSpace(const std::string& p, size_t start, size_t end, const std::vector<size_t>& ends,
+                          int maxWidth, const TextWrap::Measure& measure) {
+    for (auto it = std::lower_bound(ends.begin(), ends.end(), end); it != ends.begin();) {
+        const size_t o = *--it;
+        if (o <= start) break;
+        if (o == end || p[o - 1] != ' ') continue;
+        return measure(TrimRight(p.substr(start, o - start))) * 2 >= maxWidth ? o : end;
+    }
+    return end;
+}
+
 void TextWrap::WrapParagraph(const std::string& paragraph, int maxWidth, const Measure& measure,
                              std::vector<std::string>& out) {
     const std::vector<size_t> opportunities = Breaks(lines_.get(), paragraph);
@@ -133,6 +149,7 @@ void TextWrap::WrapParagraph(const std::string& paragraph, int maxWidth, const M
                         break;
                     }
         }
+        if (end < paragraph.size()) end = PreferSpace(paragraph, start, end, opportunities, maxWidth, measure);
         out.push_back(TrimRight(paragraph.substr(start, end - start)));
         start = end;
         wrapped = true;

@@ -56,6 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WrapCase{"ja", "挑戦します。", 50, {"挑戦しま", "す。"}},
                       WrapCase{"ja", "「チャレンジ」は", 40, {"「チャレ", "ンジ」は"}},
                       WrapCase{"ja", "「怪獣」強化完了", 30, {"「怪", "獣」強", "化完了"}},
+                      // A space that leaves the line half full is the better break.
+                      WrapCase{"ja", "Lv.1 大王 メモリー", 100, {"Lv.1 大王", "メモリー"}},
+                      WrapCase{"ja", "Lv 大王の記憶の欠片", 80, {"Lv 大王の記憶", "の欠片"}},
                       // Korean keeps its words whole.
                       WrapCase{"ko", "쿠폰 번호를 입력하세요\n확인", 60, {"쿠폰 번호를", "입력하세요", "확인"}},
                       WrapCase{"ko", "도전은 탱크 레벨", 40, {"도전은", "탱크", "레벨"}},
