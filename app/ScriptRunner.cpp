@@ -200,7 +200,7 @@ int ScriptRunner::Execute(const std::vector<std::string>& w, int line) {
         if (!hooks_.renderer->SaveScreenshot(w[1], int(width))) return Fail(line, "shot: could not write " + w[1], 1);
         return 0;
     }
-    if (cmd == "set" || cmd == "sets" || cmd == "restart") return ExecuteSave(w, line);
+    if (cmd == "set" || cmd == "sets" || cmd == "restart" || cmd == "commits") return ExecuteSave(w, line);
     if (cmd == "layout") return CheckLayout(w, line);
     if (cmd == "quit") {
         if (!argc(0, 0)) return Fail(line, "usage: quit");
@@ -216,6 +216,22 @@ int ScriptRunner::ExecuteSave(const std::vector<std::string>& w, int line) {
         if (w.size() != 1) return Fail(line, "usage: restart");
         pendingTouches_.clear();
         hooks_.runtime->engine().LoadSceneNow(kGameScene);
+        return 0;
+    }
+    if (w[0] == "commits") {
+        // Each commit as it lands: "commit KEY=int:N KEY=string:TEXT ...", flushed, so a test
+        // that kills the run knows what reached the file.
+        if (w.size() != 1) return Fail(line, "usage: commits");
+        std::ostream* out = &out_;
+        store.OnCommit([out](const std::vector<engine::SettingsStore::Entry*>& entries) {
+            *out << "commit";
+            for (const auto* e : entries) {
+                *out << ' ' << e->key << '='
+                     << (e->kind == engine::SettingsStore::Kind::Int ? "int:" + std::to_string(e->intValue)
+                                                                    : "string:" + e->stringValue);
+            }
+            *out << std::endl;
+        });
         return 0;
     }
     if (w[0] == "set") {

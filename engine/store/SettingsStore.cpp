@@ -477,6 +477,7 @@ void SettingsStore::Commit(bool force) {
     if (WritePending(&error) == SQLITE_OK) {
         if (failing_) Log::Info("Settings store: " + path_ + ": saving again; " + std::to_string(pending_.size()) + " waiting changes written");
         for (Entry* e : pending_) e->dirty = false;
+        if (onCommit_) onCommit_(pending_);
         pending_.clear();
         failing_ = false;
         changedSinceBackup_ = true;

@@ -139,6 +139,9 @@ public:
     // Called with the logged line at each failed attempt (the run mode prints it on stderr).
     void OnWriteProblem(std::function<void(const std::string&)> listener) { onWriteProblem_ = std::move(listener); }
     int checkpoints() const { return checkpoints_; }
+    // Called after each commit with the entries it wrote (the kill test's record of what is
+    // in the file for sure).
+    void OnCommit(std::function<void(const std::vector<Entry*>&)> listener) { onCommit_ = std::move(listener); }
 
     // The file behind the store; ":memory:" when it lives in memory only.
     const std::string& path() const { return path_; }
@@ -164,6 +167,7 @@ private:
     WallClock wallClock_;
     SteadyClock retryClock_;
     std::function<void(const std::string&)> onWriteProblem_;
+    std::function<void(const std::vector<Entry*>&)> onCommit_;
     std::chrono::steady_clock::time_point lastFailure_{};
     int depth_ = 0;         // open Transactions
     bool tableReady_ = true;  // false until a save made on a full disk has its table

@@ -232,6 +232,7 @@ void BossButtonControll::RunBattleClock() {
 }
 
 void BossButtonControll::LoseBattle() {
+    engine::SettingsStore::Transaction save(engine().store());  // one ending, one commit
     _inBattle = false;
     const TargetContorller* target = TargetOf(_bossObj);
     const int32_t i = target ? target->bossIndex : 0;

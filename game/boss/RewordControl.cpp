@@ -1,6 +1,7 @@
 #include "game/boss/RewordControl.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -59,6 +60,7 @@ void RewordControl::CheckReword() {
 }
 
 void RewordControl::RewardCheck(int32_t num) {
+    engine::SettingsStore::Transaction save(engine().store());  // the card and its level land together
     BossButtonControll* boss = BossButtonControll::Instance();
     if (!boss) return;
     const int r = engine().random().Range(0, 100);

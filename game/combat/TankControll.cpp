@@ -296,6 +296,7 @@ void TankControll::VolumeChange() {
 // At the last level the stored price is the last one bought, so the coins alone cannot
 // tell; the cap is tested first, and nothing beyond the last table row is ever read.
 void TankControll::Upgreade(const std::string& name) {
+    engine::SettingsStore::Transaction save(engine().store());  // the level and its price land together
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
     if (name == "tank") {

@@ -131,6 +131,7 @@ void TargetContorller::DeathCheck() {
 
 // The victory: this boss rests, fire is held for the reward draw, and the next boss opens.
 void TargetContorller::BossDown() {
+    engine::SettingsStore::Transaction save(engine().store());  // the rest and the next boss land together
     Hit("Destroy");
     BossButtonControll* boss = BossButtonControll::Instance();
     if (!boss) return;
@@ -174,6 +175,7 @@ void TargetContorller::PlaceNumber(NewObjectPoolerScript* pool, float minX, floa
 // At the last target level the stored price is the last one bought, so the coins alone
 // cannot tell; the cap is tested first, and nothing beyond the last row is ever read.
 void TargetContorller::Upgreade() {
+    engine::SettingsStore::Transaction save(engine().store());  // the level and its price land together
     GameManager* gm = GameManager::Instance();
     if (!gm || gm->_lvDummy >= DummyRows() || gm->_coin < _price) return;
     ++gm->_lvDummy;  // before the payment, whose shop refresh must see the new level

@@ -74,11 +74,14 @@ GameManager::GameManager() = default;
 
 void GameManager::Awake() {
     engine::SettingsStore& store = engine().store();
-    if (store.GetInt("default_setup") != 1) {
-        ResetData();
-        store.SetInt("default_setup", 1);
-    } else if (dataReset) {
-        ResetData();
+    {
+        engine::SettingsStore::Transaction reset(store);  // the whole first-run save, or none of it
+        if (store.GetInt("default_setup") != 1) {
+            ResetData();
+            store.SetInt("default_setup", 1);
+        } else if (dataReset) {
+            ResetData();
+        }
     }
     // The caps change only the fields; the store keeps its text until the next write.
     _dia = LoadAmount("count_dia", kMaxDia);
@@ -276,6 +279,7 @@ void GameManager::RunDoubleCoin() {
 
 // No upper limit here: an amount above 9999 is stored and shown, and capped at the next load.
 void GameManager::AdDiaUpgraed() {
+    engine::SettingsStore::Transaction save(engine().store());  // the diamonds and the next ad level land together
     std::optional<int64_t> reward =
         TableCell::Int64(&AdLevelTable::Find_level, std::to_string(_adsLevel2), &AdLevelTableRow::recv_dia);
     if (!reward) return;

@@ -113,6 +113,7 @@ void AchievementButtonCheck::ShowComplete() {
 }
 
 void AchievementButtonCheck::Upgreade() {
+    engine::SettingsStore::Transaction save(engine().store());  // the reward and the claim land together
     if (_achievementlv >= _lvLimit) return;
     const Track* track = TrackOf(_btnType);
     GameManager* gm = GameManager::Instance();

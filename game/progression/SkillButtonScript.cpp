@@ -269,6 +269,7 @@ void SkillButtonScript::ShowBurst(bool on) {
 // the stored price is the last one bought, so the coins alone cannot tell: the cap is
 // tested here as well, and no row beyond the last is ever read.
 void SkillButtonScript::Upgreade() {
+    engine::SettingsStore::Transaction save(engine().store());  // the level and its price land together
     SetUp();
     GameManager* gm = GameManager::Instance();
     if (!Timed() || !gm || _skillLv >= HighestLevel() || gm->_coin < _costUpgrade) return;

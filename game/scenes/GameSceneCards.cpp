@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/store/SettingsStore.h"
+
 #include "game/boss/BossButtonControll.h"
 #include "game/boss/CardControl.h"
 #include "game/boss/CardListControl.h"
@@ -84,6 +86,7 @@ void BuildRewardButtons(Scene& scene, RewordControl& reward, GameObject* panel) 
         GameObject* self = &b.gameObject();
         const int32_t dia = int32_t(retry.dia);
         b.AddListener([r, self, dia] {
+            engine::SettingsStore::Transaction save(r->engine().store());  // the price and the card land together
             self->SetActive(false);
             r->UseDia(dia);
             r->CheckDiaCard();

@@ -16,6 +16,7 @@ void CuponChecker::Start() {
 }
 
 void CuponChecker::CompareNum() {
+    engine::SettingsStore::Transaction save(engine().store());  // the redeemed mark and its diamonds land together
     if (!input || input->text.empty()) return;
     const std::string typed = input->text;
     for (size_t i = 0; i < cuponNum.size() && i < cuponCheck.size(); ++i) {
