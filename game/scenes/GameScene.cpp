@@ -55,6 +55,7 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     GameSceneOverlays::BuildRandomBoxOffer(refs);
     GameSceneOverlays::BuildBlind(refs);
     GameSceneOverlays::BuildTitle(refs);
+    GameSceneOverlays::BuildSaveNotice(refs);
     GameSceneVideo::Build(refs);
 
     GameScenePools::BuildCombat(refs);

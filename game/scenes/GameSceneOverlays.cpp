@@ -14,6 +14,7 @@
 #include "game/scenes/ScenePalette.h"
 #include "game/scenes/UiKit.h"
 #include "game/ui/ImageDisapper.h"
+#include "game/ui/SaveTroubleNotice.h"
 
 using engine::GameObject;
 using engine::Scene;
@@ -112,4 +113,16 @@ void GameSceneOverlays::BuildTitle(GameSceneRefs& refs) {
     auto& area = UiKit::Blocker(scene, "TitleTapButton", &title, engine::Color::White(0)).gameObject();
     TitleConttoll* titleControl = &control;
     area.AddComponent<engine::Button>().AddListener([titleControl] { titleControl->FirstTap(); });
+}
+
+void GameSceneOverlays::BuildSaveNotice(GameSceneRefs& refs) {
+    Scene& scene = *refs.scene;
+    GameObject& root = UiKit::Rect(scene, "SaveNotice", nullptr, {{0.5f, 0}, {0, 120}, {520, 96}, {0.5f, 0}});
+    UiKit::Widget banner = UiKit::Panel(scene, "SaveNoticeBanner", &root, {{0.5f, 0.5f}, {0, 0}, {520, 96}},
+                                        SceneArt::Ui(scene, "pill"), ScenePalette::Pill(), 0);
+    banner.body.raycastTarget = false;
+    UiKit::LocalLabel(scene, "SaveNoticeText", &banner.root, {{0.5f, 0.5f}, {0, 0}, {500, 90}},
+                      refs.assets->writesRefusedNotice, 18, ScenePalette::Gold());
+    banner.root.SetActive(false);
+    root.AddComponent<SaveTroubleNotice>().banner = &banner.root;
 }

@@ -14,4 +14,6 @@ public:
     static void BuildRandomBoxOffer(GameSceneRefs& refs);
     static void BuildBlind(GameSceneRefs& refs);
     static void BuildTitle(GameSceneRefs& refs);
+    // The notice that the save refuses writes, over the top of the field, shown once.
+    static void BuildSaveNotice(GameSceneRefs& refs);
 };

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iostream>
 #include <map>
 #include <random>
 #include <set>
@@ -28,7 +29,8 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using State = std::map<std::string, std::string>;  // key -> "int:N" / "string:TEXT"
 
-constexpr int kKills = 60;        // attempts; at least 50 must land before the run ends
+constexpr int kKills = 50;        // copies killed before their run ended
+constexpr int kMostBatches = 30;  // a copy that ends before its moment is not counted: more batches
 constexpr int kAtOnce = 5;        // copies running side by side, each on a save of its own
 constexpr unsigned kSeed = 20261223;
 
@@ -118,7 +120,7 @@ TEST(SaveKill, EveryKilledSaveIsWholeOperationsAndPassesItsCheck) {
     std::mt19937 random(kSeed);
     std::uniform_real_distribution<double> moment(0.02 * runSeconds, 0.95 * runSeconds);
     int killed = 0;
-    for (int batch = 0; batch < kKills / kAtOnce; ++batch) {
+    for (int batch = 0; batch < kMostBatches && killed < kKills; ++batch) {
         std::vector<std::pair<double, int>> at;  // (kill moment, copy)
         std::vector<pid_t> pids;
         const auto began = Clock::now();
@@ -143,7 +145,9 @@ TEST(SaveKill, EveryKilledSaveIsWholeOperationsAndPassesItsCheck) {
                 << save << ": " << rows.size() << " keys, not the state after any whole commit";
         }
     }
-    EXPECT_GE(killed, 50);
+    EXPECT_GE(killed, kKills);
+    std::cout << "kills " << killed << ", commits " << commits.size() << ", purchases " << purchases << ", claims "
+              << claims << "\n";
     for (const auto& entry : fs::directory_iterator(dir.path))
         EXPECT_EQ(entry.path().string().find(".broken-"), std::string::npos) << entry.path();
 }

@@ -1,0 +1,81 @@
+// What the player sees of the save through the real binary: a second copy of the game, paths
+// that are not files, a damaged save restored from its backup, a damaged set-up mark.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "engine/store/SaveLock.h"
+#include "tests/scenarios/ScenarioSupport.h"
+
+namespace {
+
+using scenario::Script;
+using scenario::TempDir;
+namespace fs = std::filesystem;
+
+std::string SaveArg(const fs::path& save) { return "--save " + scenario::Quote(save.string()); }
+
+TEST(SaveCommandLine, SecondCopyIsToldAndExits1) {
+    TempDir dir;
+    const fs::path save = dir.path / "save.db";
+    engine::SaveLock::Result held;
+    std::string error;
+    auto firstCopy = engine::SaveLock::Take(save.string(), &held, &error);  // as a running game holds it
+    ASSERT_EQ(held, engine::SaveLock::Result::Held);
+    const auto r = Script(dir, "wait 1\ndump\n", SaveArg(save));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("Barrage is already running with this save"), std::string::npos) << r.err;
+    EXPECT_TRUE(r.dumps.empty());
+    EXPECT_FALSE(fs::exists(save));
+}
+
+TEST(SaveCommandLine, SpecialSavePathsAreRefusedOrKeptInMemory) {
+    TempDir dir;
+    const fs::path fifo = dir.path / "pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    const auto refused = Script(dir, "wait 1\n", SaveArg(fifo));
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("not a regular file"), std::string::npos) << refused.err;
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    for (const char* memory : {"/dev/null", ""}) {
+        SCOPED_TRACE(memory);
+        const auto r = Script(dir, "wait 1\nset lv_tank 9\ndump\n", std::string("--save ") + scenario::Quote(memory));
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        ASSERT_EQ(r.dumps.size(), 1u);
+        EXPECT_EQ(r.dumps[0]["store"]["lv_tank"], 9);
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+// Progress from the last backup comes back after the save is damaged, and the title says so.
+TEST(SaveCommandLine, DamagedSaveIsRestoredFromItsBackupAndThePlayerIsTold) {
+    TempDir dir;
+    const fs::path save = dir.path / "save.db";
+    ASSERT_EQ(Script(dir, "wait 4\nset lv_tank 30\nquit\n", SaveArg(save)).exitCode, 0);  // a backup at exit
+    std::ofstream(save, std::ios::trunc) << "not a database any more";
+    const auto r = Script(dir, "wait 4\ndump\n", SaveArg(save));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("was restored from a backup"), std::string::npos) << r.err;
+    ASSERT_EQ(r.dumps.size(), 1u);
+    EXPECT_EQ(r.dumps[0]["store"]["lv_tank"], 30);
+    const std::string caution = r.dumps[0]["ui"]["TitleCautionText"]["text"];
+    EXPECT_NE(caution.find("Progress from"), std::string::npos) << caution;
+}
+
+// A save with progress whose set-up mark is damaged is copied before the first-run reset.
+TEST(SaveCommandLine, DamagedSetupMarkKeepsACopyBeforeTheReset) {
+    TempDir dir;
+    const fs::path save = dir.path / "save.db";
+    ASSERT_EQ(Script(dir, "wait 4\nset lv_tank 30\nsets default_setup 1\nquit\n", SaveArg(save)).exitCode, 0);
+    const auto r = Script(dir, "wait 4\ndump\n", SaveArg(save));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.dumps.size(), 1u);
+    EXPECT_EQ(r.dumps[0]["store"]["lv_tank"], 1);  // the reset ran
+    const std::string caution = r.dumps[0]["ui"]["TitleCautionText"]["text"];
+    EXPECT_NE(caution.find("save.db.before-reset-"), std::string::npos) << caution;
+    int copies = 0;
+    for (const auto& entry : fs::directory_iterator(dir.path))
+        if (entry.path().filename().string().rfind("save.db.before-reset-", 0) == 0) ++copies;
+    EXPECT_EQ(copies, 1);
+}
+
+}  // namespace
