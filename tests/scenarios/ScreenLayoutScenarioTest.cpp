@@ -23,15 +23,21 @@ TEST_P(ScreenLayout, EveryStateFitsItsBoxes) {
     EXPECT_EQ(r.err.find("layout:"), std::string::npos) << r.err;
 }
 
-// A save that cannot be read is moved aside and the title says so.
-TEST_P(ScreenLayout, TheTitleNoticeOfABrokenSaveFits) {
+// The title's save notices: a save that cannot be read is moved aside; a save whose
+// folder cannot be made keeps the game in memory.
+TEST_P(ScreenLayout, TheTitleNoticesOfTheSaveFit) {
     TempDir dir;
-    const auto save = dir.path / "save.db";
-    std::ofstream(save) << "not a save";
-    auto r = Script(dir, "wait 4\nlayout title-notice\n",
-                    std::string("--screenshots --lang ") + GetParam() + " --save " + Quote(save.string()));
-    EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.err.find("layout:"), std::string::npos) << r.err;
+    const auto broken = dir.path / "save.db";
+    std::ofstream(broken) << "not a save";
+    const auto file = dir.path / "file";
+    std::ofstream(file) << "a file, not a folder";
+    for (const fs::path& save : {broken, file / "save.db"}) {
+        auto r = Script(dir, "wait 4\nlayout title-notice\n",
+                        std::string("--screenshots --lang ") + GetParam() + " --save " + Quote(save.string()));
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_NE(r.err.find("barrage: The save file"), std::string::npos) << "no notice for " << save;
+        EXPECT_EQ(r.err.find("layout:"), std::string::npos) << r.err;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenLayout, ::testing::Values("ko", "ja", "en"));
