@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "game/art/PaintKit.h"
 
@@ -16,7 +17,7 @@ struct Palette {
     uint32_t body, accent, eye;
 };
 
-const std::array<Palette, 12> kPalettes{{
+const std::array<Palette, 17> kPalettes{{
     {0x6CC24A, 0x2F6B2A, 0xFF3B3B},  // green
     {0x8E9DAC, 0x3E4A57, 0xFF3030},  // steel
     {0x8E5CD9, 0x4B2A80, 0xFFE14D},  // purple
@@ -29,6 +30,11 @@ const std::array<Palette, 12> kPalettes{{
     {0xE8B83A, 0x7D5A12, 0xFF2E2E},  // gold
     {0xB5E03A, 0x5A7A12, 0xFF3BC8},  // lime
     {0xA8E4F5, 0x4F8FB0, 0xFF5A2E},  // ice
+    {0x9C9282, 0x5E5446, 0x9CFF4F},  // stone
+    {0x5A3026, 0xFF7A1A, 0xFFE14D},  // lava: dark crust, glowing cracks
+    {0xEDE3C8, 0x8A7F66, 0xFF3030},  // bone
+    {0x2E3F7A, 0x131A38, 0x48F0FF},  // abyss
+    {0x6A4C93, 0xE0B04A, 0xFF3B3B},  // dusk
 }};
 
 using Kind = InvaderPainter::Kind;
@@ -39,16 +45,24 @@ struct BossPick {
     bool horns, spikes, crown, armour;
 };
 
-// The sixteen bosses: every kind twice, the second time grown horns, spikes and a crown.
+// The sixteen bosses, in the boss table's order, each with the body of its name.
 const std::array<BossPick, 16> kBossPicks{{
-    {Kind::Crab, 0, false, false, false, false},    {Kind::Dome, 1, false, false, false, false},
-    {Kind::Squid, 2, false, false, false, false},   {Kind::Cyclops, 3, false, false, false, false},
-    {Kind::Walker, 4, false, false, false, false},  {Kind::Beetle, 5, false, false, false, false},
-    {Kind::Skull, 6, false, false, false, false},   {Kind::Saucer, 7, false, false, false, false},
-    {Kind::Crab, 4, true, false, false, true},      {Kind::Dome, 9, false, true, false, true},
-    {Kind::Squid, 6, true, false, true, false},     {Kind::Cyclops, 2, true, true, false, false},
-    {Kind::Walker, 8, false, true, false, true},    {Kind::Beetle, 9, true, false, true, false},
-    {Kind::Skull, 4, true, false, true, false},     {Kind::Saucer, 6, false, true, true, true},
+    {Kind::Blob, 0, false, false, true, false},     // Blob King: a crowned slime
+    {Kind::Gear, 1, false, false, false, false},    // Gearlord: a cog with a face
+    {Kind::Pod, 2, false, false, false, false},     // Mother Pod: an egg sac with brood pods
+    {Kind::Crab, 3, false, true, true, false},      // Spike Emperor: a spiked, crowned crab
+    {Kind::Cyclops, 8, false, false, false, false}, // The Overseer: one great eye
+    {Kind::Golem, 12, false, false, false, true},   // Mountain Golem: a stone giant
+    {Kind::Worm, 7, false, false, false, false},    // Great Devourer: a ringed worm, all mouth
+    {Kind::Saucer, 5, false, false, false, false},  // Saucer Boss: the flying saucer
+    {Kind::Golem, 13, true, false, true, false},    // Magma Tyrant: a lava golem, horned and crowned
+    {Kind::Wraith, 11, false, false, false, false}, // Blizzard Wraith: an icy ghost
+    {Kind::Beetle, 9, true, false, false, true},    // Titan Beetle: an armoured rhino beetle
+    {Kind::Moth, 16, false, false, false, false},   // Nightmare Moth: eye-spotted wings
+    {Kind::Ray, 8, false, false, false, false},     // Storm Ray: a manta with lightning
+    {Kind::Skull, 14, true, false, true, false},    // Bone Tyrant: a horned, crowned skull
+    {Kind::Hydra, 10, false, false, false, false},  // Hydra Prime: three heads on one body
+    {Kind::Squid, 15, false, true, true, false},    // Abyss Squid: a deep-sea squid
 }};
 
 // Where each kind wears its extras: the top of the head for the horns and spikes that
@@ -58,7 +72,7 @@ struct Anchors {
 };
 
 const Anchors& AnchorsOf(Kind kind) {
-    static constexpr std::array<Anchors, 8> kAnchors{{
+    static constexpr std::array<Anchors, InvaderPainter::kKinds> kAnchors{{
         {30, 27, 50},  // crab
         {26, 26, 60},  // dome
         {12, 10, 44},  // squid
@@ -67,6 +81,15 @@ const Anchors& AnchorsOf(Kind kind) {
         {26, 26, 44},  // beetle
         {18, 16, 66},  // skull
         {32, 32, 64},  // saucer
+        {34, 30, 60},  // blob
+        {14, 10, 58},  // gear
+        {22, 20, 52},  // pod
+        {22, 20, 44},  // golem
+        {20, 18, 60},  // worm
+        {18, 16, 44},  // wraith
+        {32, 30, 46},  // moth
+        {36, 36, 56},  // ray
+        {14, 12, 72},  // hydra
     }};
     return kAnchors[size_t(kind)];
 }
@@ -84,6 +107,12 @@ void Eye(Canvas& c, float x, float y, float r, Color iris, int brow) {
                        {x + r * 1.15f, y - r * (0.6f - 0.35f * b)}, {x - r * 1.15f, y - r * (0.6f + 0.35f * b)}},
                       Ink());
     }
+}
+
+// Two eyes at one height frowning toward the middle.
+void AngryEyes(Canvas& c, float lx, float rx, float y, float r, Color iris) {
+    Eye(c, lx, y, r, iris, 1);
+    Eye(c, rx, y, r, iris, -1);
 }
 
 // A glowing machine eye in a dark socket.
@@ -169,7 +198,9 @@ InvaderPainter::Look InvaderPainter::LookFor(int index) {
     const int band = (index - kBosses) / 8, step = (index - kBosses) % 8;
     const Palette& p = kPalettes[size_t((band * 5 + 2) % int(kPalettes.size()))];
     const bool mean = step >= 4;
-    return {Kind((band * 3 + 1) % 8), p.body, p.accent, p.eye, mean, mean, band >= 16, band >= 9};
+    // Steps of 7 through the kinds and 5 through the palettes: no two neighbouring bands
+    // share either, and every kind comes round before one repeats.
+    return {Kind((band * 7 + 3) % kKinds), p.body, p.accent, p.eye, mean, mean, band >= 16, band >= 9};
 }
 
 uint32_t InvaderPainter::Key(const Look& l) {
@@ -182,16 +213,11 @@ engine::Bitmap InvaderPainter::Paint(const Look& look) {
 }
 
 void InvaderPainter::PaintInto(Canvas& c, const Look& look) {
-    switch (look.kind) {
-        case Kind::Crab: Crab(c, look); break;
-        case Kind::Dome: Dome(c, look); break;
-        case Kind::Squid: Squid(c, look); break;
-        case Kind::Cyclops: Cyclops(c, look); break;
-        case Kind::Walker: Walker(c, look); break;
-        case Kind::Beetle: Beetle(c, look); break;
-        case Kind::Skull: Skull(c, look); break;
-        case Kind::Saucer: Saucer(c, look); break;
-    }
+    using Painter = void (*)(Canvas&, const Look&);
+    static constexpr std::array<Painter, kKinds> kPainters{Crab,   Dome,  Squid, Cyclops, Walker, Beetle,
+                                                           Skull,  Saucer, Blob, Gear,    Pod,    Golem,
+                                                           Worm,   Wraith, Moth, Ray,     Hydra};
+    kPainters[size_t(look.kind)](c, look);
     Front(c, look);
 }
 
@@ -234,8 +260,7 @@ void InvaderPainter::Crab(Canvas& c, const Look& look) {
     ToonStyle::Gloss(c, 44, 34, 14, 4);
     c.FillCircle(30, 58, 3, Shade(body, -0.25f));
     c.FillCircle(71, 56, 2.2f, Shade(body, -0.25f));
-    Eye(c, 39, 45, 8, C(look.eye), 1);
-    Eye(c, 61, 45, 8, C(look.eye), -1);
+    AngryEyes(c, 39, 61, 45, 8, C(look.eye));
     Mouth(c, 38, 62, 58, 6);
 }
 
@@ -411,4 +436,218 @@ void InvaderPainter::Saucer(Canvas& c, const Look& look) {
     }
     c.FillOutlined(Path().Ellipse(50, 79, 16, 5), ToonStyle::Lit(body, 74, 84), Ink(), kInk * 0.8f);
     c.FillEllipse(50, 86, 12, 4, WithAlpha(C(0xB8FF7A), 0.55f));
+}
+
+namespace {
+
+// A cog of `teeth` square teeth around (cx, cy).
+void Cog(Canvas& c, float cx, float cy, float r, int teeth, Color color) {
+    std::vector<Vec2> pts;
+    const int n = teeth * 4;
+    for (int i = 0; i < n; ++i) {
+        const float a = (float(i) + 0.5f) / float(n) * 2 * engine::kPi, rr = (i % 4 < 2) ? r : r * 0.8f;
+        pts.push_back({cx + std::cos(a) * rr, cy + std::sin(a) * rr});
+    }
+    c.FillOutlined(Path().Polygon(pts), ToonStyle::Lit(color, cy - r, cy + r), Ink(), kInk);
+    c.FillOutlined(Path().Circle(cx, cy, r * 0.45f), Shade(color, -0.35f), Ink(), kInk * 0.6f);
+}
+
+// A lumpy stone: a polygon of `count` corners whose radius wobbles by a fixed pattern.
+Path Boulder(float cx, float cy, float rx, float ry, int count) {
+    static constexpr std::array<float, 7> kWobble{1.0f, 0.86f, 0.97f, 0.9f, 1.04f, 0.84f, 0.95f};
+    std::vector<Vec2> pts;
+    for (int i = 0; i < count; ++i) {
+        const float a = float(i) / float(count) * 2 * engine::kPi, w = kWobble[size_t(i) % kWobble.size()];
+        pts.push_back({cx + std::cos(a) * rx * w, cy + std::sin(a) * ry * w});
+    }
+    return Path().Polygon(pts);
+}
+
+// A zigzag lightning bolt from (x, y) downward.
+void Lightning(Canvas& c, float x, float y, float h, Color color) {
+    const float s = h / 4;
+    c.FillOutlined(Path().Polygon({{x, y}, {x + s * 1.2f, y}, {x + s * 0.5f, y + s * 1.6f}, {x + s * 1.3f, y + s * 1.6f},
+                                   {x - s * 0.2f, y + h}, {x + s * 0.2f, y + s * 2.2f}, {x - s * 0.6f, y + s * 2.2f}}),
+                   ToonStyle::Lit(color, y, y + h, 0.5f, 0.1f), Ink(), 1.8f);
+}
+
+}  // namespace
+
+void InvaderPainter::Blob(Canvas& c, const Look& look) {
+    const Color body = C(look.body), accent = C(look.accent);
+    Extras(c, look);
+    Path blob;
+    blob.MoveTo(12, 86).QuadTo(8, 56, 26, 40).QuadTo(50, 20, 74, 40).QuadTo(92, 56, 88, 86).QuadTo(50, 94, 12, 86).Close();
+    ToonStyle::Body(c, blob, body, 28, 92, kInk);
+    for (const auto& d : std::array<std::array<float, 3>, 3>{{{24, 88, 5}, {52, 92, 6}, {78, 89, 4.5f}}}) {
+        c.FillOutlined(Path().Ellipse(d[0], d[1], d[2], d[2] * 0.8f), ToonStyle::Lit(body, d[1] - d[2], d[1] + d[2]), Ink(), kInk * 0.7f);
+    }
+    for (const auto& b : std::array<std::array<float, 3>, 4>{{{26, 70, 3.5f}, {72, 74, 4.5f}, {64, 50, 2.5f}, {34, 48, 2}}}) {
+        c.FillOutlined(Path().Circle(b[0], b[1], b[2]), WithAlpha(Shade(body, 0.4f), 0.8f), Shade(accent, 0.1f), 1.2f);
+    }
+    ToonStyle::Gloss(c, 40, 38, 16, 5);
+    AngryEyes(c, 38, 62, 56, 8.5f, C(look.eye));
+    Mouth(c, 36, 66, 70, 6);
+}
+
+void InvaderPainter::Gear(Canvas& c, const Look& look) {
+    const Color body = C(look.body), accent = C(look.accent);
+    Extras(c, look);
+    Cog(c, 80, 78, 14, 8, Shade(accent, 0.3f));
+    Cog(c, 50, 50, 44, 12, body);
+    c.FillOutlined(Path().Circle(50, 50, 27), ToonStyle::Lit(accent, 23, 77), Ink(), kInk);
+    c.FillOutlined(Path().RoundRect(30, 38, 40, 18, 9), C(0x15121C), Ink(), kInk * 0.8f);
+    GlowEye(c, 42, 47, 6.5f, C(look.eye));
+    GlowEye(c, 59, 47, 5, C(look.eye));
+    for (float x = 38; x <= 62; x += 6) c.FillRoundRect(x - 1.5f, 62, 3, 9, 1.5f, Shade(accent, -0.5f));
+    Bolts(c, 31, 69, 66, 2.2f);
+    ToonStyle::Gloss(c, 40, 28, 12, 3.5f);
+}
+
+void InvaderPainter::Pod(Canvas& c, const Look& look) {
+    const Color body = C(look.body), accent = C(look.accent);
+    for (const auto& p : std::array<std::array<float, 3>, 3>{{{18, 76, 11}, {82, 74, 10}, {50, 86, 9}}}) {
+        c.FillOutlined(Path().Ellipse(p[0], p[1], p[2] * 0.8f, p[2]), ToonStyle::Lit(accent, p[1] - p[2], p[1] + p[2], 0.45f), Ink(), kInk * 0.8f);
+        ToonStyle::Glow(c, p[0], p[1] + 1, p[2] * 0.35f, C(look.eye));
+    }
+    Extras(c, look);
+    Path pod;
+    pod.MoveTo(50, 18).QuadTo(82, 22, 78, 56).QuadTo(74, 80, 50, 80).QuadTo(26, 80, 22, 56).QuadTo(18, 22, 50, 18).Close();
+    ToonStyle::Body(c, pod, body, 18, 80, kInk);
+    for (int side = -1; side <= 1; side += 2) {
+        const float x = 50 + float(side) * 20;
+        c.Stroke(Path().MoveTo(50, 22).QuadTo(x, 40, x - float(side) * 4, 74), 2.2f, Shade(accent, 0.25f));
+    }
+    ToonStyle::Gloss(c, 40, 28, 10, 4);
+    AngryEyes(c, 41, 60, 44, 7.2f, C(look.eye));
+    Eye(c, 51, 30, 4.5f, C(look.eye), 0);
+    Mouth(c, 38, 62, 60, 5);
+}
+
+void InvaderPainter::Golem(Canvas& c, const Look& look) {
+    const Color body = C(look.body), accent = C(look.accent);
+    for (float x : {32.f, 68.f}) c.FillOutlined(Boulder(x, 86, 12, 8, 7), ToonStyle::Lit(body, 78, 94), Ink(), kInk);
+    Extras(c, look);
+    for (float x : {13.f, 87.f}) {
+        c.FillOutlined(Boulder(x, 50, 10, 14, 7), ToonStyle::Lit(Shade(body, -0.1f), 36, 64), Ink(), kInk);
+        c.FillOutlined(Boulder(x, 72, 12, 10, 7), ToonStyle::Lit(body, 62, 82), Ink(), kInk);
+    }
+    c.FillOutlined(Boulder(50, 58, 30, 26, 9), ToonStyle::Lit(body, 32, 84), Ink(), kInk);
+    c.FillOutlined(Boulder(50, 30, 16, 12, 7), ToonStyle::Lit(body, 18, 42), Ink(), kInk);
+    // Cracks in the accent colour: moss on stone, glowing lava on a magma crust.
+    for (const auto& k : std::array<std::array<float, 4>, 4>{{{34, 48, 44, 62}, {44, 62, 40, 74}, {62, 50, 70, 66}, {56, 70, 64, 78}}}) {
+        c.Line(k[0], k[1], k[2], k[3], 2.6f, accent);
+    }
+    c.FillOutlined(Path().RoundRect(38, 26, 24, 9, 4), C(0x15121C), Ink(), kInk * 0.6f);
+    ToonStyle::Glow(c, 44, 30.5f, 3.2f, C(look.eye));
+    ToonStyle::Glow(c, 56, 30.5f, 3, C(look.eye));
+    ToonStyle::Gloss(c, 42, 42, 12, 3.5f, 0.3f);
+}
+
+void InvaderPainter::Worm(Canvas& c, const Look& look) {
+    const Color body = C(look.body), accent = C(look.accent);
+    for (const auto& s : std::array<std::array<float, 3>, 5>{{{88, 88, 9}, {82, 78, 11}, {76, 66, 13}, {68, 56, 15}, {60, 48, 17}}}) {
+        c.FillOutlined(Path().Circle(s[0], s[1], s[2]), ToonStyle::Lit(body, s[1] - s[2], s[1] + s[2]), Ink(), kInk);
+        const float r = s[2] * 0.7f, a0 = 200 * engine::kPi / 180.f;
+        c.Stroke(Path().MoveTo(s[0] + std::cos(a0) * r, s[1] + std::sin(a0) * r).ArcTo(s[0], s[1], r, r, 200, 320), 1.6f,
+                 Shade(accent, 0.2f));
+    }
+    Extras(c, look);
+    c.FillOutlined(Path().Circle(38, 42, 26), ToonStyle::Lit(body, 16, 68), Ink(), kInk);
+    // The round maw toward the tank, ringed with teeth.
+    c.FillOutlined(Path().Circle(30, 46, 15), C(0x3A0E18), Ink(), kInk * 0.8f);
+    for (int i = 0; i < 10; ++i) {
+        const float a = float(i) * 36 * engine::kPi / 180.f, ox = std::cos(a), oy = std::sin(a);
+        const float bx = 30 + ox * 14, by = 46 + oy * 14, nx = -oy * 3, ny = ox * 3;
+        c.FillOutlined(Path().Polygon({{bx + nx, by + ny}, {30 + ox * 7, 46 + oy * 7}, {bx - nx, by - ny}}), C(0xF6F1E4), Ink(), 1.2f);
+    }
+    c.FillCircle(30, 46, 5, Shade(C(0x3A0E18), -0.4f));
+    Eye(c, 50, 24, 5.5f, C(look.eye), -1);
+    Eye(c, 60, 32, 4.5f, C(look.eye), -1);
+    ToonStyle::Gloss(c, 40, 22, 10, 3.5f);
+}
+
+void InvaderPainter::Wraith(Canvas& c, const Look& look) {
+    const Color body = C(look.body), accent = C(look.accent);
+    for (const auto& s : std::array<std::array<float, 3>, 4>{{{10, 30, 6}, {90, 40, 5}, {14, 70, 4}, {86, 78, 6}}}) {
+        c.FillOutlined(Path().Polygon({{s[0], s[1] - s[2] * 1.6f}, {s[0] + s[2] * 0.6f, s[1]}, {s[0], s[1] + s[2] * 1.6f}, {s[0] - s[2] * 0.6f, s[1]}}),
+                       Paint::Vertical(s[1] - s[2], C(0xFFFFFF), s[1] + s[2], C(0x9ED8F0)), Ink(), 1.6f);
+    }
+    Extras(c, look);
+    Path ghost;
+    ghost.MoveTo(22, 48).QuadTo(22, 14, 50, 14).QuadTo(78, 14, 78, 48).QuadTo(84, 70, 90, 90).QuadTo(80, 82, 72, 92)
+        .QuadTo(64, 82, 56, 94).QuadTo(48, 82, 40, 92).QuadTo(32, 82, 24, 92).QuadTo(18, 82, 10, 90).QuadTo(18, 70, 22, 48).Close();
+    c.FillOutlined(ghost, Paint::Vertical(14, Shade(body, 0.35f), 94, WithAlpha(Shade(accent, 0.2f), 0.85f)), Ink(), kInk);
+    for (int side = -1; side <= 1; side += 2) {
+        Limb(c, Path().MoveTo(50 + float(side) * 24, 50).QuadTo(50 + float(side) * 36, 58, 50 + float(side) * 40, 46), 5, Shade(body, 0.1f));
+    }
+    Path hood;
+    hood.MoveTo(32, 50).QuadTo(32, 24, 50, 24).QuadTo(68, 24, 68, 50).QuadTo(50, 60, 32, 50).Close();
+    c.FillOutlined(hood, C(0x15121C), Ink(), kInk * 0.7f);
+    GlowEye(c, 43, 40, 4.5f, C(look.eye));
+    GlowEye(c, 58, 40, 4, C(look.eye));
+    ToonStyle::Gloss(c, 38, 20, 10, 3.5f);
+}
+
+void InvaderPainter::Moth(Canvas& c, const Look& look) {
+    const Color body = C(look.body), accent = C(look.accent);
+    Antenna(c, 46, 30, 34, 10, C(look.eye));
+    Antenna(c, 54, 30, 66, 10, C(look.eye));
+    for (int side = -1; side <= 1; side += 2) {
+        const float sx = float(side);
+        Path upper, lower;
+        upper.MoveTo(50, 40).QuadTo(50 + sx * 30, 8, 50 + sx * 48, 22).QuadTo(50 + sx * 46, 48, 50, 56).Close();
+        lower.MoveTo(50, 54).QuadTo(50 + sx * 40, 54, 50 + sx * 36, 80).QuadTo(50 + sx * 18, 90, 50, 66).Close();
+        ToonStyle::Body(c, lower, Shade(body, -0.15f), 54, 90, kInk);
+        ToonStyle::Body(c, upper, body, 10, 56, kInk);
+        // Eye spots that stare back at the tank.
+        c.FillOutlined(Path().Circle(50 + sx * 28, 32, 8), accent, Ink(), kInk * 0.6f);
+        c.FillCircle(50 + sx * 28, 32, 4.2f, Ink());
+        c.FillCircle(50 + sx * 27, 30.5f, 1.4f, Color::White(0.9f));
+        c.FillCircle(50 + sx * 30, 72, 4, Shade(accent, 0.2f));
+    }
+    Extras(c, look);
+    c.FillOutlined(Path().Ellipse(50, 58, 8, 22), ToonStyle::Lit(Shade(accent, -0.3f), 36, 80), Ink(), kInk);
+    for (float y = 56; y < 78; y += 6) c.Line(44, y, 56, y, 1.4f, Ink());
+    c.FillOutlined(Path().Circle(50, 36, 9), ToonStyle::Lit(Shade(accent, -0.2f), 27, 45), Ink(), kInk);
+    AngryEyes(c, 46, 55, 36, 3.8f, C(look.eye));
+}
+
+void InvaderPainter::Ray(Canvas& c, const Look& look) {
+    const Color body = C(look.body), accent = C(look.accent);
+    Limb(c, Path().MoveTo(70, 60).QuadTo(84, 66, 96, 86), 3, accent);
+    Lightning(c, 82, 6, 22, C(0xFFE14D));
+    Lightning(c, 12, 70, 20, C(0xFFE14D));
+    Extras(c, look);
+    Path ray;
+    ray.MoveTo(20, 50).QuadTo(30, 36, 50, 36).QuadTo(76, 30, 96, 22).QuadTo(88, 52, 72, 62).QuadTo(50, 72, 32, 66)
+        .QuadTo(8, 76, 4, 70).QuadTo(12, 60, 20, 50).Close();
+    ToonStyle::Body(c, ray, body, 22, 72, kInk);
+    for (float x = 44; x <= 60; x += 5) c.Stroke(Path().MoveTo(x, 58).QuadTo(x + 2, 62, x, 66), 1.4f, Shade(accent, 0.1f));
+    // Head fins curling forward, toward the tank.
+    for (float dy : {-5.f, 5.f}) Limb(c, Path().MoveTo(24, 50 + dy).QuadTo(14, 50 + dy * 1.6f, 10, 50 + dy * 0.6f), 3.5f, Shade(body, -0.2f));
+    ToonStyle::Gloss(c, 54, 40, 14, 3.5f);
+    AngryEyes(c, 30, 40, 47, 4.8f, C(look.eye));
+    c.Stroke(Path().MoveTo(24, 58).QuadTo(32, 62, 40, 58), 1.8f, Ink());
+}
+
+void InvaderPainter::Hydra(Canvas& c, const Look& look) {
+    const Color body = C(look.body), accent = C(look.accent);
+    struct Head {
+        float x, y, r;
+    };
+    static constexpr std::array<Head, 3> kHeads{{{22, 38, 10}, {78, 34, 10}, {46, 20, 12}}};
+    for (const Head& h : kHeads) Limb(c, Path().MoveTo(50, 76).QuadTo(h.x + 6, 62, h.x + 4, h.y + 4), 11, Shade(body, -0.05f));
+    Extras(c, look);
+    c.FillOutlined(Path().Ellipse(50, 80, 30, 14), ToonStyle::Lit(body, 66, 94), Ink(), kInk);
+    for (float x = 34; x <= 66; x += 8) c.FillCircle(x, 82, 2.4f, Shade(accent, 0.2f));
+    for (const Head& h : kHeads) {
+        Path head;
+        head.MoveTo(h.x + h.r, h.y - h.r * 0.6f).QuadTo(h.x - h.r * 0.4f, h.y - h.r * 1.1f, h.x - h.r * 1.5f, h.y)
+            .QuadTo(h.x - h.r * 0.4f, h.y + h.r * 1.0f, h.x + h.r, h.y + h.r * 0.7f).Close();
+        ToonStyle::Body(c, head, body, h.y - h.r, h.y + h.r, kInk);
+        Teeth(c, h.x - h.r * 1.2f, h.x - h.r * 0.2f, h.y + h.r * 0.3f, h.r * 0.35f, 2);
+        Eye(c, h.x - h.r * 0.1f, h.y - h.r * 0.25f, h.r * 0.36f, C(look.eye), 1);
+    }
+    ToonStyle::Gloss(c, 44, 74, 12, 3);
 }

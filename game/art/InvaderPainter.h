@@ -1,8 +1,8 @@
-// Draws the invader of a target level: alien robots and creatures of eight kinds
-// (crab, dome robot, squid, cyclops, walker, beetle, skull bot, saucer). Pictures 1 to
-// 16 are also the sixteen bosses, so each is its own kind-and-colour pairing, the
-// second eight with horns, spikes and a crown; later levels cycle kinds and colours in
-// bands of eight, turning meaner within a band.
+// Draws the invader of a target level: alien robots and creatures of seventeen kinds.
+// Pictures 1 to 16 are also the sixteen bosses, so each has the body its name says
+// (Blob King a crowned slime, Gearlord a cog, Storm Ray a manta, ...; the table is in
+// the .cpp). Later levels go in bands of eight: each band its own kind and colour, the
+// last four of a band meaner (horns and spikes), late bands armoured and crowned.
 //
 // Invaders face the tank on their left. Designed in a 100 x 100 unit box.
 #pragma once
@@ -19,7 +19,11 @@ public:
     static constexpr float kDesignSize = 100;
     static constexpr float kScale = 1.7f;  // pixels per design unit
 
-    enum class Kind { Crab, Dome, Squid, Cyclops, Walker, Beetle, Skull, Saucer };
+    enum class Kind {
+        Crab, Dome, Squid, Cyclops, Walker, Beetle, Skull, Saucer,
+        Blob, Gear, Pod, Golem, Worm, Wraith, Moth, Ray, Hydra
+    };
+    static constexpr int kKinds = 17;
 
     struct Look {
         Kind kind;
@@ -43,5 +47,14 @@ private:
     static void Beetle(engine::Canvas& c, const Look& look);
     static void Skull(engine::Canvas& c, const Look& look);
     static void Saucer(engine::Canvas& c, const Look& look);
+    static void Blob(engine::Canvas& c, const Look& look);
+    static void Gear(engine::Canvas& c, const Look& look);
+    static void Pod(engine::Canvas& c, const Look& look);
+    static void Golem(engine::Canvas& c, const Look& look);
+    static void Worm(engine::Canvas& c, const Look& look);
+    static void Wraith(engine::Canvas& c, const Look& look);
+    static void Moth(engine::Canvas& c, const Look& look);
+    static void Ray(engine::Canvas& c, const Look& look);
+    static void Hydra(engine::Canvas& c, const Look& look);
     static void Extras(engine::Canvas& c, const Look& look);
 };

@@ -86,10 +86,38 @@ TEST_F(ArtFactoryTest, EveryNamedSpriteIsDrawnAndNamesAreUnique) {
     EXPECT_FALSE(ArtFactory::Get(res(), "no_such_sprite"));
 }
 
-TEST_F(ArtFactoryTest, TheSixteenBossesLookDifferent) {
-    std::set<const engine::Bitmap*> bitmaps;
-    for (size_t i = 0; i < 16; ++i) bitmaps.insert(res().Sprite("Target", i)->bitmap.get());
-    EXPECT_EQ(bitmaps.size(), 16u);
+// Share of pixels where two pictures of one size differ plainly (the channel differences
+// add up past 48): the same body in a near colour scores a few per cent, another body or
+// another palette far more.
+double Unlike(const engine::Bitmap& a, const engine::Bitmap& b) {
+    size_t differ = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) {
+        int sum = 0;
+        for (int s = 0; s < 32; s += 8) sum += std::abs(int((a.pixels[i] >> s) & 0xFF) - int((b.pixels[i] >> s) & 0xFF));
+        differ += sum > 48;
+    }
+    return double(differ) / double(a.pixels.size());
+}
+
+TEST_F(ArtFactoryTest, EachBossLooksUnlikeTheOtherBossesAndEveryLaterInvader) {
+    const auto target = [&](size_t i) -> const engine::Bitmap& { return *res().Sprite("Target", i)->bitmap; };
+    for (size_t boss = 0; boss < InvaderPainter::kBosses; ++boss) {
+        for (size_t other = boss + 1; other < InvaderPainter::kPictures; ++other) {
+            if (&target(other) == &target(other - 1)) continue;  // a band's shared picture: once
+            const double minimum = other < InvaderPainter::kBosses ? 0.2 : 0.1;
+            EXPECT_GT(Unlike(target(boss), target(other)), minimum) << "boss " << boss + 1 << ", picture " << other + 1;
+        }
+    }
+}
+
+TEST_F(ArtFactoryTest, InvaderBandsOfEightShareAPictureAndNeighbouringBandsLookUnlike) {
+    const auto target = [&](size_t level) { return res().Sprite("Target", level - 1)->bitmap; };
+    for (size_t band = 17; band + 8 <= InvaderPainter::kPictures; band += 8) {
+        SCOPED_TRACE(band);
+        EXPECT_EQ(target(band), target(band + 3));
+        EXPECT_GT(Unlike(*target(band), *target(band + 4)), 0.03);  // the meaner half: horns and spikes
+        if (band + 16 <= InvaderPainter::kPictures) EXPECT_GT(Unlike(*target(band), *target(band + 8)), 0.2);
+    }
 }
 
 TEST_F(ArtFactoryTest, TankLooksChangeWithBandAndRank) {
