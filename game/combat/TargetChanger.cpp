@@ -1,7 +1,10 @@
 #include "game/combat/TargetChanger.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/ui/UIImage.h"
 #include "game/core/GameManager.h"
 
 void TargetChanger::Awake() { Sprites(); }
@@ -16,8 +19,11 @@ const std::vector<engine::SpritePtr>& TargetChanger::Sprites() {
 
 void TargetChanger::ImageChanger() {
     const GameManager* gm = GameManager::Instance();
-    if (!gm || gm->_lvDummy < 1 || static_cast<size_t>(gm->_lvDummy) > Sprites().size()) return;
-    const engine::SpritePtr& sprite = _image[static_cast<size_t>(gm->_lvDummy - 1)];
+    if (!gm || gm->_lvDummy < 1 || Sprites().empty()) return;
+    const size_t level = static_cast<size_t>(gm->_lvDummy);
+    if (_upgrade) _upgrade->sprite = _image[std::min(level, _image.size()) - 1];
+    if (level > _image.size()) return;
+    const engine::SpritePtr& sprite = _image[level - 1];
     for (engine::SpriteRenderer* renderer : _target)
         if (renderer) renderer->sprite = sprite;
 }

@@ -17,6 +17,7 @@ class TankControll;
 class TargetContorller;
 class BoxSpawnner;
 class ThankChanger;
+class TargetChanger;
 class SkillButtonScript;
 
 struct GameSceneRefs {
@@ -31,6 +32,7 @@ struct GameSceneRefs {
     TargetContorller* bossTarget = nullptr;
     BoxSpawnner* spawner = nullptr;
     ThankChanger* thankChanger = nullptr;
+    TargetChanger* targetChanger = nullptr;
     // The three timed skill buttons, bought through the shop's slots 3 to 5.
     SkillButtonScript* rapidSkill = nullptr;
     SkillButtonScript* dualSkill = nullptr;

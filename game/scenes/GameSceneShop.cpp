@@ -7,6 +7,7 @@
 #include "game/combat/ObjDestroyer.h"
 #include "game/combat/TankControll.h"
 #include "game/combat/TargetContorller.h"
+#include "game/combat/TargetChanger.h"
 #include "game/combat/ThankChanger.h"
 #include "game/core/GameManager.h"
 #include "game/core/ShopUIInit.h"
@@ -94,7 +95,9 @@ void Slot(GameSceneRefs& refs, GameObject* page, int slot, float y) {
     const engine::SpritePtr look = MenuSlots::Picture(scene, slot);
     engine::UIImage& picture = UiKit::Image(scene, n + "Picture", root, UiKit::Fit({{0, 0.5f}, {66, 0}, {98, 98}}, look),
                                             look, engine::Color::White());
+    // The tank's and the invader's lines show the current level's picture.
     if (slot == 0 && refs.thankChanger) refs.thankChanger->_upgrade = &picture;
+    if (slot == 2 && refs.targetChanger) refs.targetChanger->_upgrade = &picture;
     // The description takes 18 px text ("「ガンシップ」強化完了" is 198 px wide): the picture
     // leaves it the room up to the buy button.
     UiKit::LocalLabel(scene, n + "Title", root, {{0, 0}, {132, 16}, {204, 36}, {0, 0}}, info.name, 26,

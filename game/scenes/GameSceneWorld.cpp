@@ -157,6 +157,7 @@ void GameSceneWorld::BuildTargets(GameSceneRefs& refs) {
     auto& dresser = scene.CreateObject("TargetChanger").AddComponent<TargetChanger>();
     TargetContorller& target = Target(scene, "Target", false, 1);
     dresser._target = {target._image};
+    refs.targetChanger = &dresser;
     TargetBar(scene, target);
     TargetContorller& boss = Target(scene, "BossTarget", true, 1.35f);
     boss.gameObject().SetActive(false);

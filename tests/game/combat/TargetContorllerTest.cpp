@@ -242,12 +242,15 @@ TEST_F(TargetTest, TheSpriteSelectorsFollowTheLevels) {
     for (const char* name : {"inv1", "inv2"}) res.AddSprite("Target", Sprite(name));
     engine::SpriteRenderer* tankLook = nullptr;
     engine::UIImage* panel = nullptr;
+    engine::UIImage* invaderLine = nullptr;
     r.addObjects = [&](engine::Scene&) {
         tankLook = &r.tank->_tank1->gameObject().AddComponent<engine::SpriteRenderer>();
         r.thankChanger->_tanks = {tankLook};
         panel = &r.tank->gameObject().AddComponent<engine::UIImage>();
         r.thankChanger->_upgrade = panel;
         r.targetChanger->_target = {r.enemy->_image};
+        invaderLine = &r.enemy->gameObject().AddComponent<engine::UIImage>();
+        r.targetChanger->_upgrade = invaderLine;
     };
     r.store().SetInt("lv_tank", 2);
     r.store().SetInt("lv_dummy", 2);
@@ -255,6 +258,7 @@ TEST_F(TargetTest, TheSpriteSelectorsFollowTheLevels) {
     EXPECT_EQ(tankLook->sprite->name, "tank2");
     EXPECT_EQ(panel->sprite->name, "ui2");
     EXPECT_EQ(enemy()._image->sprite->name, "inv2");
+    EXPECT_EQ(invaderLine->sprite->name, "inv2");
 
     r.gm()._lvTank = 9;  // beyond the tank sprites: the last one stays
     ThankChanger::Instance()->ImageChanger();
@@ -262,9 +266,11 @@ TEST_F(TargetTest, TheSpriteSelectorsFollowTheLevels) {
     r.gm()._lvDummy = 1;
     TargetChanger::Instance()->ImageChanger();
     EXPECT_EQ(enemy()._image->sprite->name, "inv1");
-    r.gm()._lvDummy = 3;  // beyond the target sprites: unchanged
+    EXPECT_EQ(invaderLine->sprite->name, "inv1");
+    r.gm()._lvDummy = 3;  // beyond the target sprites: unchanged, the shop's line the last
     TargetChanger::Instance()->ImageChanger();
     EXPECT_EQ(enemy()._image->sprite->name, "inv1");
+    EXPECT_EQ(invaderLine->sprite->name, "inv2");
 }
 
 }  // namespace
