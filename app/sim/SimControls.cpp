@@ -63,6 +63,7 @@ std::string SimControls::Find(engine::Engine& e) {
         bossChallenge[size_t(k)] = f.Button(entry + "ChallengeButton");
         bossVideo[size_t(k)] = f.Button(entry + "AdButton");
     }
+    for (int p = 0; p < kBosses / kBossesPerPage; ++p) bossPage[size_t(p)] = f.Button("BossPage" + std::to_string(p + 1) + "Button");
     drawFree = f.Button("RewardDrawButton");
     drawDia100 = f.Button("RewardDia100Button");
     drawDia200 = f.Button("RewardDia200Button");

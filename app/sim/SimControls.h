@@ -27,6 +27,7 @@ class TargetContorller;
 
 struct SimControls {
     static constexpr int kBosses = 16;
+    static constexpr int kBossesPerPage = 4;  // the boss menu's pages: bosses 1-4, 5-8, 9-12, 13-16
     static constexpr int kSkills = 3;  // rapid, dual, heli: the shop's lines 3 to 5
 
     engine::Button *shop = nullptr, *shopClose = nullptr, *shopPage1 = nullptr, *shopPage2 = nullptr;
@@ -38,6 +39,7 @@ struct SimControls {
     std::array<engine::Button*, SimPolicy::kLines> award{};
     engine::Button *bossMenu = nullptr, *bossClose = nullptr, *failedOk = nullptr;
     std::array<engine::Button*, kBosses> bossChallenge{}, bossVideo{};
+    std::array<engine::Button*, kBosses / kBossesPerPage> bossPage{};
     engine::Button *drawFree = nullptr, *drawDia100 = nullptr, *drawDia200 = nullptr, *drawVideo = nullptr;
     engine::Button *rewardDiaTake = nullptr, *rewardClose = nullptr;
     std::array<engine::Button*, kSkills> skill{};

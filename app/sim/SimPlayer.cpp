@@ -136,6 +136,7 @@ void SimPlayer::Boss() {
         const bool ready = b.canChallenge[k];
         if (!ready && !(policy_.bossVideo && c_.VideoReady())) continue;
         Press(c_.bossMenu);
+        Press(c_.bossPage[k / SimControls::kBossesPerPage]);
         if (ready && Press(c_.bossChallenge[k])) {
             fighting_ = i;
             return;
