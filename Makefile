@@ -28,6 +28,8 @@ bench: deps
 	cmake --build $(BUILD)-bench -j $(JOBS)
 	for b in $(BUILD)-bench/bench/bench_*; do $$b; done
 
+# The whole suite under AddressSanitizer and UBSan, built by clang in build-asan/, with a
+# short run of each libFuzzer target (docs/reliability.md has the command for long runs).
 asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)

@@ -46,6 +46,7 @@ std::unique_ptr<GameRuntime> GameRuntime::Create(const Config& config, std::vect
     rt->engine_ = std::make_unique<engine::Engine>(
         engine::Services{rt->store_.get(), config.system, config.audio});
     rt->engine_->random().Seed(config.seed);
+    if (config.artFrom) rt->engine_->resources() = *config.artFrom;
     SceneRegistry::RegisterScenes(*rt->engine_, rt->assets_);
     return rt;
 }

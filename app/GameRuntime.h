@@ -21,6 +21,9 @@ public:
         engine::SystemServices* system = nullptr;
         engine::AudioDevice* audio = nullptr;
         bool backups = false;  // rotating backups beside the save (the player's game)
+        // Art and sound made by another runtime, shared instead of made again (they never
+        // change once made): a fuzzer starts a fresh game for every input.
+        const engine::Resources* artFrom = nullptr;
     };
 
     // Checks the tables, opens the store and builds the engine. On a table fault it

@@ -78,7 +78,11 @@ int ScriptRunner::Fail(int line, const std::string& message, int code) {
 
 void ScriptRunner::RunFrames(int count, float dt) {
     engine::Engine& e = hooks_.runtime->engine();
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i, ++framesRun_) {
+        if (hooks_.frameBudget >= 0 && framesRun_ >= hooks_.frameBudget) {
+            quit_ = true;
+            return;
+        }
         std::vector<engine::Touch> touches;
         if (!pendingTouches_.empty()) {
             touches = std::move(pendingTouches_.front());

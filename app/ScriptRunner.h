@@ -27,6 +27,8 @@ public:
         platform::NullAudio* audio = nullptr;
         engine::Renderer* renderer = nullptr;  // draws the frames `shot` saves; may be null
         bool screenshots = false;               // renderer really draws (shot works)
+        long long frameBudget = -1;             // frames the whole run may take, then it ends as at
+                                                // quit; -1: no limit (the fuzzer bounds each input)
     };
 
     ScriptRunner(Hooks hooks, std::ostream& out, std::ostream& err);
@@ -53,5 +55,6 @@ private:
     // Touches waiting for the next frames: element 0 goes to the next frame.
     std::vector<std::vector<engine::Touch>> pendingTouches_;
     bool quit_ = false;
+    long long framesRun_ = 0;
     bool layoutFaults_ = false;  // a layout check failed: the run ends with exit code 1
 };
