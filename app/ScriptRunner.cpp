@@ -7,6 +7,7 @@
 #include <map>
 #include <ostream>
 #include <sstream>
+#include <utility>
 
 #include "app/GameRuntime.h"
 #include "app/LayoutCheck.h"
@@ -89,6 +90,7 @@ void ScriptRunner::RunFrames(int count, float dt) {
             pendingTouches_.erase(pendingTouches_.begin());
         }
         e.input().SetFrameTouches(std::move(touches));
+        e.input().SetBackPressed(std::exchange(pendingBack_, false));
         hooks_.runtime->Frame(dt);
         hooks_.runtime->Idle();
         if (hooks_.audio) hooks_.audio->Advance(dt);
@@ -184,6 +186,18 @@ int ScriptRunner::Execute(const std::vector<std::string>& w, int line) {
         SimulatedAdNetwork* network = first ? &first->network() : second ? &second->network() : nullptr;
         if (!network || !network->End(ending->second))
             return Fail(line, "ad " + w[1] + " " + w[2] + ": no video is being shown by the " + w[1] + " service");
+        return 0;
+    }
+    if (cmd == "back") {
+        // Escape or a phone's Back key, seen by the next frame.
+        if (!argc(0, 0)) return Fail(line, "usage: back");
+        pendingBack_ = true;
+        return 0;
+    }
+    if (cmd == "pause" || cmd == "resume") {
+        // The app goes to the background (or is minimised) and comes back.
+        if (!argc(0, 0)) return Fail(line, "usage: " + cmd);
+        e.SetPaused(cmd == "pause");
         return 0;
     }
     if (cmd == "dump") {

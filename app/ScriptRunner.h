@@ -57,4 +57,5 @@ private:
     bool quit_ = false;
     long long framesRun_ = 0;
     bool layoutFaults_ = false;  // a layout check failed: the run ends with exit code 1
+    bool pendingBack_ = false;  // `back`: the next frame sees the Back key
 };

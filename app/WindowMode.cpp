@@ -85,13 +85,20 @@ int WindowMode::Run(const AppOptions& o, const std::string& assetsDir) {
     for (;;) {
         platform::FrameInput in = p->input().Poll();
         if (in.quit) break;
+        if (in.suspended) rt->engine().SetPaused(*in.suspended);
         RouteTyping(rt->engine(), in);
+        rt->engine().input().SetBackPressed(in.back);
         rt->engine().input().SetFrameTouches(std::move(in.touches));
-        rt->Frame(static_cast<float>(p->SecondsSinceLastFrame()));
-        rt->engine().BuildDrawList(list);
-        p->renderer().Present(list);
+        const float dt = static_cast<float>(p->SecondsSinceLastFrame());
+        // Nothing is drawn away from the screen (a phone may take the surface away).
+        if (!rt->engine().paused()) {
+            rt->Frame(dt);
+            rt->engine().BuildDrawList(list);
+            p->renderer().Present(list);
+        }
         rt->Idle();
-        p->WaitForFrameEnd(kMinFrameSeconds);
+        // Away from the screen nothing moves: a few frames a second keep the events coming.
+        p->WaitForFrameEnd(rt->engine().paused() ? kMinFrameSeconds * 12 : kMinFrameSeconds);
     }
     return 0;
 }

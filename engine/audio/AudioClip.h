@@ -25,6 +25,9 @@ public:
     virtual void Stop(int voice) = 0;
     virtual void SetMuted(int voice, bool muted) = 0;
     virtual bool IsPlaying(int voice) = 0;
+    // Every voice falls silent and holds its place while paused (the app is in the
+    // background or minimised); resuming plays on from there.
+    virtual void SetPaused(bool paused) = 0;
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@ public:
     void Stop(int) override {}
     void SetMuted(int, bool) override {}
     bool IsPlaying(int) override { return false; }
+    void SetPaused(bool) override {}
 
 private:
     int next_ = 0;
@@ -120,7 +121,19 @@ void Engine::FinishSceneLoad() {
     op->isDone = true;
 }
 
+void Engine::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (!paused) resumed_ = true;
+    services_.audio->SetPaused(paused);
+}
+
 void Engine::Step(float dt) {
+    if (paused_) return;
+    // The first frame after a pause measured the time spent away: it counts as one
+    // ordinary frame, so play resumes where it stopped.
+    if (resumed_) dt = std::min(dt, kResumeFrame);
+    resumed_ = false;
     dt = std::clamp(dt, 0.f, Time::kMaxDeltaTime);
     time_.deltaTime = dt;
     time_.time += dt;

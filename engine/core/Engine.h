@@ -64,8 +64,16 @@ public:
     Scene* activeScene() const { return scenes_.empty() ? nullptr : scenes_.back().get(); }
     std::vector<Scene*> loadedScenes() const;
 
-    // One frame of dt seconds (clamped to Time::kMaxDeltaTime).
+    // One frame of dt seconds (clamped to Time::kMaxDeltaTime). Does nothing while paused.
     void Step(float dt);
+
+    // While the app is in the background or minimised: frames do nothing, so game time,
+    // delayed calls and routines stand still, and the audio device is paused. The first
+    // frame after resuming lasts at most kResumeFrame, however long the app was away.
+    // The wall clock is the backend's and keeps running (rests count on it).
+    void SetPaused(bool paused);
+    bool paused() const { return paused_; }
+    static constexpr float kResumeFrame = 1.f / 60.f;
 
     // Finds, active objects only, first in scene order.
     GameObject* Find(const std::string& name) const;
@@ -129,6 +137,8 @@ private:
     std::vector<UiEvents::Pressed> pressedButtons_;  // buttons held down, by finger
     long long invokeSeq_ = 0;
     Engine* previous_ = nullptr;
+    bool paused_ = false;
+    bool resumed_ = false;
 };
 
 }  // namespace engine

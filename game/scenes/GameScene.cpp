@@ -57,6 +57,7 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     GameSceneOverlays::BuildTitle(refs);
     GameSceneOverlays::BuildSaveNotice(refs);
     GameSceneVideo::Build(refs);
+    GameSceneOverlays::BuildBackKey(refs);
 
     GameScenePools::BuildCombat(refs);
     GameScenePools::BuildBoxes(refs);

@@ -1,6 +1,7 @@
 #include "game/scenes/GameSceneOverlays.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
 #include "game/boss/BossButtonControll.h"
 #include "game/boxes/AdsCoinBoostControll.h"
 #include "game/boxes/RandomPopUp.h"
@@ -13,6 +14,7 @@
 #include "game/scenes/SceneArt.h"
 #include "game/scenes/ScenePalette.h"
 #include "game/scenes/UiKit.h"
+#include "game/ui/BackKeyCloser.h"
 #include "game/ui/ImageDisapper.h"
 #include "game/ui/SaveTroubleNotice.h"
 
@@ -125,4 +127,39 @@ void GameSceneOverlays::BuildSaveNotice(GameSceneRefs& refs) {
                       refs.assets->writesRefusedNotice, 18, ScenePalette::Gold());
     banner.root.SetActive(false);
     root.AddComponent<SaveTroubleNotice>().banner = &banner.root;
+}
+
+void GameSceneOverlays::BuildBackKey(GameSceneRefs& refs) {
+    Scene& scene = *refs.scene;
+    // Panel and its close button, bottom to top as they are drawn.
+    static const char* const kPanels[][2] = {
+        {"ShopPopup", "ShopCloseButton"},
+        {"TankUpgradePopup", "TankUpgradeCloseButton"},
+        {"InvaderUpgradePopup", "InvaderUpgradeCloseButton"},
+        {"GunshipUpgradePopup", "GunshipUpgradeCloseButton"},
+        {"AchievementPopup", "AchievementCloseButton"},
+        {"SettingsPopup", "SettingsCloseButton"},
+        {"BossPopup", "BossCloseButton"},
+        {"CardListPopup", "CardListCloseButton"},
+        {"FailedPanel", "FailedOkButton"},
+        {"CardPanel", "CardPanelCloseButton"},
+        {"RandomBoxPopup", "RandomBoxCloseButton"},
+        {"VideoOverlay", "VideoCloseButton"},
+    };
+    auto named = [&scene](const char* name) -> GameObject* {
+        for (const auto& o : scene.objects())
+            if (o->name == name) return o.get();
+        return nullptr;
+    };
+    auto& keys = scene.CreateObject("BackKey").AddComponent<BackKeyCloser>();
+    for (const auto& [panelName, closeName] : kPanels) {
+        GameObject* panel = named(panelName);
+        GameObject* close = named(closeName);
+        engine::Button* button = close ? close->GetComponent<engine::Button>() : nullptr;
+        if (!panel || !button) {
+            engine::Log::Error(std::string("Back key: no panel ") + panelName + " with its button " + closeName);
+            continue;
+        }
+        keys.panels.push_back({panel, button});
+    }
 }

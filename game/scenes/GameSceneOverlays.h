@@ -1,6 +1,7 @@
 // What lies over everything else of the game scene: the random-box offer (coins now,
 // or a video for doubled coins), the black cover of battle changes, and the title
-// overlay that holds the field until the first tap.
+// overlay that holds the field until the first tap; and the Back key (Escape), which
+// closes whichever of the panels is on top.
 //
 // The offer closes itself on every choice: the coin choice frees the field through its
 // own logic, the video choice and the close button free it here, so a video that is
@@ -16,4 +17,7 @@ public:
     static void BuildTitle(GameSceneRefs& refs);
     // The notice that the save refuses writes, over the top of the field, shown once.
     static void BuildSaveNotice(GameSceneRefs& refs);
+    // After every panel exists. The reward panel is not closed by the key: leaving it
+    // gives up the draw, so that stays the player's own choice of its buttons.
+    static void BuildBackKey(GameSceneRefs& refs);
 };

@@ -19,6 +19,7 @@ void NullAudio::SetMuted(int voice, bool muted) {
 bool NullAudio::IsPlaying(int voice) { return voices_.count(voice) != 0; }
 
 void NullAudio::Advance(float seconds) {
+    if (paused_) return;
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& v = it->second;
         if (!v.loop) v.remaining -= seconds;

@@ -26,7 +26,10 @@ public:
     void Stop(int voice) override;
     void SetMuted(int voice, bool muted) override;
     bool IsPlaying(int voice) override;
+    void SetPaused(bool paused) override { paused_ = paused; }
+    bool paused() const { return paused_; }
 
+    // Moves the device's time on; paused voices keep their place.
     void Advance(float seconds);
 
     // The voice while it plays; nullptr once it has ended or was never started.
@@ -41,6 +44,7 @@ private:
     std::map<int, Voice> voices_;  // playing voices only, by id (ids rise with start order)
     std::vector<std::string> playLog_;
     int nextVoice_ = 1;
+    bool paused_ = false;
 };
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 // What the player did since the last frame: touches with phases, typed text for input
-// fields, and the window asking to close.
+// fields, the Back key, the window asking to close, and the app leaving or regaining the
+// screen.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,10 @@ struct FrameInput {
     bool backspace = false;
     bool enter = false;                  // Return or keypad Enter
     bool quit = false;                   // window closed, SDL_QUIT, Ctrl-C
+    bool back = false;                   // Escape, or Android's Back (SDL's AC Back)
+    // Set when the app went to the background or was minimised (true) or came back
+    // (false) since the last frame; the last report wins.
+    std::optional<bool> suspended;
 };
 
 }  // namespace platform

@@ -134,4 +134,14 @@ bool SdlAudio::IsPlaying(int voice) {
     return ch >= 0 && Mix_Playing(ch);
 }
 
+// Mix_Playing still reports a paused channel as playing, so a voice paused here is not
+// taken for ended and its channel is not handed to another clip.
+void SdlAudio::SetPaused(bool paused) {
+    if (!open_) return;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
 }  // namespace platform

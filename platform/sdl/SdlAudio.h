@@ -32,6 +32,7 @@ public:
     void Stop(int voice) override;
     void SetMuted(int voice, bool muted) override;
     bool IsPlaying(int voice) override;
+    void SetPaused(bool paused) override;
 
     bool isOpen() const { return open_; }
 

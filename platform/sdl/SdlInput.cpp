@@ -25,7 +25,15 @@ void SdlInput::Handle(const SDL_Event& e, FrameInput& frame) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) frame.quit = true;
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) tracker_.CancelAll();
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) frame.suspended = true;
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED) frame.suspended = false;
             break;
+        // Phones: the app leaves the screen (a call, the home key) and comes back.
+        case SDL_APP_WILLENTERBACKGROUND:
+            tracker_.CancelAll();
+            frame.suspended = true;
+            break;
+        case SDL_APP_DIDENTERFOREGROUND: frame.suspended = false; break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION: HandleMouse(e); break;
@@ -36,6 +44,8 @@ void SdlInput::Handle(const SDL_Event& e, FrameInput& frame) {
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_BACKSPACE) frame.backspace = true;
             if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) frame.enter = true;
+            if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat)
+                frame.back = true;
             break;
         default: break;
     }

@@ -75,3 +75,23 @@ TEST(PlayScenario, ARestartKeepsEveryLevelAndAmount) {
     // The second run fired for a few frames after the splash, so coins can only have grown.
     EXPECT_GE(b["coin"].get<int64_t>(), a["coin"].get<int64_t>());
 }
+
+// Sent to the background mid-play: nothing moves while away, and play goes on from the
+// same moment (one ordinary frame later) with the same coins; the Back key then closes
+// the shop that was open.
+TEST(PlayScenario, BackgroundStopsPlayAndBackClosesTheShop) {
+    TempDir dir;
+    const std::string script =
+        "wait 3\npress TitleTapButton\nwait 5\npress ShopButton\ndump\npause\nwait 30\ndump\nresume\nframes 1\ndump\n"
+        "back\nframes 1\ndump\n";
+    auto r = Script(dir, script, "");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.dumps.size(), 4u);
+    const auto &before = r.dumps[0], &away = r.dumps[1], &back = r.dumps[2], &closed = r.dumps[3];
+    EXPECT_EQ(away["time"], before["time"]);
+    EXPECT_EQ(away["game"]["coin"], before["game"]["coin"]);
+    EXPECT_NEAR(back["time"].get<double>() - before["time"].get<double>(), 1.0 / 60, 1e-4);
+    EXPECT_EQ(back["ui"]["ShopCloseButton"]["active"], true);
+    EXPECT_EQ(closed["ui"]["ShopCloseButton"]["active"], false);
+    EXPECT_EQ(closed["game"]["isShopPopUp"], false);
+}
