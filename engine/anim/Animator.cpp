@@ -92,6 +92,7 @@ void Animator::Apply() {
             case AnimProperty::Scale:
                 transform().localScale = {restScale_.x * v, restScale_.y * v, restScale_.z};
                 break;
+            case AnimProperty::ScaleX: transform().localScale.x = restScale_.x * v; break;
             case AnimProperty::Rotation: transform().localRotation = v; break;
             case AnimProperty::Alpha:
                 for (auto* r : gameObject().GetComponents<SpriteRenderer>()) r->color.a = v;

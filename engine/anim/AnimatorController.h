@@ -7,7 +7,8 @@
 
 namespace engine {
 
-enum class AnimProperty { OffsetX, OffsetY, Scale, Alpha, Rotation };
+// ScaleX scales the width alone (a card turning edge-on).
+enum class AnimProperty { OffsetX, OffsetY, Scale, ScaleX, Alpha, Rotation };
 
 struct Keyframe {
     float time = 0;

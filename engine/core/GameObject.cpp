@@ -58,6 +58,13 @@ void GameObject::SetParent(GameObject* parent) {
     if (!isActive && wasActive) scene_.engine().DeactivateHierarchy(*this);
 }
 
+void GameObject::SetAsLastSibling() {
+    if (!parent_) return;
+    auto& sib = parent_->children_;
+    auto it = std::find(sib.begin(), sib.end(), this);
+    if (it != sib.end()) std::rotate(it, it + 1, sib.end());
+}
+
 GameObject* GameObject::FindChild(const std::string& childName) const {
     for (auto* c : children_)
         if (c->name == childName) return c;

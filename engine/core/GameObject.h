@@ -46,6 +46,8 @@ public:
     const std::vector<GameObject*>& children() const { return children_; }
     // Re-parents without changing the local transform.
     void SetParent(GameObject* parent);
+    // Moves this object after its siblings: drawn over them (no effect on a root object).
+    void SetAsLastSibling();
     GameObject* FindChild(const std::string& childName) const;
 
     template <class T, class... Args> T& AddComponent(Args&&... args) {

@@ -6,12 +6,15 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "game/core/TankCommon.h"
 #include "game/ads/SimulatedAdNetwork.h"
 
 void VideoOverlay::Open(SimulatedAdNetwork* network, const std::string& service, float seconds) {
     network_ = network;
     left_ = seconds;
-    if (caption) caption->text = "Rewarded video (" + service + ")";
+    length_ = seconds;
+    if (caption) TankCommon::TextChange(caption, "광고 · " + service, 0, "広告 · " + service, 0, "Ad break · " + service, 0);
     ShowSecondsLeft();
     if (panel) panel->SetActive(true);
 }
@@ -38,4 +41,5 @@ void VideoOverlay::Update() {
 
 void VideoOverlay::ShowSecondsLeft() {
     if (countdown) countdown->text = std::to_string(static_cast<int>(std::ceil(std::max(left_, 0.f))));
+    if (progress) progress->fillAmount = length_ > 0 ? std::clamp(left_ / length_, 0.f, 1.f) : 0.f;
 }

@@ -11,6 +11,7 @@
 namespace engine {
 class GameObject;
 class Text;
+class UIImage;
 }  // namespace engine
 
 class SimulatedAdNetwork;
@@ -20,6 +21,7 @@ public:
     engine::GameObject* panel = nullptr;
     engine::Text* countdown = nullptr;
     engine::Text* caption = nullptr;
+    engine::UIImage* progress = nullptr;  // drains from full to empty over the video
 
     // Shows the panel for `network`'s video of `seconds`.
     void Open(SimulatedAdNetwork* network, const std::string& service, float seconds);
@@ -35,4 +37,5 @@ private:
     void ShowSecondsLeft();
     SimulatedAdNetwork* network_ = nullptr;
     float left_ = 0;
+    float length_ = 0;
 };

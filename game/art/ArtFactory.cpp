@@ -164,9 +164,15 @@ std::vector<ArtFactory::Single> ArtFactory::Singles() {
             all.back().sameAs = disabled;
         }
     }
-    all.push_back(ui("button_round", [] { return U::RoundButton(0x3E6FD0, 0xEEF2FA, 112); }));
-    all.push_back(ui("button_skill", [] { return U::RoundButton(0x2A3A6E, 0xFFC928, 112); }));
-    all.push_back(ui("button_close", [] { return U::CloseButton(72); }));
+    // Round plates, each with its pressed and disabled look.
+    for (const U::ButtonState state : {U::ButtonState::Normal, U::ButtonState::Pressed, U::ButtonState::Disabled}) {
+        const std::string suffix = state == U::ButtonState::Pressed ? "_pressed" : state == U::ButtonState::Disabled ? "_disabled" : "";
+        all.push_back(ui("button_round" + suffix, [state] { return U::RoundButton(0x3E6FD0, 0xEEF2FA, 112, state); }));
+        all.push_back(ui("button_skill" + suffix, [state] { return U::RoundButton(0x2A3A6E, 0xFFC928, 112, state); }));
+        all.push_back(ui("button_close" + suffix, [state] { return U::CloseButton(72, state); }));
+    }
+    all.push_back(ui("lamp_on", [] { return U::Lamp(true); }));
+    all.push_back(ui("lamp_off", [] { return U::Lamp(false); }));
     all.push_back(ui("icon_coin", [] { return I::Coin(64); }));
     all.push_back(ui("icon_dia", [] { return I::Gem(64); }));
     const std::pair<const char*, U::Icon> icons[] = {
@@ -186,6 +192,7 @@ std::vector<ArtFactory::Single> ArtFactory::Singles() {
     all.push_back(ui("shell_icon", U::MagazineShell));
     all.push_back(ui("hand", U::TutorialHand));
     all.push_back(ui("card_frame", U::CardFrame));
+    all.push_back(ui("card_back", U::CardBack));
     all.push_back(ui("caution_stripe", U::CautionStripe));
     all.push_back(ui("logo_studio", ScenePainter::StudioLogo));
     all.push_back(ui("logo_game", ScenePainter::GameLogo));

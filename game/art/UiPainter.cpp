@@ -146,21 +146,46 @@ Bitmap UiPainter::Button(uint32_t colour, ButtonState state) {
     return bmp;
 }
 
-Bitmap UiPainter::RoundButton(uint32_t face, uint32_t rim, int size) {
+namespace {
+
+// A plate colour in a button state: darker pressed, the disabled buttons' grey (a
+// lighter one for rims) when disabled.
+Color StateColour(uint32_t rgb, UiPainter::ButtonState state, bool rim) {
+    if (state == UiPainter::ButtonState::Disabled) return C(rim ? 0xC4C4CC : 0x8A8A96);
+    return state == UiPainter::ButtonState::Pressed ? Shade(C(rgb), -0.22f) : C(rgb);
+}
+
+// Pressed, a round plate sits lower and a little smaller, as if pushed in.
+void StateDisc(Canvas& c, float m, UiPainter::ButtonState state, uint32_t face, uint32_t rim) {
+    const bool down = state == UiPainter::ButtonState::Pressed;
+    Disc(c, m, down ? m + 2 : m, (m - 3) * (down ? 0.94f : 1.f), StateColour(face, state, false),
+         StateColour(rim, state, true));
+}
+
+}  // namespace
+
+Bitmap UiPainter::RoundButton(uint32_t face, uint32_t rim, int size, ButtonState state) {
     Bitmap bmp(size, size);
     Canvas c(bmp);
-    const float m = float(size) / 2;
-    Disc(c, m, m, m - 3, C(face), C(rim));
+    StateDisc(c, float(size) / 2, state, face, rim);
     return bmp;
 }
 
-Bitmap UiPainter::CloseButton(int size) {
+Bitmap UiPainter::CloseButton(int size, ButtonState state) {
     Bitmap bmp(size, size);
     Canvas c(bmp);
-    const float s = float(size), m = s / 2;
-    Disc(c, m, m, m - 3, C(0xE2473A), C(0xFFFFFF));
-    const Path x = Path().MoveTo(s * 0.35f, s * 0.35f).LineTo(s * 0.65f, s * 0.65f).MoveTo(s * 0.65f, s * 0.35f).LineTo(s * 0.35f, s * 0.65f);
-    ToonStyle::InkedStroke(c, x, s * 0.17f, s * 0.1f, Color::White(1));
+    const float s = float(size), m = s / 2, dy = state == ButtonState::Pressed ? 2.f : 0.f;
+    StateDisc(c, m, state, 0xE2473A, 0xFFFFFF);
+    const Path x = Path().MoveTo(s * 0.35f, s * 0.35f + dy).LineTo(s * 0.65f, s * 0.65f + dy).MoveTo(s * 0.65f, s * 0.35f + dy).LineTo(s * 0.35f, s * 0.65f + dy);
+    ToonStyle::InkedStroke(c, x, s * 0.17f, s * 0.1f, state == ButtonState::Disabled ? Grey(0.85f) : Color::White(1));
+    return bmp;
+}
+
+Bitmap UiPainter::Lamp(bool on) {
+    Bitmap bmp(48, 48);
+    Canvas c(bmp);
+    if (on) c.FillCircle(24, 24, 23, Paint::Radial({24, 24}, 23, C(0x7CFF8A), Color{0.3f, 1, 0.45f, 0}));
+    Disc(c, 24, 24, 15, on ? C(0x3DDC55) : C(0x3A3F4C), on ? C(0xE8FFE8) : C(0x8A8F9C));
     return bmp;
 }
 
@@ -333,6 +358,23 @@ Bitmap UiPainter::CardFrame() {
         Path gem;
         gem.Star(p.x, p.y, 9, 4, 4, -90);
         c.FillOutlined(gem, C(0xFFF2B0), Ink(), 2);
+    }
+    return bmp;
+}
+
+Bitmap UiPainter::CardBack() {
+    Bitmap bmp(200, 280);
+    Canvas c(bmp);
+    c.FillOutlined(Path().RoundRect(4, 4, 192, 272, 18), Paint::Linear({0, 0}, C(0xFFE07A), {200, 280}, C(0xC8862A)), Ink(), 5);
+    c.FillRoundRect(14, 14, 172, 252, 12, Paint::Radial({100, 140}, 150, C(0x7A4FD0), C(0x2A1C5A)));
+    c.Stroke(Path().RoundRect(26, 26, 148, 228, 10), 3, C(0xE8B83A));
+    Path star;
+    star.Star(100, 140, 46, 20, 5, -90);
+    c.FillOutlined(star, Paint::Vertical(94, C(0xFFF2B0), 186, C(0xF0B42E)), Ink(), 4);
+    for (const auto& p : {engine::Vec2{52, 62}, {148, 62}, {52, 218}, {148, 218}}) {
+        Path gem;
+        gem.Star(p.x, p.y, 9, 4, 4, -90);
+        c.Fill(gem, C(0xFFF2B0));
     }
     return bmp;
 }

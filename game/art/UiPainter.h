@@ -31,14 +31,19 @@ public:
     static engine::Bitmap RingGlow(int size);
     // Bases.
     static engine::Bitmap Button(uint32_t colour, ButtonState state);
-    static engine::Bitmap RoundButton(uint32_t face, uint32_t rim, int size);
-    static engine::Bitmap CloseButton(int size);
+    // Round plates; pressed, the plate sinks and darkens; disabled, it turns grey.
+    static engine::Bitmap RoundButton(uint32_t face, uint32_t rim, int size, ButtonState state = ButtonState::Normal);
+    static engine::Bitmap CloseButton(int size, ButtonState state = ButtonState::Normal);
+    // A switch's state lamp: glowing green when on, dark when off.
+    static engine::Bitmap Lamp(bool on);
     // Icons and badges.
     static engine::Bitmap MenuIcon(Icon icon, int size);
     static engine::Bitmap AlarmBadge();
     static engine::Bitmap DoubleBadge();
     static engine::Bitmap MagazineShell();
     static engine::Bitmap CardFrame();
+    // The back of a card: the frame's gold rim round a starred purple field.
+    static engine::Bitmap CardBack();
     static engine::Bitmap CautionStripe();
     static engine::Bitmap TutorialHand();
 

@@ -1,5 +1,6 @@
 #include "game/boss/RewordControl.h"
 
+#include "game/ui/PaidFlourish.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"
@@ -84,6 +85,7 @@ void RewordControl::RewardCheck(int32_t num) {
 
 void RewordControl::AddDia() {
     if (GameManager* gm = GameManager::Instance()) gm->ChangeResourceVolue(GameManager::ResourceType::Dia, kDiaGift);
+    PaidFlourish::Paid(GameManager::ResourceType::Dia, kDiaGift);
 }
 
 void RewordControl::UseDia(int32_t dia) {

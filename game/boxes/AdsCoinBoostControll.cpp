@@ -1,5 +1,6 @@
 #include "game/boxes/AdsCoinBoostControll.h"
 
+#include "game/ui/PaidFlourish.h"
 #include "game/ads/RewardedVideoChoice.h"
 #include "game/boxes/InvaderRowCell.h"
 #include "game/core/GameManager.h"
@@ -14,6 +15,7 @@ void AdsCoinBoostControll::EurnCoinForRanbox() {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
     gm->ChangeResourceVolue(GameManager::ResourceType::Coin, _cost);
+    PaidFlourish::Paid(GameManager::ResourceType::Coin, _cost);
     gm->_isShopPopUp = false;
 }
 

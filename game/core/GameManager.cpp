@@ -1,5 +1,6 @@
 #include "game/core/GameManager.h"
 
+#include "game/ui/PaidFlourish.h"
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -285,6 +286,7 @@ void GameManager::AdDiaUpgraed() {
     if (!reward) return;
     SetDia(engine::Saturating::Add(_dia, *reward));
     diaFromVideos = engine::Saturating::Add(diaFromVideos, *reward);
+    PaidFlourish::Paid(ResourceType::Dia, *reward);
     if (_adsLevel2 < TableCell::Rows<AdLevelTable>()) {
         ++_adsLevel2;
         engine().store().SetInt("adslevel2", _adsLevel2);

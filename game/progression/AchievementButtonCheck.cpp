@@ -1,5 +1,6 @@
 #include "game/progression/AchievementButtonCheck.h"
 
+#include "game/ui/PaidFlourish.h"
 #include <array>
 #include <optional>
 #include <string>
@@ -124,6 +125,7 @@ void AchievementButtonCheck::Upgreade() {
         return;
     }
     gm->ChangeResourceVolue(GameManager::ResourceType::Dia, _rewordVol);
+    PaidFlourish::Paid(GameManager::ResourceType::Dia, _rewordVol);
     ++_achievementlv;
     gm->*track->achievement = _achievementlv;
     engine().store().SetInt(track->saveKey, _achievementlv);

@@ -51,6 +51,16 @@ void DressTarget() {
     if (TargetChanger* dresser = TargetChanger::Instance()) dresser->ImageChanger();
 }
 
+// The buy button's word: learn for a skill not learnt yet, upgrade for a level more,
+// and the cap once the last level is reached.
+const Three kLearnWord{"배우기", "習得", "Learn"};
+const Three kUpgradeWord{"강화", "強化", "Upgrade"};
+const Three kCapWord{"최대", "最大", "MAX"};
+
+void Caption(engine::Text* label, const Three& word) {
+    if (label) TankCommon::TextChange(label, word[0], 0, word[1], 0, word[2], 0);
+}
+
 }  // namespace
 
 struct SkillCostChecker::Entry {
@@ -186,6 +196,7 @@ void SkillCostChecker::ShowOffer(const Entry& entry, int32_t level) {
     if (!price) return;
     TankCommon::TextChange(_discription, line[0], sizeKr, line[1], sizeJp, line[2], sizeEn);
     if (_cost) _cost->text = *price;
+    Caption(_buttonText, NotLearnt(entry) ? kLearnWord : kUpgradeWord);
     if (entry.after) entry.after();
 }
 
@@ -193,6 +204,7 @@ void SkillCostChecker::ShowComplete(const Entry& entry) {
     if (_cost) _cost->text = kCompletePrice;
     TankCommon::TextChange(_discription, entry.complete[0], sizeKr, entry.complete[1], sizeJp, entry.complete[2],
                            sizeEn);
+    Caption(_buttonText, kCapWord);
     if (_buttonText) _buttonText->color = kCompleteButtonText;
 }
 

@@ -3,7 +3,9 @@
 // current level and at the next ("'Tank' upgrade(Lv.3 -> Lv.4)") and the price is the
 // next level's cell as the table holds it; a skill whose stored level is still 0 shows
 // its learn line instead (with the price of level 1). At the cap the price reads "----",
-// the line says the upgrade is complete and the buy button's label turns grey. The video
+// the line says the upgrade is complete and the buy button's label turns grey. The buy
+// button's label says what a press does: learn a skill, upgrade, or, at the cap, "MAX"
+// (in the player's language). The video
 // entry only asks AdsHelper to refresh the diamond-video offer.
 //
 // The labels are written each time the entry becomes active and whenever CheckCost runs;

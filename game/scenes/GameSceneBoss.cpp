@@ -1,5 +1,8 @@
 #include "game/scenes/GameSceneBoss.h"
 
+#include "game/core/TankCommon.h"
+#include "game/data/BossTable.h"
+#include "game/data/TableCell.h"
 #include <array>
 #include <string>
 
@@ -85,9 +88,7 @@ void PageTabs(Scene& scene, GameObject* menu, const std::array<GameObject*, kPag
 void FillFailedPanel(Scene& scene, BossButtonControll& boss) {
     GameObject* root = boss._failedUI;
     if (!root) return;
-    UiKit::Blocker(scene, "FailedPanelDim", root, ScenePalette::Dim());
-    UiKit::Widget panel = UiKit::Panel(scene, "FailedPanelBox", root, {{0.5f, 0.5f}, {0, 0}, {420, 300}},
-                                       SceneArt::Ui(scene, "panel"), ScenePalette::PanelBody(), 10);
+    UiKit::Widget panel = MenuPopup::Open(scene, "FailedPanel", root, {{0.5f, 0.5f}, {0, 0}, {420, 300}});
     UiKit::LocalLabel(scene, "FailedPanelText", &panel.root, {{0.5f, 0}, {0, 40}, {380, 120}, {0.5f, 0}},
                       {"도전 실패!\n시간이 모두 지났습니다.", "チャレンジ失敗!\n時間切れです。", "Challenge failed!\nTime is up."},
                       28, ScenePalette::Text());
@@ -98,19 +99,30 @@ void FillFailedPanel(Scene& scene, BossButtonControll& boss) {
     ok.AddListener([&boss] { boss.EndBossBattle(); });
 }
 
+// The chosen boss's name, in the player's language, on the boss bar.
+void NameOnBar(engine::Text* bar, int32_t index) {
+    const std::string key = std::to_string(index + 1);
+    const std::string* kr = TableCell::Text(&BossTable::Find_index, key, &BossTableRow::name);
+    const std::string* jp = TableCell::Text(&BossTable::Find_index, key, &BossTableRow::name_jp);
+    const std::string* en = TableCell::Text(&BossTable::Find_index, key, &BossTableRow::name_en);
+    if (bar && kr && jp && en) TankCommon::TextChange(bar, *kr, 0, *jp, 0, *en, 0);
+}
+
 // Challenge: the boss target takes the entry's boss, then the battle starts. Quick
 // challenge: the same boss, and the battle starts when the video's reward 3 is paid.
-void BindEntry(ChallengeBtnControll& entry, BossButtonControll& boss, TargetContorller* bossTarget) {
+void BindEntry(ChallengeBtnControll& entry, BossButtonControll& boss, TargetContorller* bossTarget, engine::Text* bar) {
     const int32_t index = entry.index;
     if (entry.button_Basic)
         if (auto* button = entry.button_Basic->GetComponent<engine::Button>())
-            button->AddListener([&boss, bossTarget, index] {
+            button->AddListener([&boss, bossTarget, index, bar] {
                 if (bossTarget) bossTarget->SetBossHp(index);
+                NameOnBar(bar, index);
                 boss.DoBossBattle();
             });
     if (entry.adsButton)
-        entry.adsButton->AddListener([&entry, bossTarget, index] {
+        entry.adsButton->AddListener([&entry, bossTarget, index, bar] {
             if (bossTarget) bossTarget->SetBossHp(index);
+            NameOnBar(bar, index);
             entry.ShowAds();
         });
 }
@@ -172,6 +184,6 @@ void GameSceneBoss::BindBattle(GameSceneRefs& refs) {
         refs.bossButton->AddListener([&boss] { boss.CheckButton(); });
     }
     for (ChallengeBtnControll* entry : boss.btnControll)
-        if (entry) BindEntry(*entry, boss, refs.bossTarget);
+        if (entry) BindEntry(*entry, boss, refs.bossTarget, refs.bossBarName);
     FillFailedPanel(*refs.scene, boss);
 }

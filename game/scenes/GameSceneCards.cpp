@@ -11,6 +11,8 @@
 #include "game/scenes/GameSceneBoss.h"
 #include "game/scenes/GameSceneRefs.h"
 #include "game/scenes/MenuPopup.h"
+#include "engine/anim/Animator.h"
+#include "game/scenes/SceneAnims.h"
 #include "game/scenes/SceneArt.h"
 #include "game/scenes/ScenePalette.h"
 #include "game/scenes/UiKit.h"
@@ -168,9 +170,7 @@ void GameSceneCards::BuildRewardAndCard(GameSceneRefs& refs) {
 
     // The reward panel.
     GameObject* rewardRoot = boss->_rewordUI;
-    UiKit::Blocker(scene, "RewardPanelDim", rewardRoot, ScenePalette::Dim());
-    UiKit::Widget box = UiKit::Panel(scene, "RewardPanelBody", rewardRoot, {{0.5f, 0.5f}, {0, -10}, {500, 900}},
-                                     SceneArt::Ui(scene, "panel"), ScenePalette::PanelBody(), 10);
+    UiKit::Widget box = MenuPopup::Open(scene, "RewardPanel", rewardRoot, {{0.5f, 0.5f}, {0, -10}, {500, 900}});
     GameObject* panel = &box.root;
     UiKit::LocalLabel(scene, "RewardTitle", panel, {{0.5f, 0}, {0, 14}, {460, 44}, {0.5f, 0}},
                       {"보스 격파!", "ボス撃破!", "Boss defeated!"}, 34, ScenePalette::Gold());
@@ -180,6 +180,9 @@ void GameSceneCards::BuildRewardAndCard(GameSceneRefs& refs) {
                       26, ScenePalette::TextSoft());
     auto& reward = rewardRoot->AddComponent<RewordControl>();
     reward._cardUI = &CardView(scene, "RewardCard", panel, {{0.5f, 0}, {0, 110}, {340, 372}, {0.5f, 0}}).gameObject();
+    engine::UIImage& back = UiKit::Image(scene, "RewardCardBack", reward._cardUI, {{0.5f, 0.5f}, {0, 0}, {340, 372}},
+                                         SceneArt::Ui(scene, "card_back"), engine::Color::White());
+    back.gameObject().AddComponent<engine::Animator>().controller = SceneAnims::CardTurn();
     reward._diaUI = &BuildConsolation(scene, reward, panel);
     BuildRewardButtons(scene, reward, panel);
     engine::Button& done = CaptionButton(scene, "RewardCloseButton", panel, {{0.5f, 1}, {0, -20}, {240, 64}, {0.5f, 1}},

@@ -63,8 +63,7 @@ SkillButtonScript& SkillButton(Scene& scene, const std::string& name, GameObject
     glow.gameObject().AddComponent<engine::Animator>().controller = SceneAnims::Pulse();
     glow.gameObject().SetActive(false);
 
-    engine::Button& button = UiKit::MakeButton(scene, name + "SkillButton", &root, centre,
-                                               SceneArt::Ui(scene, "button_skill"), engine::Color::White(), 4);
+    engine::Button& button = UiKit::StateButton(scene, name + "SkillButton", &root, centre, "button_skill", 4);
     UiKit::Image(scene, name + "SkillIcon", &button.gameObject(), {{0.5f, 0.5f}, {0, -4}, {56, 56}},
                  SceneArt::Ui(scene, icon), engine::Color::White());
 
@@ -227,8 +226,7 @@ void GameSceneField::BuildSkills(GameSceneRefs& refs) {
                                          SceneArt::Ui(scene, "ring_glow"), ScenePalette::Accent());
     glow.gameObject().AddComponent<engine::Animator>().controller = SceneAnims::Pulse();
     glow.gameObject().SetActive(false);
-    engine::Button& button = UiKit::MakeButton(scene, "BurstButton", &burst, {{0.5f, 0.5f}, {0, 0}, size},
-                                               SceneArt::Ui(scene, "button_skill"), engine::Color::White(), 4);
+    engine::Button& button = UiKit::StateButton(scene, "BurstButton", &burst, {{0.5f, 0.5f}, {0, 0}, size}, "button_skill", 4);
     UiKit::Image(scene, "BurstSkillIcon", &button.gameObject(), {{0.5f, 0.5f}, {0, -4}, {56, 56}},
                  SceneArt::Ui(scene, "icon_burst"), engine::Color::White());
     engine::Text& state = UiKit::Label(scene, "BurstSkillCostText", &burst, {{0.5f, 1}, {0, 14}, {88, 24}}, "OFF", 18,
@@ -262,12 +260,16 @@ void GameSceneField::BuildSkills(GameSceneRefs& refs) {
 
 void GameSceneField::BuildBossBar(GameSceneRefs& refs) {
     Scene& scene = *refs.scene;
-    GameObject& bar = UiKit::Rect(scene, "BossHpBar", refs.hud, {{0.5f, 0}, {0, 118}, {280, 34}});
-    UiKit::Image(scene, "BossHpBarBack", &bar, {{0.5f, 0.5f}, {0, 0}, {280, 34}}, SceneArt::Ui(scene, "gauge_back"),
+    // Wider than an invader's bar, with the boss's name on it (set when a battle is chosen).
+    GameObject& bar = UiKit::Rect(scene, "BossHpBar", refs.hud, {{0.5f, 0}, {0, 126}, {400, 44}});
+    UiKit::Image(scene, "BossHpBarBack", &bar, {{0.5f, 0.5f}, {0, 0}, {400, 44}}, SceneArt::Ui(scene, "gauge_back"),
                  ScenePalette::Pill());
-    engine::UIImage& fill = UiKit::Image(scene, "BossHpBarFill", &bar, {{0.5f, 0.5f}, {0, 0}, {280, 34}},
+    engine::UIImage& fill = UiKit::Image(scene, "BossHpBarFill", &bar, {{0.5f, 0.5f}, {0, 0}, {400, 44}},
                                          SceneArt::Ui(scene, "gauge_fill"), ScenePalette::Alarm());
-    UiKit::Label(scene, "BossHpBarText", &bar, {{0.5f, 0.5f}, {0, 0}, {280, 34}}, "BOSS", 20, ScenePalette::Text());
+    UiKit::Image(scene, "BossHpBarIcon", &bar, {{0, 0.5f}, {-6, 0}, {56, 56}}, SceneArt::Ui(scene, "icon_boss"),
+                 engine::Color::White());
+    refs.bossBarName =
+        &UiKit::Label(scene, "BossHpBarText", &bar, {{0.5f, 0.5f}, {14, 0}, {340, 40}}, "BOSS", 24, ScenePalette::Text());
     bar.SetActive(false);
     if (refs.bossTarget) {
         refs.bossTarget->_hpUI = &bar;

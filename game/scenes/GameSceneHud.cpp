@@ -4,7 +4,9 @@
 #include "engine/core/Log.h"
 #include "game/boss/BossButtonControll.h"
 #include "game/core/GameManager.h"
+#include "game/combat/ObjDestroyer.h"
 #include "game/scenes/GameSceneRefs.h"
+#include "game/ui/PaidFlourish.h"
 #include "game/scenes/SceneAnims.h"
 #include "game/scenes/SceneArt.h"
 #include "game/scenes/ScenePalette.h"
@@ -32,6 +34,17 @@ engine::Text& CounterPill(Scene& scene, const std::string& name, const std::stri
     return amount;
 }
 
+// A "+N" under a counter that rises into it and fades (PaidFlourish shows it).
+engine::Text& PaidLabel(Scene& scene, const std::string& name, GameObject* hud, const UiBox& box, engine::Color tint) {
+    engine::Text& label = UiKit::Label(scene, name, hud, box, "", 34, tint, engine::TextAlign::Right);
+    label.gameObject().AddComponent<engine::Animator>().controller = SceneAnims::PaidRise();
+    auto& life = label.gameObject().AddComponent<ObjDestroyer>();
+    life._objType = ObjDestroyer::ObjType::None;
+    life._time = 1.2f;
+    label.gameObject().SetActive(false);
+    return label;
+}
+
 // A pulsing red badge at the top right of a round button.
 GameObject& AlarmBadge(Scene& scene, const std::string& name, GameObject* button) {
     engine::UIImage& badge = UiKit::Image(scene, name, button, {{0.88f, 0.12f}, {0, 0}, {34, 34}},
@@ -46,8 +59,7 @@ GameObject& AlarmBadge(Scene& scene, const std::string& name, GameObject* button
 // A big round button of the bottom bar with its icon and caption.
 engine::Button& BarButton(Scene& scene, const std::string& name, GameObject* bar, float x, const std::string& icon,
                           const Tri& caption) {
-    engine::Button& b = UiKit::MakeButton(scene, name, bar, {{x, 0}, {0, 8}, {104, 104}, {0.5f, 0}},
-                                          SceneArt::Ui(scene, "button_round"), engine::Color::White());
+    engine::Button& b = UiKit::StateButton(scene, name, bar, {{x, 0}, {0, 8}, {104, 104}, {0.5f, 0}}, "button_round", 6);
     GameObject& o = b.gameObject();
     UiKit::Image(scene, name + "Icon", &o, {{0.5f, 0.5f}, {0, -6}, {64, 64}}, SceneArt::Ui(scene, icon),
                  engine::Color::White());
@@ -78,6 +90,9 @@ void GameSceneHud::BuildTopBar(GameSceneRefs& refs) {
                                 ScenePalette::Coin());
     gm._diaText = &CounterPill(scene, "DiaCounter", "DiaText", top, {{1, 0.5f}, {-20, 0}, {170, 54}, {1, 0.5f}}, "icon_dia",
                                ScenePalette::Dia());
+    auto& paid = scene.CreateObject("PaidFlourish").AddComponent<PaidFlourish>();
+    paid.coinPlus = &PaidLabel(scene, "CoinPaidText", hud, {{0, 0}, {70, 96}, {220, 44}, {0, 0}}, ScenePalette::Coin());
+    paid.diaPlus = &PaidLabel(scene, "DiaPaidText", hud, {{1, 0}, {-20, 96}, {170, 44}, {1, 0}}, ScenePalette::Dia());
 
     // "x2" badge beside the coins while the coin-doubling period runs.
     engine::UIImage& x2 = UiKit::Image(scene, "DoubleCoinIcon", top, {{0, 0.5f}, {316, 0}, {72, 48}},

@@ -17,6 +17,7 @@
 #include "game/scenes/UiKit.h"
 #include "game/ui/CuponChecker.h"
 #include "game/ui/InputFieldControl.h"
+#include "game/ui/SwitchLamp.h"
 
 using engine::GameObject;
 using engine::Scene;
@@ -70,13 +71,21 @@ void Line(GameSceneRefs& refs, GameObject* panel, int index) {
     gm._achievementItemPrice.push_back(&reward);
 }
 
-// One switch row: its name on the left, the button (whose label SoundPlayer sets to the
-// action it will perform) on the right.
+// One switch row: the lamp that shows whether it is on, its name, and the button (whose
+// label SoundPlayer sets to the action it will perform) on the right.
 engine::Text& SwitchRow(Scene& scene, GameObject* panel, const std::string& name, float y, const Tri& title,
                         engine::Button** button) {
-    UiKit::LocalLabel(scene, name + "Label", panel, {{0, 0}, {48, y}, {200, 50}, {0, 0.5f}}, title, 30,
+    engine::UIImage& lamp = UiKit::Image(scene, name + "Lamp", panel, {{0, 0}, {48, y}, {34, 34}, {0, 0.5f}},
+                                         SceneArt::Ui(scene, "lamp_on"), engine::Color::White());
+    UiKit::LocalLabel(scene, name + "Label", panel, {{0, 0}, {94, y}, {170, 50}, {0, 0.5f}}, title, 30,
                       ScenePalette::Text(), engine::TextAlign::Left);
     *button = &UiKit::ColourButton(scene, name + "Button", panel, {{1, 0}, {-40, y}, {150, 66}, {1, 0.5f}}, "orange", 4);
+    auto& look = lamp.gameObject().AddComponent<SwitchLamp>();
+    look.music = name == "Music";
+    look.lamp = &lamp;
+    look.onSprite = SceneArt::Ui(scene, "lamp_on");
+    look.offSprite = SceneArt::Ui(scene, "lamp_off");
+    (*button)->AddListener([l = &look] { l->Refresh(); });
     return UiKit::Label(scene, name + "ButtonText", &(*button)->gameObject(), {{0.5f, 0.5f}, {0, -2}, {140, 60}}, "", 28,
                         ScenePalette::Text());
 }
@@ -135,8 +144,9 @@ void GameSceneMenus::BuildSettings(GameSceneRefs& refs) {
     if (player) {
         player->_btnMessage1 = &musicText;
         player->_btnMessage2 = &effectsText;
-        music->AddListener([player] { player->BGMCotroll(); });
-        effects->AddListener([player] { player->SoundCotroll(); });
+        // Before the lamp's own binding: the lamp shows the state the press left.
+        music->onClick.insert(music->onClick.begin(), [player] { player->BGMCotroll(); });
+        effects->onClick.insert(effects->onClick.begin(), [player] { player->SoundCotroll(); });
     }
     if (refs.settingsButton) MenuPopup::BindOpen(*refs.settingsButton, popup.root, refs.gm);
 }

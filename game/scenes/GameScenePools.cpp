@@ -11,6 +11,7 @@
 #include "game/boxes/BoxSpawnner.h"
 #include "game/combat/BulletMove.h"
 #include "game/combat/DamageControll.h"
+#include "game/ui/NewestOnTop.h"
 #include "game/combat/ExplosionControll.h"
 #include "game/combat/ObjDestroyer.h"
 #include "game/combat/SmokeMove.h"
@@ -110,6 +111,7 @@ engine::Template DamageNumber(NumberLook look) {
         label.raycastTarget = false;
         auto& anim = o.AddComponent<engine::Animator>();
         anim.controller = SceneAnims::DamageRise();
+        o.AddComponent<NewestOnTop>();
         auto& number = o.AddComponent<DamageControll>();
         number._speed = 1;
         number._timerTime = 0.45f;
@@ -182,8 +184,11 @@ void GameScenePools::BuildCombat(GameSceneRefs& refs) {
                                  {44, engine::Hex(0x6CF0FF)},
                                  {56, engine::Hex(0xFF5CF0)}};
     NewObjectPoolerScript* numbers[4];
-    for (int i = 0; i < 4; ++i)
+    GameObject& numberLayer = scene.CreateObject("DamageNumbers");  // the newest number's pool goes last
+    for (int i = 0; i < 4; ++i) {
         numbers[i] = &Pool(scene, "DamagePool" + std::to_string(i + 1), DamageNumber(looks[i]), 20);
+        numbers[i]->gameObject().SetParent(&numberLayer);
+    }
     for (TargetContorller* target : {refs.target, refs.bossTarget}) {
         target->_damageFX1 = numbers[0];
         target->_damageFX2 = numbers[1];

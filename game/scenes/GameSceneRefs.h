@@ -7,6 +7,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Scene;
+class Text;
 }  // namespace engine
 
 struct GameAssets;
@@ -43,6 +44,7 @@ struct GameSceneRefs {
     engine::GameObject* popups = nullptr;   // menus and offers
     engine::GameObject* bossPopup = nullptr;  // built with the boss controller, moved into popups
     engine::GameObject* randomBoxPopup = nullptr;
+    engine::Text* bossBarName = nullptr;  // the boss's name on its bar
 
     // The bottom bar's buttons, bound by the menus they open.
     engine::Button* shopButton = nullptr;

@@ -59,12 +59,34 @@ void BuildOverlay(Scene& scene) {
     auto& overlay = holder.AddComponent<VideoOverlay>();
     engine::UIImage& back = UiKit::Blocker(scene, "VideoOverlay", &holder, engine::Color::Black());
     GameObject* panel = &back.gameObject();
-    UiKit::Image(scene, "VideoIcon", panel, {{0.5f, 0.5f}, {0, -60}, {120, 120}}, SceneArt::Ui(scene, "icon_video"),
+    // The game's own ad break: its title picture and logo, a line of promotion, the
+    // service on an "AD" strip, the seconds left in a glowing ring and a draining bar.
+    UiKit::Image(scene, "VideoBackdrop", panel, {{0.5f, 0.5f}, {0, 0}, kScreen}, SceneArt::Ui(scene, "title_bg"),
                  engine::Color::White());
-    overlay.caption = &UiKit::Label(scene, "VideoCaption", panel, {{0.5f, 0.5f}, {0, 40}, {520, 50}}, "", 26,
-                                    ScenePalette::TextSoft());
-    overlay.countdown = &UiKit::Label(scene, "VideoCountdownText", panel, {{1, 0}, {-120, 40}, {60, 60}}, "", 36,
+    const engine::SpritePtr logo = SceneArt::Ui(scene, "title_logo");
+    UiKit::Image(scene, "VideoIcon", panel, UiKit::Fit({{0.5f, 0.5f}, {0, -150}, {460, 260}}, logo), logo,
+                 engine::Color::White());
+    UiKit::LocalLabel(scene, "VideoSlogan", panel, {{0.5f, 0.5f}, {0, 60}, {520, 110}},
+                      {"탱크를 강화하고\n보스를 물리치세요!", "タンクを強化して\nボスを倒そう!",
+                       "Upgrade your tank,\nbeat every boss!"},
+                      34, ScenePalette::Gold());
+    UiKit::Widget strip = UiKit::Panel(scene, "VideoStrip", panel, {{0, 0}, {20, 40}, {330, 60}, {0, 0}},
+                                       SceneArt::Ui(scene, "pill"), ScenePalette::Pill(), 3);
+    strip.body.raycastTarget = false;
+    UiKit::Widget badge = UiKit::Panel(scene, "VideoAdBadge", &strip.root, {{0, 0.5f}, {8, 0}, {64, 40}, {0, 0.5f}},
+                                       SceneArt::Ui(scene, "pill"), ScenePalette::Gold(), 0);
+    badge.body.raycastTarget = false;
+    UiKit::Label(scene, "VideoAdBadgeText", &badge.root, {{0.5f, 0.5f}, {0, -1}, {60, 36}}, "AD", 22, ScenePalette::Ink());
+    overlay.caption = &UiKit::Label(scene, "VideoCaption", &strip.root, {{0, 0.5f}, {82, 0}, {240, 50}, {0, 0.5f}}, "", 22,
+                                    ScenePalette::Text(), engine::TextAlign::Left);
+    UiKit::Image(scene, "VideoCountdownRing", panel, {{1, 0}, {-112, 30}, {80, 80}, {1, 0}}, SceneArt::Ui(scene, "ring_glow"),
+                 ScenePalette::Gold());
+    overlay.countdown = &UiKit::Label(scene, "VideoCountdownText", panel, {{1, 0}, {-112, 30}, {80, 80}, {1, 0}}, "", 36,
                                       ScenePalette::Gold());
+    UiKit::Image(scene, "VideoProgressBack", panel, {{0.5f, 1}, {0, -40}, {500, 26}, {0.5f, 1}},
+                 SceneArt::Ui(scene, "gauge_back"), ScenePalette::Pill());
+    overlay.progress = &UiKit::Image(scene, "VideoProgress", panel, {{0.5f, 1}, {0, -40}, {500, 26}, {0.5f, 1}},
+                                     SceneArt::Ui(scene, "gauge_fill"), ScenePalette::Gold());
     engine::Button& close =
         UiKit::ColourButton(scene, "VideoCloseButton", panel, {{1, 0}, {-20, 30}, {80, 80}, {1, 0}}, "red");
     UiKit::Label(scene, "VideoCloseButtonText", &close.gameObject(), {{0.5f, 0.5f}, {0, -2}, {70, 70}}, "X", 36,

@@ -152,6 +152,9 @@ void GameSceneWorld::BuildTanks(GameSceneRefs& refs) {
     refs.thankChanger = &dresser;
 }
 
+// A boss stands clearly larger than any invader.
+constexpr float kBossScale = 1.7f;
+
 void GameSceneWorld::BuildTargets(GameSceneRefs& refs) {
     Scene& scene = *refs.scene;
     auto& dresser = scene.CreateObject("TargetChanger").AddComponent<TargetChanger>();
@@ -159,7 +162,7 @@ void GameSceneWorld::BuildTargets(GameSceneRefs& refs) {
     dresser._target = {target._image};
     refs.targetChanger = &dresser;
     TargetBar(scene, target);
-    TargetContorller& boss = Target(scene, "BossTarget", true, 1.35f);
+    TargetContorller& boss = Target(scene, "BossTarget", true, kBossScale);
     boss.gameObject().SetActive(false);
     refs.target = &target;
     refs.bossTarget = &boss;

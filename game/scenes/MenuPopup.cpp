@@ -1,7 +1,9 @@
 #include "game/scenes/MenuPopup.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/gfx/Camera.h"
 #include "game/core/GameManager.h"
+#include "game/scenes/SceneAnims.h"
 #include "game/scenes/SceneArt.h"
 #include "game/scenes/ScenePalette.h"
 #include "game/scenes/UiKit.h"
@@ -13,19 +15,26 @@ MenuPopup::Parts MenuPopup::Build(engine::Scene& scene, const std::string& name,
                                   GameManager* gm) {
     GameObject& root = UiKit::Rect(scene, name, parent,
                                    {{0.5f, 0.5f}, {0, 0}, {float(engine::Camera::kScreenWidth), float(engine::Camera::kScreenHeight)}});
-    UiKit::Blocker(scene, name + "Dim", &root, ScenePalette::Dim());
-    UiKit::Widget panel = UiKit::Panel(scene, name + "Panel", &root, {{0.5f, 0.5f}, {0, offsetY}, size},
-                                       SceneArt::Ui(scene, "panel"), ScenePalette::PanelBody(), 10);
+    UiKit::Widget panel = Open(scene, name, &root, {{0.5f, 0.5f}, {0, offsetY}, size});
     UiKit::Widget ribbon = UiKit::Panel(scene, name + "Ribbon", &panel.root, {{0.5f, 0}, {0, -14}, {320, 64}, {0.5f, 0}},
                                         SceneArt::Ui(scene, "ribbon"), ScenePalette::Accent(), 4);
     ribbon.body.raycastTarget = false;
     UiKit::LocalLabel(scene, name + "Title", &ribbon.root, {{0.5f, 0.5f}, {0, -2}, {300, 56}}, title, 32,
                       ScenePalette::Text());
-    engine::Button& close = UiKit::MakeButton(scene, closeName, &panel.root, {{1, 0}, {14, -14}, {68, 68}, {1, 0}},
-                                              SceneArt::Ui(scene, "button_close"), engine::Color::White(), 4);
+    engine::Button& close =
+        UiKit::StateButton(scene, closeName, &panel.root, {{1, 0}, {14, -14}, {68, 68}, {1, 0}}, "button_close", 4);
     BindClose(close, root, gm);
     root.SetActive(false);
     return {root, panel.root, close};
+}
+
+UiKit::Widget MenuPopup::Open(engine::Scene& scene, const std::string& name, GameObject* root, const UiBox& box) {
+    engine::UIImage& dim = UiKit::Blocker(scene, name + "Dim", root, ScenePalette::Dim());
+    dim.gameObject().AddComponent<engine::Animator>().controller = SceneAnims::DimIn(ScenePalette::Dim().a);
+    UiKit::Widget panel =
+        UiKit::Panel(scene, name + "Panel", root, box, SceneArt::Ui(scene, "panel"), ScenePalette::PanelBody(), 10);
+    panel.root.AddComponent<engine::Animator>().controller = SceneAnims::PanelDrop();
+    return panel;
 }
 
 void MenuPopup::BindOpen(engine::Button& button, GameObject& popup, GameManager* gm) {

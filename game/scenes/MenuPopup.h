@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "game/scenes/Tri.h"
+#include "game/scenes/UiKit.h"
 
 class GameManager;
 
@@ -22,6 +23,9 @@ public:
     // The popup starts hidden. Its close button is "<closeName>".
     static Parts Build(engine::Scene& scene, const std::string& name, const std::string& closeName,
                        engine::GameObject* parent, engine::Vec2 size, float offsetY, const Tri& title, GameManager* gm);
+    // The dimmer "<name>Dim" and the panel "<name>Panel" (picture and shadow) on `root`,
+    // both moving in each time root shows: the look every panel of the game opens with.
+    static UiKit::Widget Open(engine::Scene& scene, const std::string& name, engine::GameObject* root, const UiBox& box);
     static void BindOpen(engine::Button& button, engine::GameObject& popup, GameManager* gm);
     static void BindClose(engine::Button& button, engine::GameObject& popup, GameManager* gm);
 };

@@ -97,6 +97,25 @@ SceneAnims::Controller SceneAnims::PickupFade() {
     return Single(State("Fade", 1.0f, false, {Track(AnimProperty::Alpha, {{0, 1}, {0.6f, 1}, {1.0f, 0}})}));
 }
 
+SceneAnims::Controller SceneAnims::PanelDrop() {
+    return Single(State("Drop", 0.22f, false, {Track(AnimProperty::OffsetY, {{0, 48}, {0.12f, -8}, {0.22f, 0}})}));
+}
+
+SceneAnims::Controller SceneAnims::DimIn(float alpha) {
+    return Single(State("DimIn", 0.16f, false, {Track(AnimProperty::Alpha, {{0, 0}, {0.16f, alpha}})}));
+}
+
+SceneAnims::Controller SceneAnims::PaidRise() {
+    return Single(State("Rise", 1.2f, false,
+                        {Track(AnimProperty::OffsetY, {{0, -10}, {0.15f, 12}, {0.8f, 40}}),
+                         Track(AnimProperty::Scale, {{0, 0.6f}, {0.12f, 1.25f}, {0.3f, 1}}),
+                         Track(AnimProperty::Alpha, {{0, 1}, {0.8f, 1}, {1.2f, 0}})}));
+}
+
+SceneAnims::Controller SceneAnims::CardTurn() {
+    return Single(State("Turn", 0.5f, false, {Track(AnimProperty::ScaleX, {{0, 1}, {0.2f, 1}, {0.5f, 0}})}));
+}
+
 SceneAnims::Controller SceneAnims::Blink(float period) {
     return Single(State("Blink", period, true, {Track(AnimProperty::Alpha, {{0, 1}, {period / 2, 0.2f}, {period, 1}})}));
 }

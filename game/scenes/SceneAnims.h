@@ -27,6 +27,14 @@ public:
     // Coin or diamond pickup: rises and fades out; its label fades along.
     static Controller PickupRise();
     static Controller PickupFade();
+    // A panel opening: it drops in from a little above and settles with a small bounce;
+    // its dimmer fades in to `alpha`. Both play once each time the panel shows.
+    static Controller PanelDrop();
+    static Controller DimIn(float alpha);
+    // A "+N" of a payment: rises 40 pixels into its counter, then fades.
+    static Controller PaidRise();
+    // The back of a won card turning edge-on, uncovering the card's face.
+    static Controller CardTurn();
     // UI loops: a blinking alpha, a pulsing scale, a tapping hand.
     static Controller Blink(float period = 1.2f);
     static Controller Pulse();

@@ -75,7 +75,11 @@ engine::Button& UiKit::MakeButton(Scene& scene, const std::string& name, GameObj
 
 engine::Button& UiKit::ColourButton(Scene& scene, const std::string& name, GameObject* parent, const UiBox& box,
                                     const std::string& colour, float shadowDrop) {
-    const std::string base = "button_" + colour;
+    return StateButton(scene, name, parent, box, "button_" + colour, shadowDrop);
+}
+
+engine::Button& UiKit::StateButton(Scene& scene, const std::string& name, GameObject* parent, const UiBox& box,
+                                   const std::string& base, float shadowDrop) {
     engine::Button& button =
         MakeButton(scene, name, parent, box, SceneArt::Ui(scene, base), engine::Color::White(), shadowDrop);
     button.spriteState.pressedSprite = SceneArt::Ui(scene, base + "_pressed");

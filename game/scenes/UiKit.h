@@ -50,6 +50,9 @@ public:
     static engine::Button& MakeButton(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
                                       const UiBox& box, engine::SpritePtr sprite, engine::Color color,
                                       float shadowDrop = 6);
+    // A button on a picture `base` with its "<base>_pressed" and "<base>_disabled" looks.
+    static engine::Button& StateButton(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
+                                       const UiBox& box, const std::string& base, float shadowDrop = 5);
     // A button on one of the coloured button pictures ("green", "blue", "orange", "red",
     // "purple"), with that colour's pressed and disabled pictures.
     static engine::Button& ColourButton(engine::Scene& scene, const std::string& name, engine::GameObject* parent,

@@ -1,5 +1,6 @@
 #include "game/ui/CuponChecker.h"
 
+#include "game/ui/PaidFlourish.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/SettingsStore.h"
@@ -33,6 +34,7 @@ void CuponChecker::CompareNum() {
     check = false;
     SetMessage(kPaid);
     if (GameManager* gm = GameManager::Instance()) gm->ChangeResourceVolue(GameManager::ResourceType::Dia, kReward);
+    PaidFlourish::Paid(GameManager::ResourceType::Dia, kReward);
 }
 
 void CuponChecker::SetMessage(const std::string& text) {

@@ -232,6 +232,7 @@ TEST_F(SkillCostCheckerTest, ABoughtLevelShowsOnTheNextCheck) {
     GameManager& gm = world.gm();
     const EntryLabels& rapid = Entry(Kind::RapidUpgrade);
     EXPECT_EQ(rapid.line->text, "Learn 'Rapid Fire'");
+    EXPECT_EQ(rapid.button->text, "Learn");
 
     // The learn line follows the saved level, not the one in GameManager.
     gm._lvRapid = 1;
@@ -243,6 +244,7 @@ TEST_F(SkillCostCheckerTest, ABoughtLevelShowsOnTheNextCheck) {
     rapid.checker->CheckCost();
     EXPECT_EQ(rapid.line->text, "'Rapid Fire' upgrade(10s -> 12s)");
     EXPECT_EQ(rapid.cost->text, "23");
+    EXPECT_EQ(rapid.button->text, "Upgrade");  // a learnt skill's button no longer says "Learn"
 
     const EntryLabels& tank = Entry(Kind::TankUpgrade);
     gm._lvTank = 2;
@@ -254,6 +256,7 @@ TEST_F(SkillCostCheckerTest, ABoughtLevelShowsOnTheNextCheck) {
     EXPECT_EQ(tank.line->text, "'Tank' upgrade complete");
     EXPECT_EQ(tank.cost->text, "----");
     EXPECT_EQ(tank.button->color, kGrey);
+    EXPECT_EQ(tank.button->text, "MAX");
 }
 
 TEST_F(SkillCostCheckerTest, TheCriticalCapIsReadAnewOnEveryCheck) {
