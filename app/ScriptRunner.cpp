@@ -23,6 +23,7 @@
 #include "game/ads/RewardAdManager.h"
 #include "game/ads/SimulatedAdNetwork.h"
 #include "game/ads/VideoEnding.h"
+#include "game/boxes/BoxController.h"
 #include "platform/null/NullAudio.h"
 #include "platform/null/NullSystem.h"
 
@@ -140,6 +141,7 @@ int ScriptRunner::Execute(const std::vector<std::string>& w, int line) {
         QueueTap(float(x), float(y));
         return 0;
     }
+    if (cmd == "tapbox") return TapBox(w, line);
     if (cmd == "press") {
         if (!argc(1, 1)) return Fail(line, "usage: press NAME");
         engine::GameObject* o = e.Find(w[1]);
@@ -274,5 +276,26 @@ int ScriptRunner::CheckLayout(const std::vector<std::string>& w, int line) {
         err_ << "layout: " << fault << "\n";
         layoutFaults_ = true;
     }
+    return 0;
+}
+
+int ScriptRunner::TapBox(const std::vector<std::string>& w, int line) {
+    // A player's tap on a drifting box, wherever the seed and the drift have put it: a
+    // random box comes only after a minute of play, so a script cannot know where.
+    static const std::map<std::string, BoxController::BoxType> kTypes = {
+        {"coin", BoxController::BoxType::Coin}, {"dia", BoxController::BoxType::Dia}, {"random", BoxController::BoxType::Random}};
+    const auto type = w.size() == 2 ? kTypes.find(w[1]) : kTypes.end();
+    if (type == kTypes.end()) return Fail(line, "usage: tapbox coin|dia|random");
+    engine::Engine& e = hooks_.runtime->engine();
+    engine::Camera* cam = e.mainCamera();
+    if (!cam) return Fail(line, "tapbox: the scene has no camera");
+    const engine::GameObject* box = nullptr;
+    e.ForEachActiveObject([&](engine::GameObject& o) {
+        const auto* b = o.GetComponent<BoxController>();
+        if (!box && b && b->_boxType == type->second) box = &o;
+    });
+    if (!box) return Fail(line, "tapbox: no " + w[1] + " box on the field", 1);
+    const engine::Vec3 s = cam->WorldToScreenPoint(box->transform().position());
+    QueueTap(s.x, s.y);
     return 0;
 }

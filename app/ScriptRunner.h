@@ -44,6 +44,8 @@ private:
     int ExecuteSave(const std::vector<std::string>& words, int line);
     // layout SCREEN: the layout check of the frame as it stands; faults go to err.
     int CheckLayout(const std::vector<std::string>& words, int line);
+    // tapbox coin|dia|random: a tap at the first such box on the field.
+    int TapBox(const std::vector<std::string>& words, int line);
     void RunFrames(int count, float dt);
     void QueueTap(float x, float y);
     int Fail(int line, const std::string& message, int code = 2);
