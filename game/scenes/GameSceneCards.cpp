@@ -111,7 +111,8 @@ void BuildRewardButtons(Scene& scene, RewordControl& reward, GameObject* panel) 
 
 // The consolation of a lost draw: 100 diamonds, taken once.
 GameObject& BuildConsolation(Scene& scene, RewordControl& reward, GameObject* panel) {
-    UiKit::Widget box = UiKit::Panel(scene, "RewardDiaPanel", panel, {{0.5f, 0}, {0, 70}, {320, 310}, {0.5f, 0}},
+    // Where the won card shows: below the hint line, which it would otherwise cover.
+    UiKit::Widget box = UiKit::Panel(scene, "RewardDiaPanel", panel, {{0.5f, 0}, {0, 110}, {320, 310}, {0.5f, 0}},
                                      SceneArt::Ui(scene, "card_frame"), ScenePalette::Slot(), 6);
     GameObject* root = &box.root;
     UiKit::Image(scene, "RewardDiaPanelIcon", root, {{0.5f, 0}, {0, 24}, {100, 100}, {0.5f, 0}},
