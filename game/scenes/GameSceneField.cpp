@@ -33,9 +33,11 @@ namespace {
 
 constexpr int kIconsPerRow = 16;
 constexpr float kIconW = 10, kIconH = 24, kIconStepX = 12, kIconStepY = 26;
-// The magazine's anchor: with the boss controller's anchored position (0, 266) of normal
-// play its top edge lies on the ground line under the tank.
-constexpr engine::Vec2 kMagazineAnchor{0.21f, 0.352f};
+// The magazine's anchor. The boss battle lifts the row by 96 px (anchored position (0, 170)
+// instead of (0, 266)); with this anchor its top edge then lies on the ground line under the
+// tank (the battle's camera, size 7.5, sets the ground at y 587), so the row never covers the
+// tank, and in normal play it sits in the earth below, above the bottom bar.
+constexpr engine::Vec2 kMagazineAnchor{0.21f, 0.412f};
 constexpr float kMagazineNormalY = 266;
 // The tutorial hand points up; its box is placed by the fingertip.
 constexpr engine::Vec2 kHand{96, 112};

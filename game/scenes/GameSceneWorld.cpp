@@ -130,8 +130,13 @@ void GameSceneWorld::BuildTanks(GameSceneRefs& refs) {
     std::vector<SpriteRenderer*> renderers;
     GameObject* muzzle1 = nullptr;
     GameObject* muzzle2 = nullptr;
-    // The support tank stands a little behind and higher, drawn behind the main tank.
-    GameObject& tank2 = Tank(scene, "Tank2", kTankX - 0.55f, kGroundY + 0.28f, 0.82f, level, &muzzle2, renderers);
+    // The support tank stands a little behind and higher, drawn behind the main tank, and
+    // close enough that the smallest camera (size 5, 2.81 units either side) shows all of it.
+    // Its muzzle stays where it was before the tank moved in: a shell's flight time decides
+    // when its damage lands, and a seeded run must replay as it always did.
+    constexpr float kSupportX = kTankX - 0.3f, kSupportScale = 0.82f, kSupportMuzzleBack = 0.25f;
+    GameObject& tank2 = Tank(scene, "Tank2", kSupportX, kGroundY + 0.28f, kSupportScale, level, &muzzle2, renderers);
+    muzzle2->transform().localPosition.x -= kSupportMuzzleBack / kSupportScale;
     tank2.transform().localPosition.z = 0.4f;
     tank2.SetActive(false);
     GameObject& tank1 = Tank(scene, "Tank1", kTankX, kGroundY, 1, level, &muzzle1, renderers);
