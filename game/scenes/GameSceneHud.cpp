@@ -1,5 +1,8 @@
 #include "game/scenes/GameSceneHud.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "game/boss/BossButtonControll.h"
@@ -111,12 +114,31 @@ void GameSceneHud::BuildBottomBar(GameSceneRefs& refs) {
     Scene& scene = *refs.scene;
     GameManager& gm = *refs.gm;
 
+    // Behind the bar, hidden by it in play: a boss battle hides the bar, and this strip then
+    // fills the ground below the field instead of leaving it bare.
+    GameObject& strip = UiKit::Rect(scene, "BattleStrip", refs.hud, {{0.5f, 1}, {0, 0}, {kScreenW, kBottomBarH}, {0.5f, 1}});
+    // It only shows: a tap on it reaches the field as a tap on bare ground did.
+    UiKit::Image(scene, "BattleStripBar", &strip, {{0.5f, 0.5f}, {0, 0}, {kScreenW, kBottomBarH}},
+                 SceneArt::Ui(scene, "bar_bottom"), ScenePalette::Bar())
+        .raycastTarget = false;
+    for (const auto& [side, x] : {std::pair{"Left", 0.12f}, std::pair{"Right", 0.88f}})
+        UiKit::Image(scene, std::string("BattleStripSkull") + side, &strip, {{x, 0.5f}, {0, -16}, {72, 72}}, SceneArt::Ui(scene, "icon_boss"),
+                     engine::Color::White())
+            .raycastTarget = false;
+    UiKit::LocalLabel(scene, "BattleStripText", &strip, {{0.5f, 0.5f}, {0, -16}, {360, 56}},
+                      {"보스전", "ボス戦", "BOSS BATTLE"}, 40, ScenePalette::Accent())
+        .raycastTarget = false;
+
     GameObject& group = UiKit::Rect(scene, "LowerButtons", refs.hud,
                                     {{0.5f, 1}, {0, 0}, {kScreenW, kBottomBarH}, {0.5f, 1}});
     UiKit::Image(scene, "BottomBarShadow", &group, {{0.5f, 0}, {0, -6}, {kScreenW, 8}, {0.5f, 0}}, nullptr,
                  ScenePalette::Shadow());
-    UiKit::Image(scene, "BottomBar", &group, {{0.5f, 0.5f}, {0, 0}, {kScreenW, kBottomBarH}},
-                 SceneArt::Ui(scene, "bar_bottom"), ScenePalette::Bar());
+    // The bar is a little translucent: an opaque copy under it keeps the battle strip hidden.
+    engine::Color backing = ScenePalette::Bar();
+    backing.a = 1;
+    for (const auto& [name, colour] : {std::pair{"BottomBarBacking", backing}, std::pair{"BottomBar", ScenePalette::Bar()}})
+        UiKit::Image(scene, name, &group, {{0.5f, 0.5f}, {0, 0}, {kScreenW, kBottomBarH}}, SceneArt::Ui(scene, "bar_bottom"),
+                     colour);
     if (refs.boss) refs.boss->_lowerBtnGroup = &group;
 
     engine::Button& shop = BarButton(scene, "ShopButton", &group, 0.125f, "icon_shop", {"상점", "ショップ", "Shop"});
