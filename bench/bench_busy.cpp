@@ -2,12 +2,16 @@
 // For each: game logic per frame (median, p99), draw-list build per frame (median,
 // p99) and heap allocations per frame of each, over a run of frames measured one by one.
 //
-//   bench_busy [--frames N] [--only late|boss] [--logic-only]
+//   bench_busy [--frames N] [--only late|boss] [--logic-only] [--hash]
+//
+// --hash also prints a digest of every draw list built, to show that a change to the
+// engine left what the frames show exactly as it was.
 //
 // Under callgrind, count one part alone with --toggle-collect, for example
 //   valgrind --tool=callgrind --toggle-collect='engine::Engine::Step(float)' bench_busy --logic-only
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -25,6 +29,37 @@ struct Options {
     int frames = 1800;
     std::string only;
     bool logicOnly = false;
+    bool hash = false;
+};
+
+// FNV-1a over what a draw list shows (sprites by name, since addresses differ per run).
+struct Digest {
+    uint64_t h = 1469598103934665603ull;
+    void Bytes(const void* p, size_t n) {
+        for (size_t i = 0; i < n; ++i) h = (h ^ static_cast<const unsigned char*>(p)[i]) * 1099511628211ull;
+    }
+    template <class T> void Value(const T& v) { Bytes(&v, sizeof v); }
+    void Text(const std::string& t) {
+        Value(t.size());
+        Bytes(t.data(), t.size());
+    }
+    void List(const engine::DrawList& list) {
+        Value(list.items.size());
+        for (const engine::DrawItem& i : list.items) {
+            Value(i.kind);
+            if (i.kind == engine::DrawItem::Kind::Text) {
+                const engine::DrawText& t = i.text;
+                Text(t.text);
+                Value(t.topLeft), Value(t.size), Value(t.fontSize), Value(t.minFontSize), Value(t.color);
+                Value(t.outline), Value(t.outlineColor), Value(t.align);
+            } else {
+                const engine::DrawQuad& q = i.quad;
+                Text(q.sprite ? q.sprite->name : std::string("-"));
+                Value(q.center), Value(q.size), Value(q.rotation), Value(q.color), Value(q.flipX);
+                Value(q.textureOffset), Value(q.fillAmount);
+            }
+        }
+    }
 };
 
 struct Series {
@@ -56,11 +91,14 @@ void Run(const char* title, BusyGame::Kind kind, const Options& o) {
                 c.activeObjects, c.components, c.boxes, c.bossShown ? ", boss shown" : "");
     Series logic, draw;
     engine::DrawList list;
+    Digest digest;
     for (int f = 0; f < o.frames; ++f) {
         if (f % 600 == 0) game.KeepBusy();
         Measure(logic, [&] { game.Frame(); });
         if (!o.logicOnly) Measure(draw, [&] { game.engine().BuildDrawList(list); });
+        if (o.hash) digest.List(list);
     }
+    if (o.hash) std::printf("  draw lists digest %016llx\n", static_cast<unsigned long long>(digest.h));
     std::printf("  game logic per frame     median %8.1f us   p99 %8.1f us   allocations %7.1f per frame\n",
                 logic.Percentile(0.5), logic.Percentile(0.99), logic.PerFrame());
     if (!o.logicOnly)
@@ -76,8 +114,9 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) o.frames = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) o.only = argv[++i];
         else if (!std::strcmp(argv[i], "--logic-only")) o.logicOnly = true;
+        else if (!std::strcmp(argv[i], "--hash")) o.hash = true;
         else {
-            std::fprintf(stderr, "usage: %s [--frames N] [--only late|boss] [--logic-only]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--frames N] [--only late|boss] [--logic-only] [--hash]\n", argv[0]);
             return 2;
         }
     }

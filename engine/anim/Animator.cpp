@@ -95,8 +95,8 @@ void Animator::Apply() {
             case AnimProperty::ScaleX: transform().localScale.x = restScale_.x * v; break;
             case AnimProperty::Rotation: transform().localRotation = v; break;
             case AnimProperty::Alpha:
-                for (auto* r : gameObject().GetComponents<SpriteRenderer>()) r->color.a = v;
-                for (auto* g : gameObject().GetComponents<Graphic>()) g->color.a = v;
+                gameObject().ForEachComponent<SpriteRenderer>([v](SpriteRenderer& r) { r.color.a = v; });
+                gameObject().ForEachComponent<Graphic>([v](Graphic& g) { g.color.a = v; });
                 break;
         }
     }

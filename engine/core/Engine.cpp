@@ -46,7 +46,8 @@ struct Engine::RunningRoutine {
     bool stopped = false;
 };
 
-Engine::Engine(Services services) : services_(services), previous_(g_current) {
+Engine::Engine(Services services)
+    : services_(services), previous_(g_current), composer_(std::make_unique<FrameComposer>()) {
     if (!services_.audio) services_.audio = &g_silent;
     g_current = this;
 }
@@ -343,6 +344,6 @@ Camera* Engine::mainCamera() const {
     return nullptr;
 }
 
-void Engine::BuildDrawList(DrawList& out) const { FrameComposer::Compose(*this, out); }
+void Engine::BuildDrawList(DrawList& out) const { composer_->Compose(*this, out); }
 
 }  // namespace engine

@@ -28,6 +28,7 @@ class AudioDevice;
 class Button;
 class Camera;
 class Component;
+class FrameComposer;
 class SettingsStore;
 class SystemServices;
 struct DrawList;
@@ -63,6 +64,7 @@ public:
     void LoadSceneNow(int index);
     Scene* activeScene() const { return scenes_.empty() ? nullptr : scenes_.back().get(); }
     std::vector<Scene*> loadedScenes() const;
+    const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
 
     // One frame of dt seconds (clamped to Time::kMaxDeltaTime). Does nothing while paused.
     void Step(float dt);
@@ -139,6 +141,7 @@ private:
     Engine* previous_ = nullptr;
     bool paused_ = false;
     bool resumed_ = false;
+    std::unique_ptr<FrameComposer> composer_;  // keeps its buffers from frame to frame
 };
 
 }  // namespace engine

@@ -91,6 +91,11 @@ public:
     void AdoptComponent(std::unique_ptr<Component> c);
     void MarkDestroyed();
     void SetActiveFlagOnly(bool on);
+    // Kinds of component the object carries, noted as they are added, so the frame
+    // composer can pass over objects with nothing to draw without asking each component.
+    enum Carries : unsigned { kCarriesGraphic = 1, kCarriesRectTransform = 2 };
+    bool carries(Carries kind) const { return (carries_ & kind) != 0; }
+    void NoteCarries(Carries kind) { carries_ |= kind; }
     // Position in its scene's object list (creation order).
     size_t sceneIndex() const { return sceneIndex_; }
     void SetSceneIndex(size_t index) { sceneIndex_ = index; }
@@ -105,6 +110,7 @@ private:
     bool chainActive_ = true;  // own flag and every ancestor's flag on
     bool destroyed_ = false;
     size_t sceneIndex_ = 0;
+    unsigned carries_ = 0;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

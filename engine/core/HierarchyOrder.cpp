@@ -14,10 +14,15 @@ void Walk(GameObject& o, std::vector<GameObject*>& out) {
 
 std::vector<GameObject*> HierarchyOrder::ActiveObjects(const Engine& engine) {
     std::vector<GameObject*> out;
-    for (Scene* s : engine.loadedScenes())
+    ActiveObjects(engine, out);
+    return out;
+}
+
+void HierarchyOrder::ActiveObjects(const Engine& engine, std::vector<GameObject*>& out) {
+    out.clear();
+    for (const auto& s : engine.scenes())
         for (auto& o : s->objects())
             if (!o->parent() && !o->destroyed()) Walk(*o, out);
-    return out;
 }
 
 }  // namespace engine

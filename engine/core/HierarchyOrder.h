@@ -12,6 +12,8 @@ class GameObject;
 class HierarchyOrder {
 public:
     static std::vector<GameObject*> ActiveObjects(const Engine& engine);
+    // The same into the caller's buffer (cleared first).
+    static void ActiveObjects(const Engine& engine, std::vector<GameObject*>& out);
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 // frame on.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@ namespace engine {
 
 class Camera;
 class Engine;
+class SpriteRenderer;
 
 // A template: a function that fills a fresh object with its components, children and
 // values. Pools call it for every copy; a copy keeps the active state it gives itself.
@@ -29,6 +31,9 @@ public:
 
     Engine& engine() const { return engine_; }
     int buildIndex() const { return buildIndex_; }
+    // Unique among every scene this process makes, so remembered lookups can tell a
+    // rebuilt scene from the one they saw.
+    uint64_t serial() const { return serial_; }
 
     // Creates an empty object (active) under parent. While the scene is being built no
     // callbacks run; afterwards a new active object is awakened and enabled at once.
@@ -49,6 +54,8 @@ public:
     CallbackList& fixedUpdates() { return fixedUpdates_; }
     // Cameras in scene order (object, then position on it), active or not.
     const std::vector<Camera*>& cameras() const { return cameras_; }
+    // Sprite renderers in scene order, active or not.
+    const std::vector<SpriteRenderer*>& spriteRenderers() const { return spriteRenderers_; }
 
     // Engine bookkeeping.
     void OnComponentAdded(Component& c);
@@ -61,12 +68,14 @@ public:
 private:
     Engine& engine_;
     int buildIndex_;
+    uint64_t serial_;
     void AwaitStart(Component& c);
 
     bool building_ = false;
     std::vector<std::unique_ptr<GameObject>> objects_;
     CallbackList awaitingStart_, updates_, fixedUpdates_;
     std::vector<Camera*> cameras_;
+    std::vector<SpriteRenderer*> spriteRenderers_;
 };
 
 }  // namespace engine

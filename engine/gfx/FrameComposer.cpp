@@ -5,7 +5,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/HierarchyOrder.h"
 #include "engine/gfx/Camera.h"
-#include "engine/gfx/DrawList.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -14,15 +13,29 @@ namespace engine {
 
 namespace {
 
-struct WorldEntry {
-    int order;
-    float z;
-    size_t seq;
-    DrawItem item;
-};
+// A reused item becomes a quad: every field as a fresh one's, its text buffer kept.
+DrawQuad& AsQuad(DrawItem& item) {
+    std::string keep = std::move(item.text.text);
+    keep.clear();
+    item.text = DrawText{};
+    item.text.text = std::move(keep);
+    item.kind = DrawItem::Kind::Quad;
+    item.quad = DrawQuad{};
+    return item.quad;
+}
 
-bool WorldQuad(const Camera& cam, const SpriteRenderer& r, DrawItem& out) {
-    if (!r.sprite || !r.sprite->bitmap) return false;
+DrawText& AsText(DrawItem& item) {
+    std::string keep = std::move(item.text.text);
+    item.text = DrawText{};
+    item.text.text = std::move(keep);
+    item.kind = DrawItem::Kind::Text;
+    item.quad = DrawQuad{};
+    return item.text;
+}
+
+bool Drawable(const SpriteRenderer& r) { return r.sprite && r.sprite->bitmap; }
+
+void WorldQuad(const Camera& cam, const SpriteRenderer& r, DrawItem& item) {
     const Transform& t = r.gameObject().transform();
     const Vec3 scale = t.lossyScale();
     const float ppu = cam.PixelsPerUnit();
@@ -32,33 +45,36 @@ bool WorldQuad(const Camera& cam, const SpriteRenderer& r, DrawItem& out) {
     const Vec3 pivotOffset{(0.5f - r.sprite->pivot.x) * w, (0.5f - r.sprite->pivot.y) * h, 0};
     const Vec3 center = t.position() + pivotOffset;
     const Vec3 s = cam.WorldToScreenPoint(center);
-    out.kind = DrawItem::Kind::Quad;
-    out.quad.sprite = r.sprite;
-    out.quad.center = {s.x, s.y};
-    out.quad.size = {w * ppu, h * ppu};
-    out.quad.rotation = t.rotation();
-    out.quad.color = r.color;
-    out.quad.flipX = r.flipX != (scale.x < 0);
-    out.quad.textureOffset = r.textureOffset;
-    return true;
+    DrawQuad& q = AsQuad(item);
+    q.sprite = r.sprite;
+    q.center = {s.x, s.y};
+    q.size = {w * ppu, h * ppu};
+    q.rotation = t.rotation();
+    q.color = r.color;
+    q.flipX = r.flipX != (scale.x < 0);
+    q.textureOffset = r.textureOffset;
 }
 
-bool GraphicItem(const Graphic& g, DrawItem& out) {
-    if (auto* text = dynamic_cast<const Text*>(&g)) {
-        out.kind = DrawItem::Kind::Text;
-        return FrameComposer::TextItem(*text, out.text);
-    }
-    if (auto* img = dynamic_cast<const UIImage*>(&g)) {
-        const ScreenRect rect = g.screenRect();
-        out.kind = DrawItem::Kind::Quad;
-        out.quad.sprite = img->overrideSprite ? img->overrideSprite : img->sprite;
-        out.quad.center = {rect.x + rect.w / 2, rect.y + rect.h / 2};
-        out.quad.size = {rect.w, rect.h};
-        out.quad.color = img->color;
-        out.quad.fillAmount = std::clamp(img->fillAmount, 0.f, 1.f);
-        return img->color.a > 0 && out.quad.fillAmount > 0;
-    }
+// Whether the graphic shows anything; only then is the item filled.
+bool Shows(const Graphic& g) {
+    if (auto* text = dynamic_cast<const Text*>(&g)) return !text->text.empty() && text->color.a > 0;
+    if (auto* img = dynamic_cast<const UIImage*>(&g)) return img->color.a > 0 && img->fillAmount > 0;
     return false;
+}
+
+void GraphicItem(const Graphic& g, DrawItem& item) {
+    if (auto* text = dynamic_cast<const Text*>(&g)) {
+        FrameComposer::TextItem(*text, AsText(item));
+        return;
+    }
+    const ScreenRect rect = g.screenRect();
+    auto& img = dynamic_cast<const UIImage&>(g);
+    DrawQuad& q = AsQuad(item);
+    q.sprite = img.overrideSprite ? img.overrideSprite : img.sprite;
+    q.center = {rect.x + rect.w / 2, rect.y + rect.h / 2};
+    q.size = {rect.w, rect.h};
+    q.color = img.color;
+    q.fillAmount = std::clamp(img.fillAmount, 0.f, 1.f);
 }
 
 }  // namespace
@@ -66,7 +82,7 @@ bool GraphicItem(const Graphic& g, DrawItem& out) {
 bool FrameComposer::TextItem(const Text& text, DrawText& out) {
     if (text.text.empty()) return false;
     const ScreenRect rect = text.screenRect();
-    out.text = text.text;
+    out.text = text.text;  // into the item's own buffer: no allocation once it is big enough
     out.topLeft = {rect.x, rect.y};
     out.size = {rect.w, rect.h};
     out.fontSize = text.fontSize;
@@ -78,43 +94,62 @@ bool FrameComposer::TextItem(const Text& text, DrawText& out) {
     return text.color.a > 0;
 }
 
+DrawItem& FrameComposer::NextItem(DrawList& out) {
+    if (used_ >= out.items.size()) {
+        if (spare_.empty()) {
+            out.items.emplace_back();
+        } else {
+            out.items.push_back(std::move(spare_.back()));
+            spare_.pop_back();
+        }
+    }
+    return out.items[used_++];
+}
+
+void FrameComposer::TrimTo(DrawList& out, size_t used) {
+    while (out.items.size() > used) {
+        spare_.push_back(std::move(out.items.back()));
+        out.items.pop_back();
+    }
+}
+
 void FrameComposer::Compose(const Engine& engine, DrawList& out) {
-    out.items.clear();
+    used_ = 0;
     const Camera* cam = engine.mainCamera();
     out.clearColor = cam ? cam->backgroundColor : Color::Black();
-    const auto order = HierarchyOrder::ActiveObjects(engine);
 
-    std::vector<WorldEntry> world;
+    world_.clear();
     if (cam) {
         size_t seq = 0;
-        engine.ForEachActiveObject([&](GameObject& o) {
-            for (auto* r : o.GetComponents<SpriteRenderer>()) {
+        for (const auto& scene : engine.scenes())
+            for (const SpriteRenderer* r : scene->spriteRenderers()) {
                 if (!r->isActiveAndEnabled()) continue;
-                WorldEntry e{r->sortingOrder, o.transform().position().z, seq++, {}};
-                if (WorldQuad(*cam, *r, e.item)) world.push_back(std::move(e));
+                const size_t s = seq++;
+                if (Drawable(*r)) world_.push_back({r->sortingOrder, r->gameObject().transform().position().z, s, r});
             }
-        });
-        std::stable_sort(world.begin(), world.end(), [](const WorldEntry& a, const WorldEntry& b) {
+        // seq breaks every tie, so the order is the one a stable sort would give.
+        std::sort(world_.begin(), world_.end(), [](const WorldKey& a, const WorldKey& b) {
             if (a.order != b.order) return a.order < b.order;
             if (a.z != b.z) return a.z > b.z;
             return a.seq < b.seq;
         });
     }
-    for (auto& e : world) out.items.push_back(std::move(e.item));
+    for (const WorldKey& k : world_) WorldQuad(*cam, *k.renderer, NextItem(out));
 
     // World-space graphics first, then the screen overlay.
+    HierarchyOrder::ActiveObjects(engine, order_);
     for (int pass = 0; pass < 2; ++pass) {
-        for (GameObject* o : order) {
-            const bool screenSpace = o->GetComponent<RectTransform>() != nullptr;
+        for (GameObject* o : order_) {
+            if (!o->carries(GameObject::kCarriesGraphic)) continue;
+            const bool screenSpace = o->carries(GameObject::kCarriesRectTransform);
             if (screenSpace != (pass == 1)) continue;
-            for (auto* g : o->GetComponents<Graphic>()) {
-                if (!g->isActiveAndEnabled()) continue;
-                if (!screenSpace && !cam) continue;
-                DrawItem item;
-                if (GraphicItem(*g, item)) out.items.push_back(std::move(item));
-            }
+            if (!screenSpace && !cam) continue;
+            o->ForEachComponent<Graphic>([&](const Graphic& g) {
+                if (g.isActiveAndEnabled() && Shows(g)) GraphicItem(g, NextItem(out));
+            });
         }
     }
+    TrimTo(out, used_);
 }
 
 }  // namespace engine
