@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/RememberedObjects.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/boxes/BoxSpawnner.h"
 #include "game/boxes/InvaderRowCell.h"
@@ -22,11 +23,17 @@ struct PayingKind {
     int32_t firstCard, secondCard;
     GameManager::ResourceType currency;
     const char* pickupPool;
+    engine::RememberedObjects* pickupHolders;  // the objects of that name, found once per scene
 };
 
+// The pickup pools are looked up at every pickup: by a remembered list, not a scene walk.
+engine::RememberedObjects g_coinPool{engine::RememberedObjects::By::Name, "CoinPool"};
+engine::RememberedObjects g_diaPool{engine::RememberedObjects::By::Name, "DiaPool"};
+
 const PayingKind kCoin{&DummyTableRow::maxcnt_coin, "maxcnt_coin", 12, 14, GameManager::ResourceType::Coin,
-                       "CoinPool"};
-const PayingKind kDia{&DummyTableRow::maxcnt_dia, "maxcnt_dia", 13, 15, GameManager::ResourceType::Dia, "DiaPool"};
+                       "CoinPool", &g_coinPool};
+const PayingKind kDia{&DummyTableRow::maxcnt_dia, "maxcnt_dia", 13, 15, GameManager::ResourceType::Dia, "DiaPool",
+                      &g_diaPool};
 
 const PayingKind* KindOf(BoxController::BoxType type) {
     switch (type) {
@@ -108,13 +115,13 @@ void BoxController::Check() {
             ++spawner->boxesCollected;
             (kind->currency == GameManager::ResourceType::Coin ? spawner->coinsFromBoxes : spawner->diaFromBoxes) += _cost;
         }
-        ShowPickup(kind->pickupPool);
+        ShowPickup(*kind->pickupHolders, kind->pickupPool);
     }
     gameObject().SetActive(false);
 }
 
-void BoxController::ShowPickup(const std::string& poolName) {
-    engine::GameObject* holder = engine().Find(poolName);
+void BoxController::ShowPickup(engine::RememberedObjects& holders, const std::string& poolName) {
+    engine::GameObject* holder = holders.FirstActive(engine());
     auto* pool = holder ? holder->GetComponent<NewObjectPoolerScript>() : nullptr;
     if (!pool) {
         engine::Log::Error("BoxController: no active object \"" + poolName + "\" with a pool; no pickup shown");

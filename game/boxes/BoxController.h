@@ -19,6 +19,7 @@ namespace engine {
 class Animator;
 class BoxCollider2D;
 class GameObject;
+class RememberedObjects;
 }  // namespace engine
 
 class BoxController : public engine::Component {
@@ -58,6 +59,6 @@ public:
 
 private:
     void CheckCost();
-    void ShowPickup(const std::string& poolName);
+    void ShowPickup(engine::RememberedObjects& holders, const std::string& poolName);
     void MoveToward(float step);
 };

@@ -33,8 +33,7 @@ void BulletMove::OnEnable() {
     transform().localScale = {size, size, 1};
     _burstDmg = burst ? kBurstFactor : 1;
     _doubleDmg = kDamageMultiplier;
-    engine::GameObject* target = engine().FindWithTag("Target");
-    _target = target ? target->GetComponent<TargetContorller>() : nullptr;
+    _target = TargetContorller::FirstActiveTarget(engine());
 }
 
 // The explosion pool is found once per pooled shell and kept across reuses.

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RememberedObjects.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/UIImage.h"
@@ -212,4 +213,10 @@ void TargetContorller::Disable() {
     const GameManager* gm = GameManager::Instance();
     if (_image && gm) _image->color = gm->_activeIcon;
     gameObject().SetActive(false);
+}
+
+TargetContorller* TargetContorller::FirstActiveTarget(const engine::Engine& engine) {
+    static engine::RememberedObjects targets{engine::RememberedObjects::By::Tag, "Target"};
+    engine::GameObject* target = targets.FirstActive(engine);
+    return target ? target->GetComponent<TargetContorller>() : nullptr;
 }

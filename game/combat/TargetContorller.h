@@ -27,6 +27,10 @@ class NewObjectPoolerScript;
 
 class TargetContorller : public Singleton<TargetContorller> {
 public:
+    // The controller of the first active object tagged "Target" (the ordinary target or
+    // the boss), as a find by tag would answer, from a remembered list of the tagged ones.
+    static TargetContorller* FirstActiveTarget(const engine::Engine& engine);
+
     static constexpr float kSpawnDelay = 0.1f;
 
     TargetContorller();

@@ -14,8 +14,7 @@ constexpr float kExplosionZ = -0.5f;
 
 // The target is fixed at launch: a boss battle starting meanwhile does not redirect it.
 void HeliBulletMove::OnEnable() {
-    engine::GameObject* target = engine().FindWithTag("Target");
-    _target = target ? target->GetComponent<TargetContorller>() : nullptr;
+    _target = TargetContorller::FirstActiveTarget(engine());
 }
 
 // Found once per pooled rocket and kept across reuses.

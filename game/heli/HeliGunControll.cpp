@@ -16,10 +16,7 @@ constexpr int32_t kMagazineCards[2] = {1, 4};
 constexpr int32_t kReloadCards[2] = {7, 10};
 constexpr int32_t kDamageCards[2] = {6, 9};
 
-TargetContorller* ActiveTarget(engine::Engine& e) {
-    engine::GameObject* target = e.FindWithTag("Target");
-    return target ? target->GetComponent<TargetContorller>() : nullptr;
-}
+TargetContorller* ActiveTarget(engine::Engine& e) { return TargetContorller::FirstActiveTarget(e); }
 
 }  // namespace
 

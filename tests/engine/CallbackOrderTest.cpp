@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "EngineTestSupport.h"
+#include "engine/core/RememberedObjects.h"
 #include "engine/gfx/Camera.h"
 
 using namespace engine;
@@ -105,4 +106,29 @@ TEST(KeptAnswers, TheMainCameraIsTheFirstActiveObjectWithACameraInSceneOrder) {
     EXPECT_EQ(w.engine.mainCamera(), nearCam);
     near->SetActive(false);
     EXPECT_EQ(w.engine.mainCamera(), nullptr);
+}
+
+TEST(KeptAnswers, ARememberedFindAnswersAsTheFindByTagAndFollowsNewObjectsAndScenes) {
+    GameObject *first = nullptr, *second = nullptr;
+    World w([&](Scene& s) {
+        s.CreateObject("Plain");
+        first = &s.CreateObject("First");
+        first->tag = "Target";
+        second = &s.CreateObject("Second");
+        second->tag = "Target";
+    });
+    RememberedObjects targets(RememberedObjects::By::Tag, "Target");
+    auto agrees = [&] { return targets.FirstActive(w.engine) == w.engine.FindWithTag("Target"); };
+    EXPECT_EQ(targets.FirstActive(w.engine), first);
+    first->SetActive(false);
+    EXPECT_EQ(targets.FirstActive(w.engine), second);
+    second->SetActive(false);
+    EXPECT_TRUE(agrees());
+    GameObject& late = w.engine.activeScene()->Instantiate([](GameObject& o) { o.tag = "Target"; });
+    EXPECT_EQ(targets.FirstActive(w.engine), &late);
+    w.engine.LoadSceneNow(0);  // the same scene rebuilt: the old objects are gone
+    EXPECT_TRUE(agrees());
+    EXPECT_NE(targets.FirstActive(w.engine), nullptr);
+    RememberedObjects named(RememberedObjects::By::Name, "Second");
+    EXPECT_EQ(named.FirstActive(w.engine), w.engine.Find("Second"));
 }
