@@ -40,15 +40,32 @@ bool Animator::GetBool(const std::string& name) const {
     return it != bools_.end() && it->second;
 }
 
+const AnimState* Animator::CurrentState() {
+    if (stateDefOf_ != controller.get()) {
+        stateDefOf_ = controller.get();
+        stateDef_ = controller ? controller->FindState(state_) : nullptr;
+    }
+    return stateDef_;
+}
+
+void Animator::GatherFaded() {
+    const size_t n = gameObject().components().size();
+    if (n == fadedFrom_) return;
+    fadedFrom_ = n;
+    gameObject().GetComponents(fadedSprites_);
+    gameObject().GetComponents(fadedGraphics_);
+}
+
 void Animator::Enter(const std::string& state) {
     state_ = state;
+    stateDefOf_ = nullptr;  // looked up afresh
     stateTime_ = 0;
     Apply();
 }
 
 bool Animator::TryTransitions() {
     if (!controller) return false;
-    const AnimState* cur = controller->FindState(state_);
+    const AnimState* cur = CurrentState();
     for (const AnimTransition& t : controller->transitions) {
         if (!t.from.empty() && t.from != state_) continue;
         if (t.from.empty() && t.to == state_) continue;  // "any state" does not re-enter itself
@@ -80,7 +97,7 @@ void Animator::Update() {
 
 void Animator::Apply() {
     if (!controller || !restCaptured_) return;
-    const AnimState* s = controller->FindState(state_);
+    const AnimState* s = CurrentState();
     if (!s) return;
     float t = stateTime_;
     if (s->loop && s->length > 0) t = std::fmod(t, s->length);
@@ -95,8 +112,9 @@ void Animator::Apply() {
             case AnimProperty::ScaleX: transform().localScale.x = restScale_.x * v; break;
             case AnimProperty::Rotation: transform().localRotation = v; break;
             case AnimProperty::Alpha:
-                gameObject().ForEachComponent<SpriteRenderer>([v](SpriteRenderer& r) { r.color.a = v; });
-                gameObject().ForEachComponent<Graphic>([v](Graphic& g) { g.color.a = v; });
+                GatherFaded();
+                for (SpriteRenderer* r : fadedSprites_) r->color.a = v;
+                for (Graphic* g : fadedGraphics_) g->color.a = v;
                 break;
         }
     }

@@ -7,11 +7,15 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Component.h"
 
 namespace engine {
+
+class Graphic;
+class SpriteRenderer;
 
 class Animator : public Component {
 public:
@@ -34,7 +38,18 @@ private:
     void Enter(const std::string& state);
     bool TryTransitions();
     void Apply();
+    // The current state's definition, looked up by name only when the state or the
+    // controller changed.
+    const AnimState* CurrentState();
+    // What an alpha track colours, gathered again only when the object gained components.
+    void GatherFaded();
+
     std::string state_;
+    const AnimState* stateDef_ = nullptr;
+    const AnimatorController* stateDefOf_ = nullptr;
+    std::vector<SpriteRenderer*> fadedSprites_;
+    std::vector<Graphic*> fadedGraphics_;
+    size_t fadedFrom_ = size_t(-1);  // component count the lists were gathered at
     float stateTime_ = 0;
     std::set<std::string> triggers_;
     std::map<std::string, bool> bools_;
