@@ -149,15 +149,13 @@ void Engine::Step(float dt) {
 }
 
 // One pass over one list of every scene, in scene order, visiting what is active and
-// enabled at the moment its turn comes.
+// enabled at the moment its turn comes (the list's live bits say which).
 template <class Fn>
 void Engine::ForEachLive(CallbackList& (Scene::*list)(), Fn&& fn) {
     for (size_t si = 0; si < scenes_.size(); ++si) {
         Scene& scene = *scenes_[si];
         const size_t n = scene.objects().size();  // objects made this frame wait
-        (scene.*list)().ForEach(n, [&](Component& c) {
-            if (c.isActiveAndEnabled()) fn(c);
-        });
+        (scene.*list)().ForEach(n, fn);
     }
 }
 
@@ -168,7 +166,7 @@ void Engine::RunStarts() {
         CallbackList& due = scene.awaitingStart();
         if (due.empty()) continue;
         due.ForEach(scene.objects().size(), [&](Component& c) {
-            if (c.lifecycle.started || !c.isActiveAndEnabled() || c.lifecycle.enabledFrame >= frame) return;
+            if (c.lifecycle.enabledFrame >= frame) return;  // enabled this frame: starts in the next
             c.lifecycle.started = true;
             c.lifecycle.awaitingStart = false;
             due.Remove(c);

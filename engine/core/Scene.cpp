@@ -63,11 +63,21 @@ void Scene::OnComponentAdded(Component& c) {
 }
 
 void Scene::OnActivityChanged(GameObject& o) {
-    if (!o.activeInHierarchy()) return;
-    for (auto& c : o.components()) AwaitStart(*c);
+    for (auto& c : o.components()) OnEnabledChanged(*c);
 }
 
-void Scene::OnEnabledChanged(Component& c) { AwaitStart(c); }
+void Scene::OnEnabledChanged(Component& c) {
+    AwaitStart(c);
+    RefreshLive(c);
+}
+
+// Every list the component is in learns whether it runs now; a list it is not in ignores it.
+void Scene::RefreshLive(const Component& c) {
+    const bool live = c.isActiveAndEnabled();
+    if (c.callbacks & Component::kOwnUpdate) updates_.SetLive(c, live);
+    if (c.callbacks & Component::kOwnFixedUpdate) fixedUpdates_.SetLive(c, live);
+    if (c.lifecycle.awaitingStart) awaitingStart_.SetLive(c, live);
+}
 
 void Scene::AwaitStart(Component& c) {
     if (c.lifecycle.started || c.lifecycle.awaitingStart || !c.isActiveAndEnabled()) return;

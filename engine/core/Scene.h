@@ -47,8 +47,10 @@ public:
 
     // The scene's per-frame lists: components due a Start (each joins when it first
     // becomes active and enabled, and leaves once started), and every component whose
-    // class declares its own Update or FixedUpdate. The engine checks at each visit
-    // that the component is active and enabled.
+    // class declares its own Update or FixedUpdate. Their live bits follow every change
+    // of a component's isActiveAndEnabled(): the hooks below are where those changes
+    // arrive, so anything that changes an object's activity or a component's enabling
+    // must come through them.
     CallbackList& awaitingStart() { return awaitingStart_; }
     CallbackList& updates() { return updates_; }
     CallbackList& fixedUpdates() { return fixedUpdates_; }
@@ -70,6 +72,7 @@ private:
     int buildIndex_;
     uint64_t serial_;
     void AwaitStart(Component& c);
+    void RefreshLive(const Component& c);
 
     bool building_ = false;
     std::vector<std::unique_ptr<GameObject>> objects_;
