@@ -5,6 +5,7 @@
 
 #include "app/sim/SimRun.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/Resources.h"
 
 namespace {
 
@@ -14,6 +15,9 @@ void BM_GreedyRun(benchmark::State& state) {
     config.assetsDir = BARRAGE_ASSETS;
     config.policy = SimPolicy::Greedy();
     config.hours = double(state.range(0)) / 60;
+    engine::Resources art;  // made once for all runs, as `barrage sim` does
+    SimRun::MakeArt(art);
+    config.art = &art;
     double game = 0, wall = 0, cpu = 0;
     for (auto _ : state) {
         SimRunResult result;

@@ -12,6 +12,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/gfx/Resources.h"
+
 namespace {
 
 struct Child {
@@ -89,6 +91,14 @@ bool Collect(Child& c, std::vector<SimRunResult>& results, std::string& error) {
 bool SimJobs::Run(const SimRunConfig& base, int runs, int jobs, uint64_t seed, std::vector<SimRunResult>& results,
                   std::string& error, const std::function<void(const SimJobsProgress&)>& progress) {
     results.assign(size_t(std::max(runs, 0)), {});
+    // Made once here, before the first fork: every child starts with it in memory, shared
+    // page by page with the parent until someone writes (no one does).
+    engine::Resources art;
+    SimRunConfig shared = base;
+    if (!shared.art && runs > 0) {
+        SimRun::MakeArt(art);
+        shared.art = &art;
+    }
     std::vector<Child> running;
     SimJobsProgress report{0, runs, 0, 0};
     int64_t minutesOfDoneRuns = 0;
@@ -117,7 +127,7 @@ bool SimJobs::Run(const SimRunConfig& base, int runs, int jobs, uint64_t seed, s
             if (pid == 0) {
                 close(fds[0]);
                 for (const Child& other : running) close(other.fd);
-                SimRunConfig config = base;
+                SimRunConfig config = shared;
                 config.run = int(next) + 1;
                 config.seed = seed + next;
                 RunChild(std::move(config), fds[1]);

@@ -2,7 +2,7 @@
 // a fresh process with one engine and its own scene-wide managers, so runs cannot see
 // each other and the results do not depend on J. A child sends its progress (one line a
 // game minute) and then its whole result as text through a pipe; the parent gathers the
-// results in run order.
+// results in run order. The art and sound are made once, before the first child starts.
 #pragma once
 
 #include <functional>

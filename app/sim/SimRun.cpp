@@ -12,8 +12,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/ads/SimulatedAdNetwork.h"
+#include "game/art/ArtFactory.h"
+#include "game/art/SoundFactory.h"
 #include "game/core/GameManager.h"
-#include "platform/null/NullAudio.h"
 #include "platform/null/NullSystem.h"
 
 namespace {
@@ -22,15 +23,13 @@ constexpr float kFrame = 1.f / SimPlayer::kFramesPerSecond;
 constexpr int64_t kFramesPerMinute = 60 * SimPlayer::kFramesPerSecond;
 constexpr int kTitleWaitFrames = 30 * SimPlayer::kFramesPerSecond;
 
-// The clock, the sound and the engine advance together, one frame at a time.
+// The wall clock and the engine advance together, one frame at a time.
 struct Frames {
     GameRuntime& rt;
     platform::NullSystem& system;
-    platform::NullAudio& audio;
 
     void Step() {
         rt.Frame(kFrame);
-        audio.Advance(kFrame);
         system.MoveClock(kFrame);
     }
 };
@@ -58,16 +57,16 @@ bool SimRun::Play(const SimRunConfig& config, SimRunResult& result, std::string&
     SimulatedAdNetwork::defaults.loadDelay = 2;
     platform::NullSystem system;
     system.SetLanguage(config.language);
-    platform::NullAudio audio;
     std::vector<std::string> faults;
-    auto rt = GameRuntime::Create({config.assetsDir, ":memory:", config.seed, &system, &audio}, &faults);
+    auto rt = GameRuntime::Create({config.assetsDir, ":memory:", config.seed, &system, nullptr, false, config.art},
+                                  &faults);
     if (!rt) {
         error = faults.empty() ? "the game did not start" : faults.front();
         return false;
     }
     rt->Start();
     engine::Engine& e = rt->engine();
-    Frames frames{*rt, system, audio};
+    Frames frames{*rt, system};
     if (!EnterGame(e, frames)) {
         error = "the game scene did not show its title";
         return false;
@@ -100,4 +99,9 @@ bool SimRun::Play(const SimRunConfig& config, SimRunResult& result, std::string&
     result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     result.cpuSeconds = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     return true;
+}
+
+void SimRun::MakeArt(engine::Resources& art) {
+    ArtFactory::Build(art);
+    SoundFactory::Build(art);
 }

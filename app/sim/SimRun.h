@@ -3,6 +3,11 @@
 // game time, so boss rests end as they would for a player; the simulated video services
 // become ready as in the window (a video 2 s after each request). A run that reaches the
 // last tank level with every card stops early.
+//
+// Nothing a player would see or hear is made per run beyond what the game's logic needs:
+// the run has no sound device (the engine's silent one: the game never asks a voice
+// whether it still plays), and the art and sound can be made once and handed to every
+// run (`art`), since they never change once made.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +17,10 @@
 #include "app/sim/SimPolicy.h"
 #include "app/sim/SimRunResult.h"
 
+namespace engine {
+class Resources;
+}
+
 struct SimRunConfig {
     std::string assetsDir;
     std::string language = "en";
@@ -19,6 +28,8 @@ struct SimRunConfig {
     double hours = 1;
     int run = 1;
     uint64_t seed = 1;
+    // The game's art and sound, made beforehand (SimRun::MakeArt); null makes them in the run.
+    const engine::Resources* art = nullptr;
     // Called after every game minute with the minutes played; may be empty.
     std::function<void(int64_t)> minuteDone;
 };
@@ -31,4 +42,6 @@ public:
     // Plays the run. On a failure (broken tables, a scene without its controls) returns
     // false with a message in `error`.
     static bool Play(const SimRunConfig& config, SimRunResult& result, std::string& error);
+    // The art and sound every run shares.
+    static void MakeArt(engine::Resources& art);
 };
