@@ -10,6 +10,7 @@
 #include "app/sim/SimPlayer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/gfx/Resources.h"
 #include "engine/ui/Button.h"
 #include "game/ads/SimulatedAdNetwork.h"
 #include "game/art/ArtFactory.h"
@@ -101,7 +102,15 @@ bool SimRun::Play(const SimRunConfig& config, SimRunResult& result, std::string&
     return true;
 }
 
+// The pictures are painted: the game reads their sizes. The sounds are only named: a run
+// has no sound device and nothing in the game reads a clip's samples, so synthesising
+// them (a third of the start-up) would make music no one hears.
 void SimRun::MakeArt(engine::Resources& art) {
     ArtFactory::Build(art);
-    SoundFactory::Build(art);
+    for (const std::string& name : SoundFactory::Names()) {
+        auto clip = std::make_shared<engine::AudioClip>();
+        clip->name = name;
+        clip->sampleRate = SoundFactory::kSampleRate;
+        art.AddClip(std::move(clip));
+    }
 }

@@ -7,7 +7,7 @@
 // Nothing a player would see or hear is made per run beyond what the game's logic needs:
 // the run has no sound device (the engine's silent one: the game never asks a voice
 // whether it still plays), and the art and sound can be made once and handed to every
-// run (`art`), since they never change once made.
+// run (`art`), since they never change once made; the sound's clips are named but silent.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +42,6 @@ public:
     // Plays the run. On a failure (broken tables, a scene without its controls) returns
     // false with a message in `error`.
     static bool Play(const SimRunConfig& config, SimRunResult& result, std::string& error);
-    // The art and sound every run shares.
+    // The art and sound every run shares: the pictures, and the clips by name without samples.
     static void MakeArt(engine::Resources& art);
 };
