@@ -1,14 +1,20 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
+#include "engine/core/Types.h"
 #include "engine/gfx/DrawList.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
+class Camera;
 class Engine;
 class GameObject;
+class Graphic;
+class Scene;
 class SpriteRenderer;
 class Text;
 
@@ -20,6 +26,13 @@ class Text;
 // It runs every frame, so it keeps its working lists and the draw list's items between
 // frames: once they have grown, a frame allocates nothing. Items the list no longer needs
 // wait in a spare list with their text buffers, ready for a later frame.
+//
+// It also remembers, per object, which of its components are graphics (and of what
+// kind) and which is its RectTransform, so a frame asks no component its class. An
+// object's record is made again when its component count changes (components are only
+// ever added), and every record is dropped when the set of scenes changes. Screen
+// rectangles are worked out on the way down the hierarchy, each from its parent's, with
+// the same arithmetic as RectTransform::screenRect.
 class FrameComposer {
 public:
     void Compose(const Engine& engine, DrawList& out);
@@ -32,13 +45,41 @@ private:
         float z;
         size_t seq;
         const SpriteRenderer* renderer;
+        Vec3 position;  // the renderer's world position, worked out once
+    };
+    enum class GraphicKind : uint8_t { Text, Image, Other };
+    struct GraphicPart {
+        const Graphic* graphic;
+        GraphicKind kind;
+    };
+    struct ObjectParts {
+        size_t seenComponents = SIZE_MAX;  // no record yet
+        const RectTransform* rect = nullptr;
+        uint32_t first = 0, count = 0;  // its graphics in graphics_
+    };
+    struct SceneParts {
+        const Scene* scene;
+        uint64_t serial;
+        std::vector<ObjectParts> objects;  // by scene index
+    };
+    // An object with graphics to show, met on the way down, with its screen rectangle.
+    struct Placed {
+        uint32_t first, count;
+        ScreenRect rect;
     };
 
+    void WorldSprites(const Engine& engine, const Camera& cam, DrawList& out);
+    void KeepScenes(const Engine& engine);
+    const ObjectParts& PartsOf(const GameObject& o);
+    void Walk(const GameObject& o, const ScreenRect& parentRect);
+    void Emit(const Placed& p, const Camera* cam, DrawList& out);
     DrawItem& NextItem(DrawList& out);
     void TrimTo(DrawList& out, size_t used);
 
     std::vector<WorldKey> world_;
-    std::vector<GameObject*> order_;
+    std::vector<Placed> worldGraphics_, screenGraphics_;
+    std::vector<SceneParts> scenes_;
+    std::vector<GraphicPart> graphics_;
     std::vector<DrawItem> spare_;
     size_t used_ = 0;
 };

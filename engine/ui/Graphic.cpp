@@ -9,10 +9,13 @@ ScreenRect Graphic::screenRect() const {
     if (auto* rt = GetComponent<RectTransform>()) return rt->screenRect();
     // World-space graphic: a rectangle of worldSize units centred on the object.
     const Camera* cam = engine().mainCamera();
-    if (!cam) return {};
+    return cam ? worldRect(*cam) : ScreenRect{};
+}
+
+ScreenRect Graphic::worldRect(const Camera& cam) const {
     const Vec3 s = transform().lossyScale();
-    const Vec3 c = cam->WorldToScreenPoint(transform().position());
-    const float ppu = cam->PixelsPerUnit();
+    const Vec3 c = cam.WorldToScreenPoint(transform().position());
+    const float ppu = cam.PixelsPerUnit();
     const float w = worldSize.x * s.x * ppu, h = worldSize.y * s.y * ppu;
     return {c.x - w / 2, c.y - h / 2, w, h};
 }

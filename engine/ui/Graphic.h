@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Camera;
+
 class Graphic : public Component {
 public:
     Color color;
@@ -13,6 +15,8 @@ public:
     // Size in world units when the object has no RectTransform (a label in the world).
     Vec2 worldSize{1, 0.5f};
     ScreenRect screenRect() const;
+    // The rectangle of a world-space graphic (one without a RectTransform) through cam.
+    ScreenRect worldRect(const Camera& cam) const;
 };
 
 }  // namespace engine

@@ -20,6 +20,11 @@ public:
     Vec2 anchoredPosition;
     Vec2 size{100, 100};
     ScreenRect screenRect() const;
+    // The same, given the rectangle of the nearest ancestor with a RectTransform (the
+    // whole screen when there is none): what a walk down the hierarchy needs.
+    ScreenRect screenRectWithin(const ScreenRect& parentRect) const;
+    // The parent rectangle of a RectTransform with no RectTransform above it.
+    static ScreenRect WholeScreen();
 };
 
 }  // namespace engine
