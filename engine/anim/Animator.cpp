@@ -1,8 +1,10 @@
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/ui/Graphic.h"
 
@@ -12,107 +14,180 @@ void Animator::Awake() {
     restPosition_ = transform().localPosition;
     restScale_ = transform().localScale;
     restCaptured_ = true;
-    if (controller) Enter(controller->defaultState);
+    if (!controller) return;
+    Bind();
+    Enter(graph_->defaultState());
 }
 
 void Animator::OnEnable() {
     // Like a freshly enabled animator: back to the default state, parameters kept.
-    if (controller) Enter(controller->defaultState);
-    triggers_.clear();
+    if (controller) {
+        Bind();
+        Enter(graph_->defaultState());
+    }
+    std::fill(triggers_.begin(), triggers_.end(), 0);
+    otherTriggers_.clear();
 }
 
+int Animator::TriggerId(const std::string& name) const {
+    return graph_ ? graph_->TriggerId(name) : AnimatorGraph::kUnknown;
+}
+
+int Animator::BoolId(const std::string& name) const { return graph_ ? graph_->BoolId(name) : AnimatorGraph::kUnknown; }
+
 void Animator::SetTrigger(const std::string& name) {
-    triggers_.insert(name);
+    Bind();
+    const int id = TriggerId(name);
+    if (id == AnimatorGraph::kUnknown)
+        otherTriggers_.insert(name);
+    else
+        triggers_[size_t(id)] = 1;
     // Transitions answer at once so the state name is current for the caller's next
     // question in the same frame (a hit right after "Destroy" must see the new state).
     TryTransitions();
 }
 
-void Animator::ResetTrigger(const std::string& name) { triggers_.erase(name); }
+void Animator::ResetTrigger(const std::string& name) {
+    Bind();
+    const int id = TriggerId(name);
+    if (id == AnimatorGraph::kUnknown)
+        otherTriggers_.erase(name);
+    else
+        triggers_[size_t(id)] = 0;
+}
 
 void Animator::SetBool(const std::string& name, bool value) {
-    bools_[name] = value;
+    Bind();
+    const int id = BoolId(name);
+    if (id == AnimatorGraph::kUnknown)
+        otherBools_[name] = value;
+    else
+        bools_[size_t(id)] = value;
     TryTransitions();
 }
 
 bool Animator::GetBool(const std::string& name) const {
-    auto it = bools_.find(name);
-    return it != bools_.end() && it->second;
+    // graph_ may be a controller behind; its ids still answer by the same names.
+    const int id = BoolId(name);
+    if (id != AnimatorGraph::kUnknown) return bools_[size_t(id)] != 0;
+    auto it = otherBools_.find(name);
+    return it != otherBools_.end() && it->second;
 }
 
-const AnimState* Animator::CurrentState() {
-    if (stateDefOf_ != controller.get()) {
-        stateDefOf_ = controller.get();
-        stateDef_ = controller ? controller->FindState(state_) : nullptr;
+void Animator::Rebind() {
+    // Everything by name under the old graph, then by id again under the new one.
+    const std::string state = currentStateName();
+    if (graph_) {
+        for (size_t i = 0; i < triggers_.size(); ++i)
+            if (triggers_[i]) otherTriggers_.insert(graph_->TriggerName(int(i)));
+        for (size_t i = 0; i < bools_.size(); ++i) otherBools_[graph_->BoolName(int(i))] = bools_[i] != 0;
     }
-    return stateDef_;
+    graph_ = controller ? controller->Graph() : nullptr;
+    triggers_.assign(graph_ ? graph_->triggerCount() : 0, 0);
+    bools_.assign(graph_ ? graph_->boolCount() : 0, 0);
+    cursors_.assign(graph_ ? graph_->maxTracks() : 0, 0);
+    if (graph_) {
+        for (auto it = otherTriggers_.begin(); it != otherTriggers_.end();) {
+            const int id = graph_->TriggerId(*it);
+            if (id == AnimatorGraph::kUnknown) {
+                ++it;
+            } else {
+                triggers_[size_t(id)] = 1;
+                it = otherTriggers_.erase(it);
+            }
+        }
+        for (auto it = otherBools_.begin(); it != otherBools_.end();) {
+            const int id = graph_->BoolId(it->first);
+            if (id == AnimatorGraph::kUnknown) {
+                ++it;
+            } else {
+                bools_[size_t(id)] = it->second;
+                it = otherBools_.erase(it);
+            }
+        }
+    }
+    state_ = graph_ ? graph_->StateId(state) : AnimatorGraph::kForeign;
+    foreignState_ = state_ == AnimatorGraph::kForeign ? state : std::string();
 }
 
 void Animator::GatherFaded() {
-    const size_t n = gameObject().components().size();
-    if (n == fadedFrom_) return;
-    fadedFrom_ = n;
+    fadedFrom_ = gameObject().components().size();
     gameObject().GetComponents(fadedSprites_);
     gameObject().GetComponents(fadedGraphics_);
 }
 
-void Animator::Enter(const std::string& state) {
+void Animator::Enter(int state) {
     state_ = state;
-    stateDefOf_ = nullptr;  // looked up afresh
     stateTime_ = 0;
-    Apply();
+    Apply(graph_->Info(state));
 }
 
 bool Animator::TryTransitions() {
-    if (!controller) return false;
-    const AnimState* cur = CurrentState();
-    for (const AnimTransition& t : controller->transitions) {
-        if (!t.from.empty() && t.from != state_) continue;
-        if (t.from.empty() && t.to == state_) continue;  // "any state" does not re-enter itself
-        bool fire = false;
-        if (!t.trigger.empty()) {
-            fire = triggers_.count(t.trigger) != 0;
-            if (fire) triggers_.erase(t.trigger);
-        } else if (!t.boolName.empty()) {
-            fire = GetBool(t.boolName) == t.boolValue;
-        } else if (t.atEnd) {
-            fire = cur && !cur->loop && cur->length > 0 && stateTime_ >= cur->length;
+    if (!graph_) return false;
+    const AnimatorGraph::StateInfo& info = graph_->Info(state_);
+    for (const AnimatorGraph::Exit* e = info.exitsBegin; e != info.exitsEnd; ++e) {
+        switch (e->kind) {
+            case AnimatorGraph::Exit::kTrigger:
+                if (!triggers_[size_t(e->param)]) continue;
+                triggers_[size_t(e->param)] = 0;  // taken
+                break;
+            case AnimatorGraph::Exit::kBool:
+                if ((bools_[size_t(e->param)] != 0) != e->boolValue) continue;
+                break;
+            case AnimatorGraph::Exit::kAtEnd:
+                if (!(stateTime_ >= e->length)) continue;
+                break;
         }
-        if (fire) {
-            Enter(t.to);
-            return true;
-        }
+        Enter(e->to);
+        return true;
     }
     return false;
 }
 
 void Animator::Update() {
     if (!controller) return;
-    stateTime_ += engine().time().deltaTime * speed;
-    // A few transitions per frame at most, so a cycle of end-transitions cannot hang.
-    for (int i = 0; i < 4 && TryTransitions(); ++i) {
+    Bind();
+    stateTime_ += gameObject().scene().engine().time().deltaTime * speed;
+    const AnimatorGraph::StateInfo* info = &graph_->Info(state_);
+    if (info->exitsBegin != info->exitsEnd) {
+        // A few transitions per frame at most, so a cycle of end-transitions cannot hang.
+        for (int i = 0; i < 4 && TryTransitions(); ++i) {
+        }
+        info = &graph_->Info(state_);
     }
-    Apply();
+    Apply(*info);
 }
 
-void Animator::Apply() {
-    if (!controller || !restCaptured_) return;
-    const AnimState* s = CurrentState();
-    if (!s) return;
-    float t = stateTime_;
-    if (s->loop && s->length > 0) t = std::fmod(t, s->length);
+namespace {
+
+// fmod(t, length) for length > 0, without the library call for the first two rounds: below
+// length it is t itself, and up to twice the length t - length is exact (both are within
+// a factor of two), as fmod's result always is. NaN falls through to fmod.
+float Wrap(float t, float length) {
+    if (t < length && t > -length) return t;
+    if (t >= length && t < 2 * length) return t - length;
+    return std::fmod(t, length);
+}
+
+}  // namespace
+
+void Animator::Apply(const AnimatorGraph::StateInfo& info) {
+    const AnimState* s = info.definition;
+    if (!s || !restCaptured_) return;
+    const float t = info.wraps ? Wrap(stateTime_, s->length) : stateTime_;
+    const bool resume = info.keysSorted;
+    Transform& tr = gameObject().transform();
+    size_t* cursor = cursors_.data();
     for (const AnimTrack& track : s->tracks) {
-        const float v = track.Sample(t);
+        const float v = resume ? track.Sample(t, *cursor++) : track.Sample(t);
         switch (track.property) {
-            case AnimProperty::OffsetX: transform().localPosition.x = restPosition_.x + v; break;
-            case AnimProperty::OffsetY: transform().localPosition.y = restPosition_.y + v; break;
-            case AnimProperty::Scale:
-                transform().localScale = {restScale_.x * v, restScale_.y * v, restScale_.z};
-                break;
-            case AnimProperty::ScaleX: transform().localScale.x = restScale_.x * v; break;
-            case AnimProperty::Rotation: transform().localRotation = v; break;
+            case AnimProperty::OffsetX: tr.localPosition.x = restPosition_.x + v; break;
+            case AnimProperty::OffsetY: tr.localPosition.y = restPosition_.y + v; break;
+            case AnimProperty::Scale: tr.localScale = {restScale_.x * v, restScale_.y * v, restScale_.z}; break;
+            case AnimProperty::ScaleX: tr.localScale.x = restScale_.x * v; break;
+            case AnimProperty::Rotation: tr.localRotation = v; break;
             case AnimProperty::Alpha:
-                GatherFaded();
+                if (gameObject().components().size() != fadedFrom_) GatherFaded();
                 for (SpriteRenderer* r : fadedSprites_) r->color.a = v;
                 for (Graphic* g : fadedGraphics_) g->color.a = v;
                 break;

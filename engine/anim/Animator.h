@@ -1,6 +1,10 @@
 // Runs an AnimatorController on its object: reports the current state's name and
 // applies the state's tracks to the object (offset from its resting position, scale
 // factor, alpha of its sprite renderer, image or text).
+//
+// Triggers and bools are kept by the ids of the controller's graph; names it does not
+// read are kept by name, so a controller given later (or instead) still sees them, as it
+// sees the current state by its name.
 #pragma once
 
 #include <map>
@@ -10,6 +14,7 @@
 #include <vector>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimatorGraph.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -26,8 +31,10 @@ public:
     void ResetTrigger(const std::string& name);
     void SetBool(const std::string& name, bool value);
     bool GetBool(const std::string& name) const;
-    const std::string& currentStateName() const { return state_; }
-    bool IsName(const std::string& name) const { return state_ == name; }
+    const std::string& currentStateName() const {
+        return state_ == AnimatorGraph::kForeign ? foreignState_ : graph_->StateName(state_);
+    }
+    bool IsName(const std::string& name) const { return currentStateName() == name; }
     float stateTime() const { return stateTime_; }
 
     void Awake() override;
@@ -35,24 +42,34 @@ public:
     void Update() override;
 
 private:
-    void Enter(const std::string& state);
+    // Follows a change of controller (or of its graph) before the next use.
+    void Bind() {
+        const AnimatorGraph* now = controller ? controller->Graph().get() : nullptr;
+        if (now != graph_.get()) Rebind();
+    }
+    void Rebind();
+    // A parameter's id in graph_, or kUnknown.
+    int TriggerId(const std::string& name) const;
+    int BoolId(const std::string& name) const;
+    void Enter(int state);
     bool TryTransitions();
-    void Apply();
-    // The current state's definition, looked up by name only when the state or the
-    // controller changed.
-    const AnimState* CurrentState();
-    // What an alpha track colours, gathered again only when the object gained components.
+    // Sets the object's properties from the state's tracks at the state time.
+    void Apply(const AnimatorGraph::StateInfo& info);
+    // What an alpha track colours, gathered again when the object's component count changed.
     void GatherFaded();
 
-    std::string state_;
-    const AnimState* stateDef_ = nullptr;
-    const AnimatorController* stateDefOf_ = nullptr;
+    std::shared_ptr<const AnimatorGraph> graph_;  // the controller's, as last bound
+    int state_ = AnimatorGraph::kForeign;
+    std::string foreignState_;            // the state's name while graph_ does not know it
+    std::vector<unsigned char> triggers_;  // by trigger id: set and not yet taken
+    std::vector<unsigned char> bools_;     // by bool id
+    std::set<std::string> otherTriggers_;  // names graph_ does not read
+    std::map<std::string, bool> otherBools_;
+    std::vector<size_t> cursors_;  // by track of the current state: the segment last sampled
     std::vector<SpriteRenderer*> fadedSprites_;
     std::vector<Graphic*> fadedGraphics_;
     size_t fadedFrom_ = size_t(-1);  // component count the lists were gathered at
     float stateTime_ = 0;
-    std::set<std::string> triggers_;
-    std::map<std::string, bool> bools_;
     Vec3 restPosition_;
     Vec3 restScale_{1, 1, 1};
     bool restCaptured_ = false;

@@ -1,25 +1,20 @@
 #include "engine/anim/AnimatorController.h"
 
+#include "engine/anim/AnimatorGraph.h"
+
 namespace engine {
 
 float AnimTrack::Sample(float t) const {
-    if (keys.empty()) return 0;
-    if (t <= keys.front().time) return keys.front().value;
-    for (size_t i = 1; i < keys.size(); ++i) {
-        if (t <= keys[i].time) {
-            const Keyframe& a = keys[i - 1];
-            const Keyframe& b = keys[i];
-            const float span = b.time - a.time;
-            return span > 0 ? a.value + (b.value - a.value) * (t - a.time) / span : b.value;
-        }
-    }
-    return keys.back().value;
+    size_t fromFirst = 1;
+    return Sample(t, fromFirst);
 }
 
-const AnimState* AnimatorController::FindState(const std::string& name) const {
-    for (auto& s : states)
-        if (s.name == name) return &s;
-    return nullptr;
+void AnimatorController::BuildGraph() const { graph_ = std::make_shared<const AnimatorGraph>(*this); }
+
+AnimatorController& AnimatorController::State(AnimState s) {
+    states.push_back(std::move(s));
+    graph_.reset();
+    return *this;
 }
 
 AnimatorController& AnimatorController::OnTrigger(std::string from, std::string trigger, std::string to) {
@@ -27,8 +22,7 @@ AnimatorController& AnimatorController::OnTrigger(std::string from, std::string 
     t.from = std::move(from);
     t.trigger = std::move(trigger);
     t.to = std::move(to);
-    transitions.push_back(std::move(t));
-    return *this;
+    return Add(std::move(t));
 }
 
 AnimatorController& AnimatorController::OnBool(std::string from, std::string name, bool value, std::string to) {
@@ -37,8 +31,7 @@ AnimatorController& AnimatorController::OnBool(std::string from, std::string nam
     t.boolName = std::move(name);
     t.boolValue = value;
     t.to = std::move(to);
-    transitions.push_back(std::move(t));
-    return *this;
+    return Add(std::move(t));
 }
 
 AnimatorController& AnimatorController::AtEnd(std::string from, std::string to) {
@@ -46,7 +39,12 @@ AnimatorController& AnimatorController::AtEnd(std::string from, std::string to) 
     t.from = std::move(from);
     t.atEnd = true;
     t.to = std::move(to);
+    return Add(std::move(t));
+}
+
+AnimatorController& AnimatorController::Add(AnimTransition t) {
     transitions.push_back(std::move(t));
+    graph_.reset();
     return *this;
 }
 

@@ -1,11 +1,19 @@
 // An animation state machine built in code: named states with keyframed properties,
 // and transitions fired by triggers, bools or the end of a state.
+//
+// Animators run it through its AnimatorGraph (names resolved once), built when one first
+// needs it. The builders below drop that graph, so a controller changed after an animator
+// used it must be changed through them, not by writing its fields.
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+class AnimatorGraph;
 
 // ScaleX scales the width alone (a card turning edge-on).
 enum class AnimProperty { OffsetX, OffsetY, Scale, ScaleX, Alpha, Rotation };
@@ -19,6 +27,27 @@ struct AnimTrack {
     AnimProperty property = AnimProperty::Alpha;
     std::vector<Keyframe> keys;  // sorted by time; linear in between
     float Sample(float t) const;
+    // The same, searching from the segment of the last call (cursor, 0 at first) rather
+    // than from the first key: for sorted keys only, where both give the same value.
+    // Inline: an animator samples every track of its state every frame.
+    float Sample(float t, size_t& cursor) const {
+        const Keyframe* k = keys.data();
+        const size_t n = keys.size();
+        if (n == 0) return 0;
+        if (t <= k[0].time) return k[0].value;
+        // The first key at or after t decides, with the one before it. Keys before the
+        // cursor's are all earlier than t when the cursor's predecessor is, so the search
+        // may start there; otherwise (time went back) it starts again at the first segment.
+        size_t i = cursor;
+        if (i - 1 >= n || !(k[i - 1].time < t)) i = 1;  // i == 0 wraps round
+        while (i < n && !(t <= k[i].time)) ++i;
+        cursor = i;
+        if (i == n) return k[n - 1].value;
+        const Keyframe& a = k[i - 1];
+        const Keyframe& b = k[i];
+        const float span = b.time - a.time;
+        return span > 0 ? a.value + (b.value - a.value) * (t - a.time) / span : b.value;
+    }
 };
 
 struct AnimState {
@@ -42,11 +71,22 @@ struct AnimatorController {
     std::vector<AnimState> states;
     std::vector<AnimTransition> transitions;
 
-    const AnimState* FindState(const std::string& name) const;
-    AnimatorController& State(AnimState s) { states.push_back(std::move(s)); return *this; }
+    AnimatorController& State(AnimState s);
     AnimatorController& OnTrigger(std::string from, std::string trigger, std::string to);
     AnimatorController& OnBool(std::string from, std::string name, bool value, std::string to);
     AnimatorController& AtEnd(std::string from, std::string to);
+
+    // The graph animators run, built on first use.
+    const std::shared_ptr<const AnimatorGraph>& Graph() const {
+        if (!graph_) BuildGraph();
+        return graph_;
+    }
+
+private:
+    AnimatorController& Add(AnimTransition t);
+    void BuildGraph() const;
+
+    mutable std::shared_ptr<const AnimatorGraph> graph_;
 };
 
 }  // namespace engine
