@@ -46,25 +46,33 @@ void Component::RegisterInvocable(const std::string& name, std::function<void()>
     invocables_.emplace_back(name, std::move(fn));
 }
 
-const std::function<void()>* Component::FindInvocable(const std::string& name) const {
-    for (auto& [n, f] : invocables_)
-        if (n == name) return &f;
-    return nullptr;
+size_t Component::InvocableIndex(std::string_view name) const {
+    for (size_t i = 0; i < invocables_.size(); ++i)
+        if (invocables_[i].first == name) return i;
+    return kNoInvocable;
 }
 
-void Component::Invoke(const std::string& name, float delaySeconds) {
-    if (!FindInvocable(name)) {
-        Log::Error("Invoke: no method named \"" + name + "\" on " + owner_->name);
+void Component::Invoke(std::string_view name, float delaySeconds) {
+    const size_t method = InvocableIndex(name);
+    if (method == kNoInvocable) {
+        Log::Error("Invoke: no method named \"" + std::string(name) + "\" on " + owner_->name);
         return;
     }
-    engine().ScheduleInvoke(*this, name, delaySeconds);
+    engine().ScheduleInvoke(*this, method, delaySeconds);
 }
 
-void Component::CancelInvoke(const std::string& name) { engine().CancelInvokes(*this, &name); }
+void Component::CancelInvoke(std::string_view name) {
+    // A name never registered was never scheduled either.
+    const size_t method = InvocableIndex(name);
+    if (method != kNoInvocable) engine().CancelInvokes(*this, method);
+}
 
-void Component::CancelInvoke() { engine().CancelInvokes(*this, nullptr); }
+void Component::CancelInvoke() { engine().CancelInvokes(*this, kNoInvocable); }
 
-bool Component::IsInvoking(const std::string& name) const { return engine().HasInvoke(*this, name); }
+bool Component::IsInvoking(std::string_view name) const {
+    const size_t method = InvocableIndex(name);
+    return method != kNoInvocable && engine().HasInvoke(*this, method);
+}
 
 void Component::StartRoutine(const std::string& name, std::function<bool()> step) {
     engine().StartRoutine(*this, name, std::move(step));

@@ -5,7 +5,9 @@
 //
 // Delayed calls: a component registers methods by name (RegisterInvocable) and
 // schedules them with Invoke. A pending call survives deactivation of the object;
-// only CancelInvoke (or destruction of the component) removes it.
+// only CancelInvoke (or destruction of the component) removes it. A pending call names
+// its method by its position among the registered ones (registrations are never
+// removed), so scheduling one costs no text.
 // Routines: StartRoutine runs a step function once at once and then once per frame
 // while it returns true; routines stop when the object is deactivated.
 #pragma once
@@ -13,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -51,10 +54,10 @@ public:
 
     // Delayed calls by name.
     void RegisterInvocable(const std::string& name, std::function<void()> fn);
-    void Invoke(const std::string& name, float delaySeconds);
-    void CancelInvoke(const std::string& name);
+    void Invoke(std::string_view name, float delaySeconds);
+    void CancelInvoke(std::string_view name);
     void CancelInvoke();
-    bool IsInvoking(const std::string& name) const;
+    bool IsInvoking(std::string_view name) const;
 
     // Step-wise routines: step returns true to run again next frame, false when done.
     void StartRoutine(const std::string& name, std::function<bool()> step);
@@ -71,6 +74,7 @@ public:
         bool started = false;
         long long enabledFrame = -1;  // frame in which the last OnEnable ran
         bool awaitingStart = false;   // in its scene's list of components due a Start
+        int pendingInvokes = 0;       // delayed calls the engine holds for it
     } lifecycle;
     // Which per-frame callbacks the component's class declares itself; the engine calls
     // only those (the base ones do nothing). AddComponent<T> finds out from T; anything
@@ -83,7 +87,10 @@ public:
     }
     // Position among its object's components.
     size_t index() const { return index_; }
-    const std::function<void()>* FindInvocable(const std::string& name) const;
+    // Position of the method registered under name, or kNoInvocable.
+    static constexpr size_t kNoInvocable = size_t(-1);
+    size_t InvocableIndex(std::string_view name) const;
+    void CallInvocable(size_t index) { invocables_[index].second(); }
 
 private:
     GameObject* owner_ = nullptr;

@@ -30,14 +30,6 @@ SilentAudio g_silent;
 constexpr double kTimeEpsilon = 1e-7;
 }  // namespace
 
-struct Engine::PendingInvoke {
-    Component* component;
-    std::weak_ptr<void> life;
-    std::string name;
-    double due;
-    long long seq;
-};
-
 struct Engine::RunningRoutine {
     Component* component;
     std::weak_ptr<void> life;
@@ -110,7 +102,7 @@ void Engine::DestroyScene(std::unique_ptr<Scene> scene) {
     scene->DisableAll();
     // Pending calls and routines of its components expire with their lifetime tokens.
     scene.reset();
-    std::erase_if(invokes_, [](auto& i) { return i->life.expired(); });
+    EraseInvokes([](const PendingInvoke& i) { return i.life.expired(); });
     std::erase_if(routines_, [](auto& r) { return r->life.expired(); });
 }
 
@@ -193,37 +185,63 @@ void Engine::RunUpdates() {
     });
 }
 
-void Engine::ScheduleInvoke(Component& c, const std::string& name, float delay) {
-    invokes_.push_back(std::make_unique<PendingInvoke>(
-        PendingInvoke{&c, c.lifetime(), name, time_.time + std::max(0.f, delay), invokeSeq_++}));
+// The heap's order: the standard heap keeps its greatest on top, so "greater" is later.
+bool Engine::Later(const PendingInvoke& a, const PendingInvoke& b) {
+    return a.due != b.due ? a.due > b.due : a.seq > b.seq;
 }
 
-void Engine::CancelInvokes(const Component& c, const std::string* name) {
-    std::erase_if(invokes_, [&](auto& i) { return i->component == &c && (!name || i->name == *name); });
-}
-
-bool Engine::HasInvoke(const Component& c, const std::string& name) const {
-    return std::any_of(invokes_.begin(), invokes_.end(),
-                       [&](auto& i) { return i->component == &c && i->name == name && !i->life.expired(); });
-}
-
-void Engine::RunInvokes() {
-    // Calls scheduled while this runs wait for the next frame.
-    const long long limit = invokeSeq_;
-    for (;;) {
-        auto best = invokes_.end();
-        for (auto it = invokes_.begin(); it != invokes_.end(); ++it) {
-            auto& i = **it;
-            if (i.seq >= limit || i.due > time_.time + kTimeEpsilon) continue;
-            if (best == invokes_.end() || i.due < (*best)->due || (i.due == (*best)->due && i.seq < (*best)->seq))
-                best = it;
-        }
-        if (best == invokes_.end()) break;
-        std::unique_ptr<PendingInvoke> call = std::move(*best);
-        invokes_.erase(best);
-        if (call->life.expired()) continue;
-        if (auto* fn = call->component->FindInvocable(call->name)) (*fn)();
+void Engine::ScheduleInvoke(Component& c, size_t method, float delay) {
+    PendingInvoke call{time_.time + std::max(0.f, delay), invokeSeq_++, &c, c.lifetime(), method};
+    ++c.lifecycle.pendingInvokes;
+    if (runningInvokes_) {
+        invokesScheduledInRun_.push_back(std::move(call));
+        return;
     }
+    invokes_.push_back(std::move(call));
+    std::push_heap(invokes_.begin(), invokes_.end(), Later);
+}
+
+// Removes the pending calls pred picks, keeping the heap a heap.
+template <class Pred> void Engine::EraseInvokes(Pred&& pred) {
+    if (std::erase_if(invokes_, pred) > 0) std::make_heap(invokes_.begin(), invokes_.end(), Later);
+    std::erase_if(invokesScheduledInRun_, pred);
+}
+
+void Engine::CancelInvokes(const Component& c, size_t method) {
+    if (c.lifecycle.pendingInvokes == 0) return;
+    const bool all = method == Component::kNoInvocable;
+    EraseInvokes([&](const PendingInvoke& i) {
+        const bool cancel = i.component == &c && (all || i.method == method);
+        if (cancel && !i.life.expired()) --i.component->lifecycle.pendingInvokes;
+        return cancel;
+    });
+}
+
+bool Engine::HasInvoke(const Component& c, size_t method) const {
+    if (c.lifecycle.pendingInvokes == 0) return false;
+    auto pending = [&](const PendingInvoke& i) { return i.component == &c && i.method == method && !i.life.expired(); };
+    return std::any_of(invokes_.begin(), invokes_.end(), pending) ||
+           std::any_of(invokesScheduledInRun_.begin(), invokesScheduledInRun_.end(), pending);
+}
+
+// Due calls in order of due time, then of scheduling. Calls scheduled while this runs
+// wait for the next frame, even when already due.
+void Engine::RunInvokes() {
+    runningInvokes_ = true;
+    while (!invokes_.empty() && invokes_.front().due <= time_.time + kTimeEpsilon) {
+        std::pop_heap(invokes_.begin(), invokes_.end(), Later);
+        PendingInvoke call = std::move(invokes_.back());
+        invokes_.pop_back();
+        if (call.life.expired()) continue;
+        --call.component->lifecycle.pendingInvokes;
+        call.component->CallInvocable(call.method);
+    }
+    runningInvokes_ = false;
+    for (PendingInvoke& call : invokesScheduledInRun_) {
+        invokes_.push_back(std::move(call));
+        std::push_heap(invokes_.begin(), invokes_.end(), Later);
+    }
+    invokesScheduledInRun_.clear();
 }
 
 void Engine::StartRoutine(Component& c, const std::string& name, std::function<bool()> step) {
@@ -286,7 +304,7 @@ void Engine::DeactivateHierarchy(GameObject& root) {
 
 void Engine::DestroyComponent(Component& c) {
     StopRoutines(c);
-    CancelInvokes(c, nullptr);
+    CancelInvokes(c, Component::kNoInvocable);
     c.OnDestroy();
 }
 

@@ -98,10 +98,12 @@ public:
     // Everything visible this frame, in drawing order.
     void BuildDrawList(DrawList& out) const;
 
-    // Delayed calls and routines (used through Component).
-    void ScheduleInvoke(Component& c, const std::string& name, float delay);
-    void CancelInvokes(const Component& c, const std::string* name);
-    bool HasInvoke(const Component& c, const std::string& name) const;
+    // Delayed calls and routines (used through Component). A method is its position among
+    // the component's registered ones; CancelInvokes with Component::kNoInvocable cancels
+    // every call of the component.
+    void ScheduleInvoke(Component& c, size_t method, float delay);
+    void CancelInvokes(const Component& c, size_t method);
+    bool HasInvoke(const Component& c, size_t method) const;
     void StartRoutine(Component& c, const std::string& name, std::function<bool()> step);
     void StopRoutines(const Component& c);
 
@@ -111,7 +113,13 @@ public:
     void DestroyComponent(Component& c);
 
 private:
-    struct PendingInvoke;
+    struct PendingInvoke {
+        double due;
+        long long seq;  // scheduling order: breaks ties of due time
+        Component* component;
+        std::weak_ptr<void> life;
+        size_t method;
+    };
     struct RunningRoutine;
     struct PendingLoad;
 
@@ -120,6 +128,8 @@ private:
     void DispatchUiTouches();
     void RunUpdates();
     void RunInvokes();
+    template <class Pred> void EraseInvokes(Pred&& pred);
+    static bool Later(const PendingInvoke& a, const PendingInvoke& b);
     void RunRoutines();
     void FinishSceneLoad();
     void BuildScene(int index);
@@ -133,7 +143,11 @@ private:
     Resources resources_;
     std::vector<std::function<void(Scene&)>> builders_;
     std::vector<std::unique_ptr<Scene>> scenes_;
-    std::vector<std::unique_ptr<PendingInvoke>> invokes_;
+    // Pending delayed calls: a heap whose top is the earliest (due, seq), and the calls
+    // scheduled while RunInvokes runs, which wait outside it for the next frame.
+    std::vector<PendingInvoke> invokes_;
+    std::vector<PendingInvoke> invokesScheduledInRun_;
+    bool runningInvokes_ = false;
     std::vector<std::unique_ptr<RunningRoutine>> routines_;
     std::shared_ptr<AsyncOperation> pendingLoad_;
     std::vector<UiEvents::Pressed> pressedButtons_;  // buttons held down, by finger

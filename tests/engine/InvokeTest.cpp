@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "EngineTestSupport.h"
 #include "engine/core/Log.h"
 
@@ -112,4 +115,70 @@ TEST(Routine, RunsOnceAtStartThenEveryFrameUntilDoneAndStopsOnDeactivation) {
     obj->SetActive(true);
     w.Frames(3);
     EXPECT_EQ(other, 3);  // the first step plus two frames; deactivation ended it
+}
+
+namespace {
+
+// Three delayed methods that note the frame they ran in and may run a hook.
+class Relay : public Component {
+public:
+    explicit Relay(std::vector<std::string>& log) : log_(log) {
+        for (const char* name : {"A", "B", "C"})
+            RegisterInvocable(name, [this, name] {
+                log_.push_back(std::string(name) + std::to_string(engine().time().frameCount));
+                if (auto it = hooks.find(name); it != hooks.end()) it->second();
+            });
+    }
+    std::map<std::string, std::function<void()>> hooks;
+
+private:
+    std::vector<std::string>& log_;
+};
+
+}  // namespace
+
+TEST(Invoke, EqualDueTimesRunInSchedulingOrderAfterEarlierOnes) {
+    std::vector<std::string> log;
+    Relay* relay = nullptr;
+    World w([&](Scene& s) { relay = &s.CreateObject("R").AddComponent<Relay>(log); });
+    std::vector<std::pair<float, std::string>> expected;
+    for (int k = 0; k < 30; ++k) {
+        const std::string name(1, "ABC"[k % 3]);
+        const float delay = k % 2 ? 0.02f : 0.05f;
+        relay->Invoke(name, delay);
+        expected.emplace_back(delay, name);
+    }
+    std::stable_sort(expected.begin(), expected.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    w.Frames(4);
+    std::vector<std::string> names;
+    for (auto& e : log) names.push_back(e.substr(0, 1));
+    std::vector<std::string> want;
+    for (auto& e : expected) want.push_back(e.second);
+    EXPECT_EQ(names, want);
+}
+
+TEST(Invoke, WhatACallSchedulesWaitsForTheNextFrameAndWhatItCancelsNeverRuns) {
+    std::vector<std::string> log;
+    Relay* relay = nullptr;
+    World w([&](Scene& s) { relay = &s.CreateObject("R").AddComponent<Relay>(log); });
+    w.Frames(1);  // frame 1
+    bool pendingInsideA = true;
+    relay->hooks["A"] = [&] {
+        pendingInsideA = relay->IsInvoking("A");
+        relay->Invoke("B", 0);  // due already, but scheduled during the run
+        relay->CancelInvoke("C");
+    };
+    relay->Invoke("A", 0);
+    relay->Invoke("C", 0);
+    relay->Invoke("C", 0.5f);
+    EXPECT_TRUE(relay->IsInvoking("C"));
+    w.Frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"A2", "B3"}));
+    EXPECT_FALSE(pendingInsideA);
+    EXPECT_FALSE(relay->IsInvoking("C"));  // both of its calls went
+    EXPECT_FALSE(relay->IsInvoking("B"));  // ran
+    relay->Invoke("B", 0.1f);
+    relay->CancelInvoke();
+    w.Frames(10);
+    EXPECT_EQ(log.size(), 2u);
 }
