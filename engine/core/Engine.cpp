@@ -268,6 +268,18 @@ void Engine::RunRoutines() {
     std::erase_if(routines_, [](auto& r) { return r->stopped || r->life.expired(); });
 }
 
+// Visits root's children as they are when the call begins: callbacks on the way may add,
+// move or re-parent children, and the walk still visits the ones it started with. They
+// wait on one stack shared by nested walks (each takes its slice above the others and
+// gives it back), so a walk copies nothing onto the heap once the stack has grown.
+template <class Fn> void Engine::ForEachChildAsNow(const GameObject& root, Fn&& fn) {
+    const size_t base = walkStack_.size();
+    walkStack_.insert(walkStack_.end(), root.children().begin(), root.children().end());
+    const size_t end = walkStack_.size();
+    for (size_t i = base; i < end; ++i) fn(*walkStack_[i]);  // by index: nested walks grow it
+    walkStack_.resize(base);
+}
+
 void Engine::ActivateHierarchy(GameObject& root) {
     if (!root.activeInHierarchy()) return;
     for (size_t k = 0; k < root.components().size(); ++k) {
@@ -283,9 +295,9 @@ void Engine::ActivateHierarchy(GameObject& root) {
             c.OnEnable();
         }
     }
-    const std::vector<GameObject*> kids = root.children();
-    for (GameObject* child : kids)
-        if (child->activeSelf()) ActivateHierarchy(*child);
+    ForEachChildAsNow(root, [this](GameObject& child) {
+        if (child.activeSelf()) ActivateHierarchy(child);
+    });
 }
 
 void Engine::DeactivateHierarchy(GameObject& root) {
@@ -297,9 +309,9 @@ void Engine::DeactivateHierarchy(GameObject& root) {
             c.OnDisable();
         }
     }
-    const std::vector<GameObject*> kids = root.children();
-    for (GameObject* child : kids)
-        if (child->activeSelf()) DeactivateHierarchy(*child);
+    ForEachChildAsNow(root, [this](GameObject& child) {
+        if (child.activeSelf()) DeactivateHierarchy(child);
+    });
 }
 
 void Engine::DestroyComponent(Component& c) {

@@ -135,6 +135,7 @@ private:
     void BuildScene(int index);
     void DestroyScene(std::unique_ptr<Scene> scene);
     template <class Fn> void ForEachLive(CallbackList& (Scene::*list)(), Fn&& fn);
+    template <class Fn> void ForEachChildAsNow(const GameObject& root, Fn&& fn);
 
     Services services_;
     Time time_;
@@ -151,6 +152,7 @@ private:
     std::vector<std::unique_ptr<RunningRoutine>> routines_;
     std::shared_ptr<AsyncOperation> pendingLoad_;
     std::vector<UiEvents::Pressed> pressedButtons_;  // buttons held down, by finger
+    std::vector<GameObject*> walkStack_;             // children waiting in hierarchy walks
     long long invokeSeq_ = 0;
     Engine* previous_ = nullptr;
     bool paused_ = false;

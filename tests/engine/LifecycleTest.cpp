@@ -164,3 +164,28 @@ TEST(Lifecycle, UnloadedSceneTakesItsPendingCallsAndRoutinesWithIt) {
     EXPECT_TRUE(j.empty());
     EXPECT_EQ(steps, stepsAtUnload);
 }
+
+TEST(Lifecycle, ActivationVisitsTheChildrenItStartedWithThroughNestedActivations) {
+    Journal j;
+    GameObject *p = nullptr, *x = nullptr;
+    World w([&](Scene& s) {
+        p = &s.CreateObject("P");
+        p->SetActive(false);
+        p->AddComponent<Spy>(j, "P");
+        GameObject& c1 = s.CreateObject("C1", p);
+        s.CreateObject("C2", p).AddComponent<Spy>(j, "C2");
+        x = &s.CreateObject("X");
+        x->SetActive(false);
+        x->AddComponent<Spy>(j, "X");
+        s.CreateObject("Y", x).AddComponent<Spy>(j, "Y");
+        c1.AddComponent<Meddler>(j, "C1").onEnable = [&](Meddler& self) {
+            x->SetActive(true);  // a walk of its own, inside this one
+            GameObject& late = self.gameObject().scene().CreateObject("C3", p);
+            late.AddComponent<Spy>(j, "C3");  // wakes at once, and only once
+        };
+    });
+    j.clear();
+    p->SetActive(true);
+    std::erase_if(j, [](const std::string& e) { return e.ends_with(".Awake"); });
+    EXPECT_EQ(j, (Journal{"P.OnEnable", "C1.OnEnable", "X.OnEnable", "Y.OnEnable", "C3.OnEnable", "C2.OnEnable"}));
+}
