@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -58,9 +59,10 @@ public:
         AdoptComponent(std::move(c));
         return ref;
     }
+    // The first component of class T or one derived from it.
     template <class T> T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (T* t = ComponentCast<T>::Of(*c)) return t;
         return nullptr;
     }
     template <class T> T* GetComponentInChildren() const {
@@ -83,7 +85,7 @@ public:
     // Visits every component of class T in order, in place.
     template <class T, class Fn> void ForEachComponent(Fn&& fn) const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) fn(*t);
+            if (T* t = ComponentCast<T>::Of(*c)) fn(*t);
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
