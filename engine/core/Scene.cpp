@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -57,6 +58,7 @@ void Scene::OnComponentAdded(Component& c) {
     if (c.callbacks & Component::kOwnFixedUpdate) fixedUpdates_.Insert(c);
     if (auto* cam = dynamic_cast<Camera*>(&c)) InsertInOrder(cameras_, cam);
     if (auto* r = dynamic_cast<SpriteRenderer*>(&c)) InsertInOrder(spriteRenderers_, r);
+    if (auto* box = dynamic_cast<BoxCollider2D*>(&c)) InsertInOrder(colliders_, box);
     if (dynamic_cast<Graphic*>(&c)) c.gameObject().NoteCarries(GameObject::kCarriesGraphic);
     if (dynamic_cast<RectTransform*>(&c)) c.gameObject().NoteCarries(GameObject::kCarriesRectTransform);
     AwaitStart(c);

@@ -16,6 +16,7 @@
 
 namespace engine {
 
+class BoxCollider2D;
 class Camera;
 class Engine;
 class SpriteRenderer;
@@ -58,6 +59,8 @@ public:
     const std::vector<Camera*>& cameras() const { return cameras_; }
     // Sprite renderers in scene order, active or not.
     const std::vector<SpriteRenderer*>& spriteRenderers() const { return spriteRenderers_; }
+    // 2D colliders in scene order, active or not.
+    const std::vector<BoxCollider2D*>& colliders() const { return colliders_; }
 
     // Engine bookkeeping.
     void OnComponentAdded(Component& c);
@@ -79,6 +82,7 @@ private:
     CallbackList awaitingStart_, updates_, fixedUpdates_;
     std::vector<Camera*> cameras_;
     std::vector<SpriteRenderer*> spriteRenderers_;
+    std::vector<BoxCollider2D*> colliders_;
 };
 
 }  // namespace engine

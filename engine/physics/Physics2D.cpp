@@ -6,11 +6,12 @@
 namespace engine {
 
 std::vector<BoxCollider2D*> Physics2D::OverlapPointAll(Engine& engine, const Vec2& point) {
+    // The scenes' collider lists are in scene order, as a walk over the active objects
+    // asking each for its colliders would find them.
     std::vector<BoxCollider2D*> hits;
-    engine.ForEachActiveObject([&](GameObject& o) {
-        for (auto* c : o.GetComponents<BoxCollider2D>())
+    for (const auto& scene : engine.scenes())
+        for (BoxCollider2D* c : scene->colliders())
             if (c->isActiveAndEnabled() && c->ContainsWorldPoint(point)) hits.push_back(c);
-    });
     return hits;
 }
 

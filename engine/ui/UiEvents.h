@@ -12,7 +12,8 @@ class Engine;
 // presses it; ending over the same button clicks it. The touch stays in the frame's
 // touch list as well (the tank reads every touch that begins, whatever lies under it).
 // The topmost raycast-target graphic under the finger decides which button is hit, so
-// a panel in front blocks the buttons behind it.
+// a panel in front blocks the buttons behind it. The search walks the hierarchy from the
+// top down (HierarchyOrder's order reversed) and stops at the first hit.
 class UiEvents {
 public:
     // A button held down by a finger. The lifetime token tells whether the button still

@@ -46,6 +46,8 @@ TEST(Physics2D, PointQueryReturnsEveryEnabledColliderOfActiveObjects) {
     EXPECT_EQ(hits, (std::vector<BoxCollider2D*>{a, b}));
     b->SetEnabled(false);
     EXPECT_EQ(Physics2D::OverlapPointAll(w.engine, {0.2f, 0.2f}).size(), 1u);
+    BoxCollider2D* late = &w.engine.FindIncludingInactive("Parent")->AddComponent<BoxCollider2D>();
+    EXPECT_EQ(Physics2D::OverlapPointAll(w.engine, {0.2f, 0.2f}), (std::vector<BoxCollider2D*>{late, a}));
     (void)c;
 }
 
@@ -79,6 +81,40 @@ TEST(UiEvents, TouchClicksTopmostButtonOnReleaseAndStaysInTouchList) {
     touch(TouchPhase::Ended);
     EXPECT_EQ(frontClicks, 1);  // a disabled button still covers the one behind
     EXPECT_EQ(backClicks, 0);
+}
+
+TEST(UiEvents, TheTopmostGraphicIsTheLastInHierarchyOrderAndPassesTheTouchToItsNearestButton) {
+    Button *r1 = nullptr, *c1 = nullptr, *c2 = nullptr, *r2 = nullptr;
+    GameObject *g = nullptr, *c2Object = nullptr, *r2Object = nullptr;
+    World w([&](Scene& s) {
+        auto make = [&](const char* name, GameObject* parent, bool button) -> GameObject& {
+            auto& o = s.CreateObject(name, parent);
+            o.AddComponent<RectTransform>().size = {200, 100};
+            o.AddComponent<UIImage>();
+            if (button) o.AddComponent<Button>();
+            return o;
+        };
+        GameObject& root1 = make("R1", nullptr, true);
+        GameObject& child1 = make("C1", &root1, true);
+        g = &make("G", &child1, false);  // a picture on the button
+        c2Object = &make("C2", &root1, true);
+        c2Object->SetActive(false);
+        r2Object = &make("R2", nullptr, true);
+        r2Object->SetActive(false);
+        r1 = root1.GetComponent<Button>();
+        c1 = child1.GetComponent<Button>();
+        c2 = c2Object->GetComponent<Button>();
+        r2 = r2Object->GetComponent<Button>();
+    });
+    auto at = [&] { return UiEvents::ButtonAt(w.engine, 288, 512); };
+    EXPECT_EQ(at(), c1);  // G is on top and passes the touch to its parent's button
+    g->GetComponent<UIImage>()->raycastTarget = false;
+    c1->SetEnabled(false);
+    EXPECT_EQ(at(), r1);  // C1's picture is hit; its button is off, so the root's answers
+    c2Object->SetActive(true);
+    EXPECT_EQ(at(), c2);  // a later sibling lies over the earlier one's children
+    r2Object->SetActive(true);
+    EXPECT_EQ(at(), r2);  // a later root lies over everything before it
 }
 
 // A finger that is down on a button while the button is hidden, or while its scene goes,
