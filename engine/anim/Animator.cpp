@@ -116,6 +116,48 @@ void Animator::GatherFaded() {
     gameObject().GetComponents(fadedGraphics_);
 }
 
+namespace {
+
+// fmod(t, length) for length > 0, without the library call for the first two rounds: below
+// length it is t itself, and up to twice the length t - length is exact (both are within
+// a factor of two), as fmod's result always is. NaN falls through to fmod.
+float Wrap(float t, float length) {
+    if (t < length && t > -length) return t;
+    if (t >= length && t < 2 * length) return t - length;
+    return std::fmod(t, length);
+}
+
+}  // namespace
+
+inline void Animator::Set(AnimProperty property, float v, Transform& tr) {
+    switch (property) {
+        case AnimProperty::OffsetX: tr.localPosition.x = restPosition_.x + v; break;
+        case AnimProperty::OffsetY: tr.localPosition.y = restPosition_.y + v; break;
+        case AnimProperty::Scale: tr.localScale = {restScale_.x * v, restScale_.y * v, restScale_.z}; break;
+        case AnimProperty::ScaleX: tr.localScale.x = restScale_.x * v; break;
+        case AnimProperty::Rotation: tr.localRotation = v; break;
+        case AnimProperty::Alpha:
+            if (gameObject().components().size() != fadedFrom_) GatherFaded();
+            for (SpriteRenderer* r : fadedSprites_) r->color.a = v;
+            for (Graphic* g : fadedGraphics_) g->color.a = v;
+            break;
+    }
+}
+
+// Inline: Update runs it for every animator every frame.
+inline void Animator::Apply(const AnimatorGraph::StateInfo& info) {
+    const AnimState* s = info.definition;
+    if (!s || !restCaptured_) return;
+    const float t = info.wraps ? Wrap(stateTime_, s->length) : stateTime_;
+    Transform& tr = gameObject().transform();
+    if (info.keysSorted) {
+        size_t* cursor = cursors_.data();
+        for (const AnimTrack& track : s->tracks) Set(track.property, track.Sample(t, *cursor++), tr);
+    } else {
+        for (const AnimTrack& track : s->tracks) Set(track.property, track.Sample(t), tr);
+    }
+}
+
 void Animator::Enter(int state) {
     state_ = state;
     stateTime_ = 0;
@@ -156,43 +198,6 @@ void Animator::Update() {
         info = &graph_->Info(state_);
     }
     Apply(*info);
-}
-
-namespace {
-
-// fmod(t, length) for length > 0, without the library call for the first two rounds: below
-// length it is t itself, and up to twice the length t - length is exact (both are within
-// a factor of two), as fmod's result always is. NaN falls through to fmod.
-float Wrap(float t, float length) {
-    if (t < length && t > -length) return t;
-    if (t >= length && t < 2 * length) return t - length;
-    return std::fmod(t, length);
-}
-
-}  // namespace
-
-void Animator::Apply(const AnimatorGraph::StateInfo& info) {
-    const AnimState* s = info.definition;
-    if (!s || !restCaptured_) return;
-    const float t = info.wraps ? Wrap(stateTime_, s->length) : stateTime_;
-    const bool resume = info.keysSorted;
-    Transform& tr = gameObject().transform();
-    size_t* cursor = cursors_.data();
-    for (const AnimTrack& track : s->tracks) {
-        const float v = resume ? track.Sample(t, *cursor++) : track.Sample(t);
-        switch (track.property) {
-            case AnimProperty::OffsetX: tr.localPosition.x = restPosition_.x + v; break;
-            case AnimProperty::OffsetY: tr.localPosition.y = restPosition_.y + v; break;
-            case AnimProperty::Scale: tr.localScale = {restScale_.x * v, restScale_.y * v, restScale_.z}; break;
-            case AnimProperty::ScaleX: tr.localScale.x = restScale_.x * v; break;
-            case AnimProperty::Rotation: tr.localRotation = v; break;
-            case AnimProperty::Alpha:
-                if (gameObject().components().size() != fadedFrom_) GatherFaded();
-                for (SpriteRenderer* r : fadedSprites_) r->color.a = v;
-                for (Graphic* g : fadedGraphics_) g->color.a = v;
-                break;
-        }
-    }
 }
 
 }  // namespace engine

@@ -55,6 +55,7 @@ private:
     bool TryTransitions();
     // Sets the object's properties from the state's tracks at the state time.
     void Apply(const AnimatorGraph::StateInfo& info);
+    void Set(AnimProperty property, float value, Transform& tr);
     // What an alpha track colours, gathered again when the object's component count changed.
     void GatherFaded();
 

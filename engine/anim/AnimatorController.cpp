@@ -5,8 +5,20 @@
 namespace engine {
 
 float AnimTrack::Sample(float t) const {
-    size_t fromFirst = 1;
-    return Sample(t, fromFirst);
+    size_t unused = 0;
+    return Search(t, unused);
+}
+
+float AnimTrack::Search(float t, size_t& cursor) const {
+    if (keys.empty()) return 0;
+    if (t <= keys.front().time) return keys.front().value;
+    for (size_t i = 1; i < keys.size(); ++i) {
+        if (t <= keys[i].time) {
+            cursor = i;
+            return Between(keys[i - 1], keys[i], t);
+        }
+    }
+    return keys.back().value;
 }
 
 void AnimatorController::BuildGraph() const { graph_ = std::make_shared<const AnimatorGraph>(*this); }

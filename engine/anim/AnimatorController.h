@@ -27,24 +27,25 @@ struct AnimTrack {
     AnimProperty property = AnimProperty::Alpha;
     std::vector<Keyframe> keys;  // sorted by time; linear in between
     float Sample(float t) const;
-    // The same, searching from the segment of the last call (cursor, 0 at first) rather
-    // than from the first key: for sorted keys only, where both give the same value.
-    // Inline: an animator samples every track of its state every frame.
+    // The same for keys sorted by time, trying first the segment of the last call (cursor,
+    // 0 at first): inside it, no search. Inline: animators sample every frame.
     float Sample(float t, size_t& cursor) const {
-        const Keyframe* k = keys.data();
-        const size_t n = keys.size();
-        if (n == 0) return 0;
-        if (t <= k[0].time) return k[0].value;
-        // The first key at or after t decides, with the one before it. Keys before the
-        // cursor's are all earlier than t when the cursor's predecessor is, so the search
-        // may start there; otherwise (time went back) it starts again at the first segment.
-        size_t i = cursor;
-        if (i - 1 >= n || !(k[i - 1].time < t)) i = 1;  // i == 0 wraps round
-        while (i < n && !(t <= k[i].time)) ++i;
-        cursor = i;
-        if (i == n) return k[n - 1].value;
-        const Keyframe& a = k[i - 1];
-        const Keyframe& b = k[i];
+        const size_t i = cursor;
+        if (i != 0 && i < keys.size()) {
+            // Sorted keys before a have earlier times still, so this is the segment a
+            // search from the first key finds too.
+            const Keyframe& a = keys[i - 1];
+            const Keyframe& b = keys[i];
+            if (a.time < t && t <= b.time) return Between(a, b, t);
+        }
+        return Search(t, cursor);
+    }
+
+private:
+    // The value at t from the first key at or after t and the one before it; the
+    // segment found goes to cursor.
+    float Search(float t, size_t& cursor) const;
+    static float Between(const Keyframe& a, const Keyframe& b, float t) {
         const float span = b.time - a.time;
         return span > 0 ? a.value + (b.value - a.value) * (t - a.time) / span : b.value;
     }

@@ -56,6 +56,13 @@ TEST(AnimTrack, SamplesTheSegmentThatReachesTheTime) {
     const std::pair<float, float> cases[] = {{-1, 0}, {0, 0}, {0.5f, 5}, {1, 10}, {1.5f, 15}, {3, 0}, {9, 0}};
     for (auto [t, v] : cases) EXPECT_FLOAT_EQ(track.Sample(t), v) << "t=" << t;
     EXPECT_EQ(AnimTrack{}.Sample(1), 0);
+    // Resuming from the last segment answers exactly as the search from the first key,
+    // whichever way time moves, across the jump and past either end.
+    const float times[] = {0.2f, 0.9f, 1, 1.01f, 2.5f, 3, 4, 2, 0.5f, -1, 1.5f, 0.99f, 3.5f, 1};
+    size_t cursor = 0;
+    for (float t : times) EXPECT_EQ(track.Sample(t, cursor), track.Sample(t)) << "t=" << t;
+    size_t stale = 7;  // left by a state with more keys
+    EXPECT_EQ(AnimTrack{}.Sample(1, stale), 0);
 }
 
 // Time runs forward and, on re-entering the state, back to the start: the animator's
