@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/store/SettingsStore.h"
 #include "game/core/GameManager.h"
-#include "game/data/TableCell.h"
+#include "game/data/RememberedCells.h"
 
 namespace {
 
@@ -16,9 +16,11 @@ int32_t InvaderLevel(engine::Engine& engine) {
 
 }  // namespace
 
+// Every box and pickup reads its amount as it appears: remembered for the level.
 template <class T>
 std::optional<T> InvaderRowCell::Read(engine::Engine& engine, Field field, std::string_view) {
-    return TableCell::As<T>(&DummyTable::Find_level, std::to_string(InvaderLevel(engine)), field);
+    static RememberedCells<T, DummyTable> cells;
+    return cells.At(field, InvaderLevel(engine));
 }
 
 template std::optional<int32_t> InvaderRowCell::Read<int32_t>(engine::Engine&, Field, std::string_view);

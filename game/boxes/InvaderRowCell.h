@@ -1,5 +1,6 @@
 // A number from the invader table (DummyTable) at GameManager::_lvDummy, the invader
-// level loaded into the table's range (the store's "lv_dummy" where no GameManager exists). Boxes, their pickups,
+// level loaded into the table's range (the store's "lv_dummy" where no GameManager exists),
+// remembered for that level (RememberedCells). Boxes, their pickups,
 // the offer and its prize line read their amounts this way, each in the width it needs.
 //
 // The tables are checked at start-up, so a missing row or a cell that does not convert

@@ -20,6 +20,7 @@
 #include "game/core/NewObjectPoolerScript.h"
 #include "game/data/BossTable.h"
 #include "game/data/DummyTable.h"
+#include "game/data/RememberedCell.h"
 #include "game/data/TableCell.h"
 
 namespace {
@@ -63,18 +64,18 @@ void TargetContorller::Auth() {
 }
 
 // A value whose cell is missing keeps what it had (the cell reader logs the fault). At
-// the last level the price keeps its last value.
+// the last level the price keeps its last value. The target falls several times a second
+// in the late game: the cells are remembered for the level.
 void TargetContorller::VolumeChange() {
     const GameManager* gm = GameManager::Instance();
     if (!gm) return;
-    const std::string level = std::to_string(gm->_lvDummy);
-    if (auto boxes = TableCell::Int32(&DummyTable::Find_level, level, &DummyTableRow::maxcnt_box))
-        _maxCntBox = *boxes;
-    if (auto hp = TableCell::Int64(&DummyTable::Find_level, level, &DummyTableRow::maxhp)) _maxHpByLv = *hp;
-    if (gm->_lvDummy < DummyRows()) {
-        const std::string next = std::to_string(gm->_lvDummy + 1);
-        if (auto price = TableCell::Int64(&DummyTable::Find_level, next, &DummyTableRow::price)) _price = *price;
-    }
+    static RememberedCell<int32_t, DummyTable> boxesAt{&DummyTable::Find_level, &DummyTableRow::maxcnt_box};
+    static RememberedCell<int64_t, DummyTable> hpAt{&DummyTable::Find_level, &DummyTableRow::maxhp};
+    static RememberedCell<int64_t, DummyTable> priceAt{&DummyTable::Find_level, &DummyTableRow::price};
+    if (auto boxes = boxesAt.At(gm->_lvDummy)) _maxCntBox = *boxes;
+    if (auto hp = hpAt.At(gm->_lvDummy)) _maxHpByLv = *hp;
+    if (gm->_lvDummy < DummyRows())
+        if (auto price = priceAt.At(gm->_lvDummy + 1)) _price = *price;
 }
 
 // ---------------------------------------------------------------- hits

@@ -25,6 +25,7 @@
 #include "game/data/AdLevelTable.h"
 #include "game/data/DummyTable.h"
 #include "game/data/HeliTable.h"
+#include "game/data/RememberedCell.h"
 #include "game/data/SkillTable.h"
 #include "game/data/TableCell.h"
 #include "game/data/TankTable.h"
@@ -54,17 +55,24 @@ void ColorEachAt(size_t i, const engine::Color& color, const Arrays&... arrays) 
     (ColorAt(arrays, i, color), ...);
 }
 
+// A shop line's price, remembered for the level: the shop is checked at every change of
+// coins, several times a frame.
+template <class Table>
+using Price = RememberedCell<int64_t, Table>;
+
 // The next level's price is affordable. The caller has checked that the next level exists,
 // so no row beyond the last is ever read.
 template <class Table>
-bool CanAfford(int64_t coin, int32_t level, std::string Table::Row::*priceColumn) {
-    std::optional<int64_t> price = TableCell::Int64(&Table::Find_level, std::to_string(level + 1), priceColumn);
-    return price && coin >= *price;
+bool CanAfford(int64_t coin, int32_t level, Price<Table>& price) {
+    std::optional<int64_t> next = price.At(level + 1);
+    return next && coin >= *next;
 }
 
 // Highest critical-hit level: max_critical of AchievementTable row 0.
 int32_t MaxCriticalLevel() {
-    return TableCell::Int32(&AchievementTable::Find_level, "0", &AchievementTableRow::max_critical).value_or(0);
+    static RememberedCell<int32_t, AchievementTable> cap{&AchievementTable::Find_level,
+                                                         &AchievementTableRow::max_critical};
+    return cap.At(0).value_or(0);
 }
 
 }  // namespace
@@ -303,14 +311,20 @@ void GameManager::ShopControll(bool shop) {
 }
 
 std::array<bool, 6> GameManager::ShopConditions() const {
+    static Price<TankTable> tank{&TankTable::Find_level, &TankTableRow::price};
+    static Price<SkillTable> critical{&SkillTable::Find_level, &SkillTableRow::price_critial};
+    static Price<DummyTable> dummy{&DummyTable::Find_level, &DummyTableRow::price};
+    static Price<SkillTable> rapid{&SkillTable::Find_level, &SkillTableRow::price_rapid};
+    static Price<SkillTable> dual{&SkillTable::Find_level, &SkillTableRow::price_dual};
+    static Price<SkillTable> heli{&SkillTable::Find_level, &SkillTableRow::price_heli};
     // A slot is priced only once its next level is known to exist.
     return {
-        _lvTank < TableCell::Rows<TankTable>() && CanAfford<TankTable>(_coin, _lvTank, &TankTableRow::price),
-        _lvCri < MaxCriticalLevel() && CanAfford<SkillTable>(_coin, _lvCri, &SkillTableRow::price_critial),
-        _lvDummy < TableCell::Rows<DummyTable>() && CanAfford<DummyTable>(_coin, _lvDummy, &DummyTableRow::price),
-        _lvRapid < TableCell::Rows<SkillTable>() && CanAfford<SkillTable>(_coin, _lvRapid, &SkillTableRow::price_rapid),
-        _lvDual < TableCell::Rows<SkillTable>() && CanAfford<SkillTable>(_coin, _lvDual, &SkillTableRow::price_dual),
-        _lvHeli < TableCell::Rows<HeliTable>() && CanAfford<SkillTable>(_coin, _lvHeli, &SkillTableRow::price_heli),
+        _lvTank < TableCell::Rows<TankTable>() && CanAfford(_coin, _lvTank, tank),
+        _lvCri < MaxCriticalLevel() && CanAfford(_coin, _lvCri, critical),
+        _lvDummy < TableCell::Rows<DummyTable>() && CanAfford(_coin, _lvDummy, dummy),
+        _lvRapid < TableCell::Rows<SkillTable>() && CanAfford(_coin, _lvRapid, rapid),
+        _lvDual < TableCell::Rows<SkillTable>() && CanAfford(_coin, _lvDual, dual),
+        _lvHeli < TableCell::Rows<HeliTable>() && CanAfford(_coin, _lvHeli, heli),
     };
 }
 

@@ -12,6 +12,10 @@
 // later row must have at least as many cells as there are columns (extra cells are
 // dropped). A short row, or a CSV error, stops the load there: the rows before it stay,
 // IsLoaded() stays false and LoadError() names the file and line.
+//
+// Every load gets a number of its own (loadSerial(), counted over every load of the same
+// table class in the process), so a reader that remembers a converted cell knows when the
+// rows it came from were replaced, by another load or by another scene's table.
 #pragma once
 
 #include <cstddef>
@@ -45,6 +49,7 @@ public:
 
     // Replaces the rows with those of csv; true when every row loaded.
     bool Load(const engine::TextAsset& csv) {
+        loadSerial_ = ++loads_;
         rowList_.clear();
         keyIndex_.clear();
         isLoaded_ = false;
@@ -66,6 +71,8 @@ public:
     }
 
     bool IsLoaded() const { return isLoaded_; }
+    // Which load the rows come from; 0 before the first.
+    uint64_t loadSerial() const { return loadSerial_; }
     const std::vector<Row>& GetRowList() const { return rowList_; }
     int32_t NumRows() const { return static_cast<int32_t>(rowList_.size()); }
     // The row at position i (from 0), or nullptr at or beyond NumRows() (or below 0).
@@ -120,6 +127,8 @@ private:
     std::unordered_map<std::string, size_t> keyIndex_;
     bool isLoaded_ = false;
     std::string loadError_;
+    uint64_t loadSerial_ = 0;
+    static inline uint64_t loads_ = 0;
 };
 
 // Declares Find_<column> (first row whose cell equals find, or nullptr) and

@@ -1,7 +1,8 @@
 // The gunship table's row of the current gunship level (GameManager._lvHeli), one cell
-// at a time, converted where the gunship uses it. A missing row or a cell that does not
-// convert is logged (naming table, row and column) and yields nothing; the delivered
-// tables rule that out.
+// at a time, converted where the gunship uses it and remembered for that level and that
+// load of the table (RememberedCell). A missing row or a cell that does not convert is
+// logged (naming table, row and column) and yields nothing; the delivered tables rule
+// that out.
 #pragma once
 
 #include <cstdint>
