@@ -14,7 +14,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/TankCommon.h"
 #include "game/data/AdLevelTable.h"
-#include "game/data/TableCell.h"
+#include "game/data/RememberedCell.h"
 
 namespace {
 
@@ -140,17 +140,25 @@ void AdsHelper::OfferNone() {
     SetActiveIf(_AdsButton4, false);
     SetUsable(_AdsButton2, false);
     SetActiveIf(_AdsMessage, true);
-    Caption(_AdsMessage2, kNoVideoKr, kNoVideoJp, kNoVideoEn);
+    static const std::string kr = kNoVideoKr, jp = kNoVideoJp, en = kNoVideoEn;
+    Caption(_AdsMessage2, kr, jp, en);
 }
 
 // The diamonds of the current second ad level; nothing changes when the row is missing.
+// The offer is refreshed at every change of coins: the texts are made again only when the
+// diamonds change.
 void AdsHelper::DiamondCaption() {
     GameManager* gm = GameManager::Instance();
     if (!gm || !_AdsMessage2) return;
-    const std::optional<uint64_t> dia = TableCell::As<uint64_t>(&AdLevelTable::Find_level,
-                                                                std::to_string(gm->_adsLevel2), &AdLevelTableRow::recv_dia);
+    static RememberedCell<uint64_t, AdLevelTable> reward{&AdLevelTable::Find_level, &AdLevelTableRow::recv_dia};
+    const std::optional<uint64_t> dia = reward.At(gm->_adsLevel2);
     if (!dia) return;
-    const std::string n = std::to_string(*dia);
-    Caption(_AdsMessage2, "        광고보고 " + n + "다이아 받기.", "      広告をみて " + n + "ダイヤを貰う.",
-            "    Earn " + n + "Dia after watch \n    the AD.");
+    if (captionDia_ != dia) {
+        const std::string n = std::to_string(*dia);
+        captionDia_ = dia;
+        caption_[0] = "        광고보고 " + n + "다이아 받기.";
+        caption_[1] = "      広告をみて " + n + "ダイヤを貰う.";
+        caption_[2] = "    Earn " + n + "Dia after watch \n    the AD.";
+    }
+    Caption(_AdsMessage2, caption_[0], caption_[1], caption_[2]);
 }

@@ -9,8 +9,11 @@
 // initialisation and after every shown video.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "game/ads/SimulatedAdNetwork.h"
@@ -76,4 +79,6 @@ private:
     void DiamondCaption();
     bool initialized_ = false;
     SimulatedAdNetwork network_;
+    std::optional<uint64_t> captionDia_;  // the diamonds caption_ names (Korean, Japanese, English)
+    std::array<std::string, 3> caption_;
 };

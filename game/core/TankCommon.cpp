@@ -3,6 +3,7 @@
 #include "game/core/TankCommon.h"
 
 #include <cctype>
+#include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -15,14 +16,17 @@
 
 namespace {
 
-// The primary subtag of a language code, lower case: "ko-KR" and "ko_KR" are "ko".
-std::string PrimaryLanguage(const std::string& code) {
-    std::string primary;
-    for (char c : code) {
+// The primary subtag of a language code, lower case, is `primary`: "ko-KR" and "ko_KR" are
+// "ko". Compared in place: every label in three languages asks.
+bool PrimaryIs(const std::string& code, std::string_view primary) {
+    size_t i = 0;
+    for (; i < code.size(); ++i) {
+        const char c = code[i];
         if (c == '-' || c == '_' || c == '.' || c == '@') break;
-        primary += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (i >= primary.size() || static_cast<char>(std::tolower(static_cast<unsigned char>(c))) != primary[i])
+            return false;
     }
-    return primary;
+    return i == primary.size();
 }
 
 }  // namespace
@@ -30,9 +34,9 @@ std::string PrimaryLanguage(const std::string& code) {
 TankCommon::Language TankCommon::CurrentLanguage() {
     engine::Engine* e = engine::Engine::Current();
     if (!e) return Language::Other;
-    const std::string primary = PrimaryLanguage(e->system().Language());
-    if (primary == "ko") return Language::Korean;
-    if (primary == "ja") return Language::Japanese;
+    const std::string code = e->system().Language();
+    if (PrimaryIs(code, "ko")) return Language::Korean;
+    if (PrimaryIs(code, "ja")) return Language::Japanese;
     return Language::Other;
 }
 
