@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -81,12 +82,21 @@ std::string LevelText(int32_t level) {
 
 // The countdown: the nearest whole number (halves away from zero), thousands grouped
 // with ",". The engine names only the language, and Korean, Japanese and English all
-// group this way.
-std::string CountdownText(float seconds) {
+// group this way. Written every frame a skill runs, so it is made in place and the label
+// is written only when the number shown changes.
+void ShowCountdown(engine::Text* label, float seconds) {
+    if (!label) return;
     const long long whole = std::llround(seconds);
-    std::string digits = std::to_string(whole < 0 ? -whole : whole);
-    for (size_t i = digits.size(); i > 3; i -= 3) digits.insert(i - 3, ",");
-    return whole < 0 ? "-" + digits : digits;
+    unsigned long long rest = whole < 0 ? 0ull - static_cast<unsigned long long>(whole) : whole;
+    char text[32];
+    char* p = text + sizeof text;
+    for (int n = 0; n == 0 || rest != 0; ++n, rest /= 10) {
+        if (n > 0 && n % 3 == 0) *--p = ',';
+        *--p = static_cast<char>('0' + rest % 10);
+    }
+    if (whole < 0) *--p = '-';
+    const std::string_view shown(p, static_cast<size_t>(text + sizeof text - p));
+    if (label->text != shown) label->text.assign(shown);
 }
 
 // A duration as a plain number: the shortest text that reads back as the same value.
@@ -176,12 +186,17 @@ void SkillButtonScript::DoSkillCheck() {
     SetInteractable(gm->_dia >= _cost);
     if (!_isActivate) return;
     _time -= engine().time().deltaTime;
-    SetText(_timeText, CountdownText(_time));
+    ShowCountdown(_timeText, _time);
     if (_time <= 0) NonActivate();
 }
 
-engine::Button* SkillButtonScript::PressButton() const {
-    return _buttonObj ? _buttonObj->GetComponent<engine::Button>() : nullptr;
+// Asked several times a frame: the button is remembered for the object that carries it.
+engine::Button* SkillButtonScript::PressButton() {
+    if (_buttonObj != buttonOf_) {
+        buttonOf_ = _buttonObj;
+        button_ = _buttonObj ? _buttonObj->GetComponent<engine::Button>() : nullptr;
+    }
+    return button_;
 }
 
 // Only a change of state is written.

@@ -72,9 +72,11 @@ private:
     void SaveLevel();
     void AdvanceHeliPicture();
     int32_t HighestLevel() const;
-    engine::Button* PressButton() const;
+    engine::Button* PressButton();
     void SetInteractable(bool on);
     void ShowBurst(bool on);
 
     bool _setUp = false;
+    const engine::GameObject* buttonOf_ = nullptr;  // the _buttonObj whose button is button_
+    engine::Button* button_ = nullptr;
 };
