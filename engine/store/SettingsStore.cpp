@@ -24,6 +24,13 @@ namespace fs = std::filesystem;
 using Problem = SettingsStore::Problem;
 
 constexpr const char* kMemoryPath = ":memory:";
+
+// One count for every store of the process: a new store never shows a revision an old
+// one showed.
+uint64_t NextRevision() {
+    static uint64_t revisions = 0;
+    return ++revisions;
+}
 // Files SQLite keeps beside the database; they belong to it and move with it.
 constexpr const char* kSidecars[] = {"-wal", "-shm", "-journal"};
 // A reader beside another program's writer waits only briefly: the open already waited.
@@ -368,7 +375,8 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, Open
 }
 
 SettingsStore::SettingsStore(sqlite3* db, std::string path, const Options& options)
-    : db_(db), path_(std::move(path)), wallClock_(options.clock), retryClock_(options.retryClock) {
+    : db_(db), path_(std::move(path)), wallClock_(options.clock), retryClock_(options.retryClock),
+      revision_(NextRevision()) {
     pending_.reserve(64);
     if (!db_) return;
     // Our own hook replaces SQLite's automatic checkpoint: commits only note the WAL's size.
@@ -414,6 +422,7 @@ void SettingsStore::LoadAll(sqlite3* db) {
                        "\", not a 32-bit integer; it reads 0");
         }
         entries_[e.key] = std::move(e);
+        revision_ = NextRevision();
     }
     if (q.failed()) Log::Error("Settings store: " + path_ + ": cannot read the save: " + q.error());
 }
@@ -428,9 +437,16 @@ std::string SettingsStore::GetString(const std::string& key) const {
     return it != entries_.end() && it->second.kind == Kind::String ? it->second.stringValue : std::string();
 }
 
+std::string_view SettingsStore::PeekString(const std::string& key) const {
+    const auto it = entries_.find(key);
+    return it != entries_.end() && it->second.kind == Kind::String ? std::string_view(it->second.stringValue)
+                                                                   : std::string_view();
+}
+
 bool SettingsStore::HasKey(const std::string& key) const { return entries_.count(key) != 0; }
 
 SettingsStore::Entry& SettingsStore::Slot(const std::string& key) {
+    revision_ = NextRevision();  // every Set comes here first
     auto it = entries_.find(key);
     if (it == entries_.end()) it = entries_.emplace(key, Entry{key, Kind::Int, 0, {}}).first;
     return it->second;

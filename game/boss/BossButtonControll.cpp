@@ -194,7 +194,8 @@ void BossButtonControll::RunRest(int32_t p) {
     ChallengeBtnControll* c = btnControll[k];
     if (bossLv[k] == kClearedLv) {
         canChallenge[k] = false;
-        if (c) SetText(c->stateInfo, "");
+        // Emptied once; a missing label is still reported every frame.
+        if (c && !(c->stateInfo && c->stateInfo->text.empty())) SetText(c->stateInfo, "");
         return;
     }
     if (canChallenge[k]) return;
@@ -207,9 +208,27 @@ void BossButtonControll::RunRest(int32_t p) {
         return;
     }
     if (!c) return;
-    const int64_t seconds = engine::Saturating::Sub(*restEnd, now) / BossTime::kTicksPerSecond;
-    const std::string m = TwoDigits(seconds / 60 % 60), s = TwoDigits(seconds % 60);
-    TankCommon::TextChange(c->stateInfo, m + ":" + s + " 남음", 0, "残り " + m + ":" + s, 25, m + ":" + s + " Left", 25);
+    ShowRestLeft(p, engine::Saturating::Sub(*restEnd, now) / BossTime::kTicksPerSecond);
+}
+
+void BossButtonControll::ShowRestLeft(int32_t p, int64_t seconds) {
+    Rest& rest = RestOf(p);
+    if (seconds != rest.shownSeconds) {
+        const std::string m = TwoDigits(seconds / 60 % 60), s = TwoDigits(seconds % 60);
+        rest.shown[0].assign(m).append(":").append(s).append(" 남음");
+        rest.shown[1].assign("残り ").append(m).append(":").append(s);
+        rest.shown[2].assign(m).append(":").append(s).append(" Left");
+        rest.shownSeconds = seconds;
+    }
+    TankCommon::TextChange(btnControll[size_t(p)]->stateInfo, rest.shown[0], 0, rest.shown[1], 25, rest.shown[2], 25);
+}
+
+BossButtonControll::Rest& BossButtonControll::RestOf(int32_t p) {
+    while (rests_.size() <= size_t(p)) {
+        std::string key = "beforeTime" + std::to_string(rests_.size());
+        rests_.emplace_back().key = std::move(key);
+    }
+    return rests_[size_t(p)];
 }
 
 // A rest never ends more than five minutes after now: a stored end beyond that (the device
@@ -217,12 +236,22 @@ void BossButtonControll::RunRest(int32_t p) {
 // the boss for days behind a countdown that shows only minutes. It counts as five minutes
 // from now and is written back, so the rest then runs down from there.
 std::optional<int64_t> BossButtonControll::RestEnd(int32_t p, int64_t now) {
-    const std::string key = "beforeTime" + std::to_string(p);
-    std::optional<int64_t> restEnd = BossTime::Decode(engine(), engine().store().GetString(key));
+    std::optional<int64_t> restEnd = StoredRestEnd(p);
     const int64_t latest = engine::Saturating::Add(now, BossTime::kRestTicks);
     if (!restEnd || *restEnd <= latest) return restEnd;
-    engine().store().SetString(key, BossTime::Encode(engine(), latest));
+    engine().store().SetString(RestOf(p).key, BossTime::Encode(engine(), latest));
     return latest;
+}
+
+std::optional<int64_t> BossButtonControll::StoredRestEnd(int32_t p) {
+    Rest& rest = RestOf(p);
+    const engine::SettingsStore& store = engine().store();
+    if (rest.revision != store.revision()) {
+        rest.binary = BossTime::Binary(store.PeekString(rest.key));
+        rest.revision = store.revision();
+    }
+    if (!rest.binary) return std::nullopt;
+    return BossTime::Local(engine(), *rest.binary);
 }
 
 void BossButtonControll::RunBattleClock() {

@@ -12,8 +12,10 @@
 // runs out; either way the tank holds fire until EndBossBattle.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "game/core/Singleton.h"
@@ -93,11 +95,28 @@ private:
     void LoadRecords();
     void RefreshEntry(ChallengeBtnControll& c);
     void RunRest(int32_t p);
+    void ShowRestLeft(int32_t p, int64_t seconds);
     // The stored end of boss p's rest, held at five minutes from now; none when unreadable.
     std::optional<int64_t> RestEnd(int32_t p, int64_t now);
+    // The stored end of boss p's rest as the store holds it now; none when unreadable.
+    std::optional<int64_t> StoredRestEnd(int32_t p);
     void RunBattleClock();
     void LoseBattle();
     // Hold or release the tank's fire and switch the gunship's weapons with it (only
     // when a gunship has been bought).
     void HoldFire(bool hold);
+
+    // What a resting boss's frame needs, kept between frames: its key, the binary form of
+    // its stored end of rest as read at a store revision (read and parsed again only once
+    // the store changed: scripts and imports write keys too), and the countdown texts of
+    // the whole second last shown (made again when the second changes).
+    struct Rest {
+        std::string key;
+        uint64_t revision = 0;  // no store shows revision 0
+        std::optional<int64_t> binary;
+        int64_t shownSeconds = -1;
+        std::array<std::string, 3> shown;  // Korean, Japanese, English
+    };
+    Rest& RestOf(int32_t p);
+    std::vector<Rest> rests_;
 };

@@ -38,7 +38,13 @@ std::string BossTime::Encode(engine::Engine& engine, int64_t localTicks) {
 }
 
 std::optional<int64_t> BossTime::Decode(engine::Engine& engine, const std::string& text) {
-    std::optional<int64_t> binary = DecimalText::ToInt64(text);
+    std::optional<int64_t> binary = Binary(text);
     if (!binary) return std::nullopt;
-    return FromBinary(*binary, engine.system().UtcOffsetTicks());
+    return Local(engine, *binary);
+}
+
+std::optional<int64_t> BossTime::Binary(std::string_view text) { return DecimalText::ToInt64(text); }
+
+int64_t BossTime::Local(engine::Engine& engine, int64_t binary) {
+    return FromBinary(binary, engine.system().UtcOffsetTicks());
 }

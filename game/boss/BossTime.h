@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class Engine;
@@ -32,4 +33,9 @@ public:
     static std::string Encode(engine::Engine& engine, int64_t localTicks);
     // The local moment of a saved text; none when the text is not a 64-bit number.
     static std::optional<int64_t> Decode(engine::Engine& engine, const std::string& text);
+    // Decode in two steps, for a reader that keeps the binary form of a text it has read:
+    // the binary form the text holds (none when it is not a 64-bit number), and the local
+    // moment of a binary form with the offset from UTC in force now.
+    static std::optional<int64_t> Binary(std::string_view text);
+    static int64_t Local(engine::Engine& engine, int64_t binary);
 };

@@ -220,6 +220,28 @@ TEST_F(BossBattleTest, ARestCountsDownAndEndsFiveMinutesLaterOnTheMovedWallClock
 
 }
 
+// The countdown reads the store as it is at each frame: a script's or an import's write
+// of the stored end, a change of time zone or a stored text that is not a time all show at
+// the next frame.
+TEST_F(BossBattleTest, ARestFollowsTheStoreAndTheTimeZoneAtEveryFrame) {
+    boss->SaveTime(0);
+    boss->ChallengeStateChange(0);
+    ASSERT_TRUE(Press("BossButton"));
+    world.Frames(1);
+    EXPECT_EQ(Text("BossEntry0State"), "05:00 Left");
+    const int64_t now = world.system().NowLocalTicks();
+    world.store().SetString("beforeTime0", BossTime::Encode(world.engine(), now + 120 * BossTime::kTicksPerSecond));
+    world.Frames(1);
+    EXPECT_EQ(Text("BossEntry0State"), "02:00 Left");
+    world.system().SetUtcOffsetTicks(-60 * BossTime::kTicksPerSecond);  // stored in UTC: ends a minute earlier here
+    world.Frames(1);
+    EXPECT_EQ(Text("BossEntry0State"), "01:00 Left");
+    world.store().SetString("beforeTime0", "tomorrow");
+    world.Frames(1);
+    EXPECT_TRUE(boss->canChallenge[0]);
+    EXPECT_EQ(Text("BossEntry0State"), "Can challenge");
+}
+
 // A stored end of rest more than five minutes ahead, found in play or at load, counts as
 // five minutes from now and is written back in the stored form; one within five minutes
 // is kept as stored.
