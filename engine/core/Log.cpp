@@ -17,6 +17,7 @@ void Write(spdlog::level::level_enum level, const char* prefix, const std::strin
 void Log::Info(const std::string& line) { Write(spdlog::level::info, "I ", line); }
 void Log::Error(const std::string& line) { Write(spdlog::level::err, "E ", line); }
 void Log::Debug(const std::string& line) { Write(spdlog::level::debug, "D ", line); }
+bool Log::DebugSeen() { return g_capture || (!g_quiet && spdlog::should_log(spdlog::level::debug)); }
 void Log::Capture(std::vector<std::string>* lines) { g_capture = lines; }
 void Log::SetQuiet(bool quiet) { g_quiet = quiet; }
 

@@ -12,6 +12,9 @@ public:
     static void Info(const std::string& line);
     static void Error(const std::string& line);
     static void Debug(const std::string& line);
+    // True when a Debug line would reach anyone (a capture, or a console showing debug
+    // lines): a caller that logs every frame can skip making the line otherwise.
+    static bool DebugSeen();
     // Collects every following line (prefixed "I ", "E ", "D ") into lines; nullptr stops.
     static void Capture(std::vector<std::string>* lines);
     // Silences the console (headless tests); the capture still works.

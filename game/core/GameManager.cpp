@@ -279,7 +279,7 @@ bool GameManager::TankHoldsFire() const {
 void GameManager::RunDoubleCoin() {
     if (!_isDoubleCoin) return;
     _doubleCoinTimer += engine().time().deltaTime;
-    engine::Log::Debug(std::to_string(_doubleCoinTimer));
+    if (engine::Log::DebugSeen()) engine::Log::Debug(std::to_string(_doubleCoinTimer));  // no text made unread
     if (_doubleCoinTimer <= kDoubleCoinLength) return;
     _doubleCoinTimer = 0;
     SetActiveIf(_doubleCoinIcon, false);
