@@ -35,8 +35,12 @@ namespace {
 constexpr float kBurstInterval = 1;       // seconds per drained diamond
 constexpr float kDoubleCoinLength = 180;  // seconds of coin doubling
 
+void SetLabel(engine::Text* label, const std::string& text) {
+    if (label) label->text = text;
+}
+
 void SetLabel(engine::Text* label, int64_t value) {
-    if (label) label->text = std::to_string(value);
+    if (label) SetLabel(label, std::to_string(value));
 }
 
 void SetActiveIf(engine::GameObject* object, bool on) {
@@ -234,16 +238,19 @@ void GameManager::DecreaseResourceVolue(ResourceType type, int64_t vol) {
 }
 
 // Field first, then the store, then the label.
+// Coins change at every hit: the digits are made once for the store and the label.
 void GameManager::SetCoin(int64_t value) {
     _coin = value;
-    engine().store().SetString("count_coin", std::to_string(_coin));
-    SetLabel(_coinText, _coin);
+    const std::string digits = std::to_string(_coin);
+    engine().store().SetString("count_coin", digits);
+    SetLabel(_coinText, digits);
 }
 
 void GameManager::SetDia(int64_t value) {
     _dia = value;
-    engine().store().SetString("count_dia", std::to_string(_dia));
-    SetLabel(_diaText, _dia);
+    const std::string digits = std::to_string(_dia);
+    engine().store().SetString("count_dia", digits);
+    SetLabel(_diaText, digits);
 }
 
 // ---------------------------------------------------------------- frame loop
