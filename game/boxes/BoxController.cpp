@@ -93,14 +93,15 @@ void BoxController::Update() {
 }
 
 void BoxController::MoveToward(float step) {
-    const engine::Vec3 from = transform().position();
+    engine::Transform& t = transform();
+    const engine::Vec3 from = t.position();
     const engine::Vec3 way = _towardPos - from;
     const float distance = way.Length();
     if (distance == 0 || (step >= 0 && distance <= step)) {
-        transform().SetPosition(_towardPos);
+        t.SetPosition(_towardPos);
         return;
     }
-    transform().SetPosition(from + way * (step / distance));
+    t.SetPosition(from + way * (step / distance));
 }
 
 void BoxController::Check() {
