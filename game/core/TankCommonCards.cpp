@@ -1,14 +1,16 @@
 // What a card gives at its current level, and the pair rule by which every boosted
-// quantity combines its two cards. No cache: each call reads the level and searches the
-// card table again, so a card won or raised during play counts from the next call.
+// quantity combines its two cards. Each call reads the card's level again, so a card won
+// or raised during play counts from the next call; the cell of that level is remembered
+// per card (RememberedCell), as the boosts are read every frame.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "game/boss/BossButtonControll.h"
 #include "game/core/TankCommon.h"
 #include "game/data/CardTable.h"
-#include "game/data/TableCell.h"
+#include "game/data/RememberedCell.h"
 
 namespace {
 
@@ -34,13 +36,14 @@ std::optional<int32_t> BossEntry(std::vector<int32_t> BossButtonControll::*array
 
 bool Owned(int32_t card) { return BossEntry(&BossButtonControll::cardState, card) == 1; }
 
-// The lookup shared by both kinds; parse converts the chosen cell.
-template <class T, class Parse>
-T CardBonus(int32_t index, T bonus, Parse parse) {
+// The lookup shared by both kinds: cells holds one remembered cell per card.
+template <class T>
+T CardBonus(int32_t index, T bonus, std::vector<RememberedCell<T, CardTable>>& cells) {
     std::optional<int32_t> level = BossEntry(&BossButtonControll::bossLv, index);
     std::string CardTableRow::*column = level ? CardTable::LevelColumn(*level - 1) : nullptr;
     if (!column) return bonus;
-    return parse(std::to_string(index + 1), column).value_or(bonus);
+    while (cells.size() <= static_cast<size_t>(index)) cells.emplace_back(&CardTable::Find_index_card, column);
+    return cells[static_cast<size_t>(index)].At(index + 1, column).value_or(bonus);
 }
 
 // The pair rule: the second card owned gives first + second (the first adds 0 when it has
@@ -55,15 +58,13 @@ T CardPair(int32_t first, int32_t second, T (*value)(int32_t, T)) {
 }  // namespace
 
 int32_t TankCommon::CardBonusInt(int32_t index, int32_t bonus) {
-    return CardBonus(index, bonus, [](const std::string& key, std::string CardTableRow::*column) {
-        return TableCell::Int32(&CardTable::Find_index_card, key, column);
-    });
+    static std::vector<RememberedCell<int32_t, CardTable>> cells;
+    return CardBonus(index, bonus, cells);
 }
 
 float TankCommon::CardBonusFloat(int32_t index, float bonus) {
-    return CardBonus(index, bonus, [](const std::string& key, std::string CardTableRow::*column) {
-        return TableCell::Float(&CardTable::Find_index_card, key, column);
-    });
+    static std::vector<RememberedCell<float, CardTable>> cells;
+    return CardBonus(index, bonus, cells);
 }
 
 int32_t TankCommon::CardPairInt(int32_t first, int32_t second) { return CardPair(first, second, &CardBonusInt); }

@@ -36,6 +36,16 @@ public:
         return value;
     }
 
+    // The same for a column chosen at each read (a card's bonus column follows its level):
+    // another column is another cell.
+    std::optional<T> At(int32_t key, std::string Row::*column) {
+        if (column != column_) {
+            column_ = column;
+            value_.reset();
+        }
+        return At(key);
+    }
+
     std::string Row::*column() const { return column_; }
 
 private:
