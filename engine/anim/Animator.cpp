@@ -85,7 +85,6 @@ void Animator::Rebind() {
     graph_ = controller ? controller->Graph() : nullptr;
     triggers_.assign(graph_ ? graph_->triggerCount() : 0, 0);
     bools_.assign(graph_ ? graph_->boolCount() : 0, 0);
-    cursors_.assign(graph_ ? graph_->maxTracks() : 0, 0);
     if (graph_) {
         for (auto it = otherTriggers_.begin(); it != otherTriggers_.end();) {
             const int id = graph_->TriggerId(*it);
@@ -150,12 +149,10 @@ inline void Animator::Apply(const AnimatorGraph::StateInfo& info) {
     if (!s || !restCaptured_) return;
     const float t = info.wraps ? Wrap(stateTime_, s->length) : stateTime_;
     Transform& tr = gameObject().transform();
-    if (info.keysSorted) {
-        size_t* cursor = cursors_.data();
-        for (const AnimTrack& track : s->tracks) Set(track.property, track.Sample(t, *cursor++), tr);
-    } else {
-        for (const AnimTrack& track : s->tracks) Set(track.property, track.Sample(t), tr);
-    }
+    size_t i = 0;
+    if (info.keysSorted)
+        for (; i < s->tracks.size() && i < kCursors; ++i) Set(s->tracks[i].property, s->tracks[i].Sample(t, cursors_[i]), tr);
+    for (; i < s->tracks.size(); ++i) Set(s->tracks[i].property, s->tracks[i].Sample(t), tr);
 }
 
 void Animator::Enter(int state) {

@@ -59,21 +59,26 @@ private:
     // What an alpha track colours, gathered again when the object's component count changed.
     void GatherFaded();
 
+    // What each frame reads comes first, next to controller and speed, so an update
+    // touches few cache lines; parameters and names follow.
     std::shared_ptr<const AnimatorGraph> graph_;  // the controller's, as last bound
     int state_ = AnimatorGraph::kForeign;
-    std::string foreignState_;            // the state's name while graph_ does not know it
-    std::vector<unsigned char> triggers_;  // by trigger id: set and not yet taken
-    std::vector<unsigned char> bools_;     // by bool id
-    std::set<std::string> otherTriggers_;  // names graph_ does not read
-    std::map<std::string, bool> otherBools_;
-    std::vector<size_t> cursors_;  // by track of the current state: the segment last sampled
-    std::vector<SpriteRenderer*> fadedSprites_;
-    std::vector<Graphic*> fadedGraphics_;
-    size_t fadedFrom_ = size_t(-1);  // component count the lists were gathered at
     float stateTime_ = 0;
     Vec3 restPosition_;
     Vec3 restScale_{1, 1, 1};
     bool restCaptured_ = false;
+    size_t fadedFrom_ = size_t(-1);  // component count the lists were gathered at
+    // By track of the current state: the segment last sampled. Kept in the animator (no
+    // heap block of its own to miss in the cache); tracks past these are searched afresh.
+    static constexpr size_t kCursors = 4;
+    size_t cursors_[kCursors] = {};
+    std::vector<SpriteRenderer*> fadedSprites_;
+    std::vector<Graphic*> fadedGraphics_;
+    std::vector<unsigned char> triggers_;  // by trigger id: set and not yet taken
+    std::vector<unsigned char> bools_;     // by bool id
+    std::string foreignState_;             // the state's name while graph_ does not know it
+    std::set<std::string> otherTriggers_;  // names graph_ does not read
+    std::map<std::string, bool> otherBools_;
 };
 
 }  // namespace engine

@@ -29,7 +29,6 @@ AnimatorGraph::AnimatorGraph(const AnimatorController& controller) {
         for (const AnimTrack& track : s.tracks)
             for (size_t k = 1; k < track.keys.size(); ++k)
                 info.keysSorted = info.keysSorted && track.keys[k].time >= track.keys[k - 1].time;
-        if (s.tracks.size() > maxTracks_) maxTracks_ = s.tracks.size();
     }
 
     std::vector<size_t> firstExit;

@@ -57,8 +57,6 @@ public:
     int defaultState() const { return default_; }
     const StateInfo& Info(int id) const { return info_[size_t(id + 1)]; }
     const AnimState* Definition(int id) const { return Info(id).definition; }
-    // The most tracks any state has.
-    size_t maxTracks() const { return maxTracks_; }
 
 private:
     static int Find(const std::vector<std::string>& names, const std::string& name);
@@ -69,7 +67,6 @@ private:
     std::vector<StateInfo> info_;  // [id + 1]: kForeign's first
     std::vector<Exit> exits_;
     int default_ = 0;
-    size_t maxTracks_ = 0;
 };
 
 }  // namespace engine
