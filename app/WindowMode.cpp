@@ -63,6 +63,8 @@ int WindowMode::Run(const AppOptions& o, const std::string& assetsDir) {
         return 1;
     }
     p->window().SetIcon(IconPainter::Paint(kWindowIconSize));
+    // The window is the art's only user: once a picture is a texture, its pixels go.
+    p->renderer().ReleasePixelsOnUpload(true);
     std::vector<std::string> faults;
     bool secondCopy = false;
     const std::string save = SavePath::For(o);

@@ -29,6 +29,9 @@ public:
     void Present(const engine::DrawList& list) override;
     bool SaveScreenshot(const std::string& path, int width = 0) override;
     engine::TextLayouter* textLayouter() override { return &layout_; }
+    // Frees each sprite bitmap's pixels once it is a texture (the window's choice: the
+    // art is not held twice). Only for a renderer that is the bitmaps' sole user.
+    void ReleasePixelsOnUpload(bool on) { textures_.ReleasePixelsOnUpload(on); }
 
     long long frameCount() const { return frameCount_; }
     const SdlFontLibrary::Face& fontFace() const { return fonts_.face(); }

@@ -30,17 +30,17 @@ SDL_Texture* SdlTextureCache::Upload(const engine::Bitmap& bitmap) {
 }
 
 SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<const engine::Bitmap>& bitmap) {
-    if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0 ||
-        bitmap->pixels.size() < size_t(bitmap->width) * size_t(bitmap->height))
-        return nullptr;
+    if (!bitmap) return nullptr;
     auto it = entries_.find(bitmap.get());
     if (it != entries_.end()) {
         if (it->second.bitmap.lock() == bitmap) return it->second.texture;
         if (it->second.texture) SDL_DestroyTexture(it->second.texture);
         entries_.erase(it);
     }
+    if (!bitmap->hasPixels()) return nullptr;
     SDL_Texture* t = Upload(*bitmap);
     entries_[bitmap.get()] = Entry{bitmap, t};
+    if (t && releasePixels_) bitmap->ReleasePixels();
     return t;
 }
 

@@ -1,6 +1,10 @@
 // GPU textures of the sprites' bitmaps, made on first use and kept while the bitmap
 // lives. Keyed by the bitmap's address, with a weak reference so that a new bitmap
 // at a freed address is never shown with the old picture.
+//
+// The window frees a bitmap's pixels once its texture is made (ReleasePixelsOnUpload):
+// the art would otherwise be held twice. The texture is then the only copy, so the
+// entry stays until the bitmap goes; only one renderer may draw such bitmaps.
 #pragma once
 
 #include <memory>
@@ -20,8 +24,10 @@ public:
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
-    // nullptr for an empty bitmap or when the renderer refuses the texture (logged once).
+    // nullptr for an empty bitmap, one whose pixels were released without a texture here,
+    // or when the renderer refuses the texture (logged once).
     SDL_Texture* Get(const std::shared_ptr<const engine::Bitmap>& bitmap);
+    void ReleasePixelsOnUpload(bool on) { releasePixels_ = on; }
     // A 1 x 1 white texture: plain colour rectangles are drawn with it so they rotate.
     SDL_Texture* WhitePixel();
     // Frees the textures of bitmaps that nobody holds any more.
@@ -40,6 +46,7 @@ private:
     std::unordered_map<const engine::Bitmap*, Entry> entries_;
     SDL_Texture* white_ = nullptr;
     bool reportedFailure_ = false;
+    bool releasePixels_ = false;
 };
 
 }  // namespace platform

@@ -245,6 +245,32 @@ TEST_F(SdlOffscreen, RotatedPlainRectangle) {
     EXPECT_FALSE(green(288 + 90, 300));       // where the unturned bar would reach
 }
 
+// The window frees a picture's pixels once it is a texture: later frames and the
+// screenshot still draw it from the texture, and the bitmap keeps the size sprites read.
+TEST_F(SdlOffscreen, ReleasedPixelsLeaveTheSizeAndTheTextureDrawsOn) {
+    DrawItem item;
+    item.quad.sprite = Quadrants();
+    item.quad.center = {288, 300};
+    item.quad.size = {200, 100};
+    const engine::Bitmap& bitmap = *item.quad.sprite->bitmap;
+    Shoot({item}, "pixels-kept");
+    EXPECT_TRUE(bitmap.hasPixels());  // kept unless asked: tests and tools read them
+
+    platform_->renderer().ReleasePixelsOnUpload(true);
+    item.quad.sprite = Quadrants();
+    const engine::Bitmap& released = *item.quad.sprite->bitmap;
+    Shoot({item}, "pixels-released");
+    EXPECT_FALSE(released.hasPixels());
+    EXPECT_EQ(released.width, 8);
+    EXPECT_FLOAT_EQ(item.quad.sprite->worldWidth(), 0.08f);
+    const Picture p = Shoot({item}, "pixels-released-again");
+    ASSERT_TRUE(p.ok());
+    const Rgba topLeft = p.At(238, 275), bottomRight = p.At(338, 325);
+    EXPECT_NEAR(topLeft.r, 255, 6);
+    EXPECT_NEAR(topLeft.g + topLeft.b, 0, 6);
+    EXPECT_NEAR(bottomRight.r + bottomRight.g + bottomRight.b, 3 * 255, 6);
+}
+
 TEST_F(SdlOffscreen, TextCacheReusesLabelsAcrossColoursAndStaysBounded) {
     platform::SdlFontLibrary fonts("en");
     platform::SdlTextLayout layout(fonts, "en");
