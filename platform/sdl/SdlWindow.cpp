@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 
+#include "engine/core/Log.h"
 #include "engine/gfx/Camera.h"
 #include "platform/sdl/SdlBitmapSurface.h"
 
@@ -24,6 +28,20 @@ float SdlWindow::FitScale(int usableWidth, int usableHeight) {
     const float fit = 0.9f * std::min(float(usableWidth) / kWidth, float(usableHeight) / kHeight);
     const float step = fit >= 1 ? 0.5f : 0.125f;
     return std::max(0.25f, std::floor(fit / step) * step);
+}
+
+bool SdlWindow::GlIsSoftwareOnly(bool graphicsDevice, const char* libglAlwaysSoftware) {
+    const bool forced = libglAlwaysSoftware && *libglAlwaysSoftware && std::strcmp(libglAlwaysSoftware, "0") != 0;
+    return forced || !graphicsDevice;
+}
+
+bool SdlWindow::GraphicsDevicePresent() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    return std::filesystem::exists("/dev/dri", ec) || std::filesystem::exists("/dev/nvidiactl", ec);
+#else
+    return true;  // elsewhere the system's renderer is trusted
+#endif
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(bool offscreen, bool fullscreen, const std::string& title,
@@ -51,14 +69,22 @@ bool SdlWindow::OpenWindow(bool fullscreen, const std::string& title, std::strin
     SDL_Rect usable{0, 0, kWidth, kHeight};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
     const float scale = FitScale(usable.w, usable.h);
+    const bool software = !std::getenv("SDL_RENDER_DRIVER") &&
+                          GlIsSoftwareOnly(GraphicsDevicePresent(), std::getenv("LIBGL_ALWAYS_SOFTWARE"));
+    // Otherwise SDL would present the software renderer's frames through OpenGL anyway.
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                int(std::lround(kWidth * scale)), int(std::lround(kHeight * scale)), flags);
     if (!window_) return Fail(error, "cannot open the game window");
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);  // any renderer, software included
     if (!renderer_) return Fail(error, "cannot draw into the game window");
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0)
+        engine::Log::Info(std::string("renderer: ") + info.name + (software ? " (no graphics device for OpenGL)" : ""));
     // Letterboxing: SDL scales the logical screen into the window and maps mouse and
     // finger events back into it.
     SDL_RenderSetLogicalSize(renderer_, kWidth, kHeight);

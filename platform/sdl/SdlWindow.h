@@ -36,10 +36,18 @@ public:
     // under 1/4.
     static float FitScale(int usableWidth, int usableHeight);
 
+    // Whether OpenGL here can only be a software rasteriser (Mesa's llvmpipe): on Linux
+    // with no graphics device node (/dev/dri, NVIDIA's /dev/nvidiactl), or when
+    // LIBGL_ALWAYS_SOFTWARE asks for it. The window then draws with SDL's own software
+    // renderer instead: llvmpipe held about 90 MB more (LLVM and its buffers) and used
+    // twice the CPU for the same frames. SDL_RENDER_DRIVER, when set, decides instead.
+    static bool GlIsSoftwareOnly(bool graphicsDevice, const char* libglAlwaysSoftware);
+
 private:
     SdlWindow() = default;
     bool OpenWindow(bool fullscreen, const std::string& title, std::string* error);
     bool OpenOffscreen(std::string* error);
+    static bool GraphicsDevicePresent();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -172,4 +172,14 @@ TEST(SdlWindowFit, ScaleSteps) {
     EXPECT_FLOAT_EQ(SdlWindow::FitScale(100, 100), 0.25f);
 }
 
+TEST(SdlWindowRenderer, SoftwareWhenOpenGlCouldOnlyBeASoftwareRasteriser) {
+    using platform::SdlWindow;
+    EXPECT_TRUE(SdlWindow::GlIsSoftwareOnly(false, nullptr));  // no graphics device
+    EXPECT_TRUE(SdlWindow::GlIsSoftwareOnly(true, "1"));
+    EXPECT_TRUE(SdlWindow::GlIsSoftwareOnly(true, "true"));
+    EXPECT_FALSE(SdlWindow::GlIsSoftwareOnly(true, nullptr));
+    EXPECT_FALSE(SdlWindow::GlIsSoftwareOnly(true, "0"));
+    EXPECT_FALSE(SdlWindow::GlIsSoftwareOnly(true, ""));
+}
+
 }  // namespace
