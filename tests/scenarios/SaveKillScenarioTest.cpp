@@ -88,7 +88,9 @@ TEST(SaveKill, EveryKilledSaveIsWholeOperationsAndPassesItsCheck) {
     const pid_t reference = Spawn(dir.path / "reference.db", dir.path / "reference.txt");
     ASSERT_EQ(waitpid(reference, &status, 0), reference);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    const double runSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    // The reference ran alone; on a loaded machine it can take several times as long as the
+    // copies do, so a copy that ends before its moment shortens the run length used after it.
+    double runSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     const std::vector<State> commits = CommitsOf(scenario::ReadFile(dir.path / "reference.txt"));
 
     // Each operation is one commit: a level with its price, a claim with its reward.
@@ -118,16 +120,18 @@ TEST(SaveKill, EveryKilledSaveIsWholeOperationsAndPassesItsCheck) {
     }
 
     std::mt19937 random(kSeed);
-    std::uniform_real_distribution<double> moment(0.02 * runSeconds, 0.95 * runSeconds);
     int killed = 0;
     for (int batch = 0; batch < kMostBatches && killed < kKills; ++batch) {
+        std::uniform_real_distribution<double> moment(0.02 * runSeconds, 0.95 * runSeconds);
         std::vector<std::pair<double, int>> at;  // (kill moment, copy)
+        std::vector<double> momentOf(kAtOnce);
         std::vector<pid_t> pids;
         const auto began = Clock::now();
         for (int i = 0; i < kAtOnce; ++i) {
             const fs::path save = dir.path / ("copy" + std::to_string(batch * kAtOnce + i) + ".db");
             pids.push_back(Spawn(save, "/dev/null"));
-            at.emplace_back(moment(random), i);
+            momentOf[size_t(i)] = moment(random);
+            at.emplace_back(momentOf[size_t(i)], i);
         }
         std::sort(at.begin(), at.end());
         for (const auto& [seconds, i] : at) {
@@ -136,7 +140,10 @@ TEST(SaveKill, EveryKilledSaveIsWholeOperationsAndPassesItsCheck) {
         }
         for (int i = 0; i < kAtOnce; ++i) {
             waitpid(pids[size_t(i)], &status, 0);
-            if (WIFSIGNALED(status)) ++killed;
+            if (WIFSIGNALED(status))
+                ++killed;
+            else
+                runSeconds = std::min(runSeconds, momentOf[size_t(i)]);
             const fs::path save = dir.path / ("copy" + std::to_string(batch * kAtOnce + i) + ".db");
             std::string problem;
             const State rows = ReadSave(save, &problem);
