@@ -1,40 +1,47 @@
 #include "platform/null/NullAudio.h"
 
+#include <algorithm>
+
 namespace platform {
 
 int NullAudio::Play(const engine::AudioClipPtr& clip, bool loop, float volume, bool muted) {
     if (!clip) return -1;
     const int id = nextVoice_++;
-    voices_[id] = Voice{clip, loop, volume, muted, clip->length()};
+    voices_.push_back(Voice{id, clip, loop, volume, muted, clip->length()});
     playLog_.push_back(clip->name);
     return id;
 }
 
-void NullAudio::Stop(int voice) { voices_.erase(voice); }
-
-void NullAudio::SetMuted(int voice, bool muted) {
-    if (auto it = voices_.find(voice); it != voices_.end()) it->second.muted = muted;
+size_t NullAudio::IndexOf(int voice) const {
+    auto it = std::lower_bound(voices_.begin(), voices_.end(), voice, [](const Voice& v, int id) { return v.id < id; });
+    return it != voices_.end() && it->id == voice ? size_t(it - voices_.begin()) : voices_.size();
 }
 
-bool NullAudio::IsPlaying(int voice) { return voices_.count(voice) != 0; }
+void NullAudio::Stop(int voice) {
+    if (const size_t i = IndexOf(voice); i < voices_.size()) voices_.erase(voices_.begin() + std::ptrdiff_t(i));
+}
+
+void NullAudio::SetMuted(int voice, bool muted) {
+    if (const size_t i = IndexOf(voice); i < voices_.size()) voices_[i].muted = muted;
+}
+
+bool NullAudio::IsPlaying(int voice) { return IndexOf(voice) < voices_.size(); }
 
 void NullAudio::Advance(float seconds) {
     if (paused_) return;
-    for (auto it = voices_.begin(); it != voices_.end();) {
-        Voice& v = it->second;
+    for (Voice& v : voices_)
         if (!v.loop) v.remaining -= seconds;
-        it = (!v.loop && v.remaining <= 0) ? voices_.erase(it) : std::next(it);
-    }
+    std::erase_if(voices_, [](const Voice& v) { return !v.loop && v.remaining <= 0; });
 }
 
 const NullAudio::Voice* NullAudio::FindVoice(int voice) const {
-    auto it = voices_.find(voice);
-    return it == voices_.end() ? nullptr : &it->second;
+    const size_t i = IndexOf(voice);
+    return i < voices_.size() ? &voices_[i] : nullptr;
 }
 
 std::vector<std::string> NullAudio::PlayingClips() const {
     std::vector<std::string> names;
-    for (const auto& [id, v] : voices_) names.push_back(v.clip->name);
+    for (const Voice& v : voices_) names.push_back(v.clip->name);
     return names;
 }
 

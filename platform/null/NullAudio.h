@@ -3,7 +3,6 @@
 // it, and a voice that does not loop ends once its clip's length has gone by.
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@ namespace platform {
 class NullAudio : public engine::AudioDevice {
 public:
     struct Voice {
+        int id = 0;
         engine::AudioClipPtr clip;
         bool loop = false;
         float volume = 1;
@@ -32,7 +32,8 @@ public:
     // Moves the device's time on; paused voices keep their place.
     void Advance(float seconds);
 
-    // The voice while it plays; nullptr once it has ended or was never started.
+    // The voice while it plays; nullptr once it has ended or was never started. The pointer
+    // holds until the next Play or Stop.
     const Voice* FindVoice(int voice) const;
     // Names of the clips playing now, in the order they were started.
     std::vector<std::string> PlayingClips() const;
@@ -41,7 +42,10 @@ public:
     void ClearLog() { playLog_.clear(); }
 
 private:
-    std::map<int, Voice> voices_;  // playing voices only, by id (ids rise with start order)
+    // Playing voices only, in id order (ids rise with start order, so a start appends): a flat
+    // list, so starting a sound allocates nothing once the list has grown to the busiest moment.
+    std::vector<Voice> voices_;
+    size_t IndexOf(int voice) const;  // voices_.size() when not playing
     std::vector<std::string> playLog_;
     int nextVoice_ = 1;
     bool paused_ = false;
