@@ -8,10 +8,18 @@ namespace engine {
 
 namespace {
 
+// Cosine and sine of an angle in radians. Almost every object of the game is unrotated, so
+// a zero angle skips the library calls: cos(+-0) is 1 and sin(+-0) is the zero itself, so
+// the results are the same bits and every product built from them stays as it was.
+struct CosSin {
+    float c, s;
+    explicit CosSin(float radians)
+        : c(radians == 0 ? 1.f : std::cos(radians)), s(radians == 0 ? radians : std::sin(radians)) {}
+};
+
 Vec3 Rotate(const Vec3& v, float degrees) {
-    const float r = degrees * kPi / 180.f;
-    const float c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+    const CosSin t(degrees * kPi / 180.f);
+    return {v.x * t.c - v.y * t.s, v.x * t.s + v.y * t.c, v.z};
 }
 
 }  // namespace
@@ -65,13 +73,13 @@ Vec3 Transform::lossyScale() const {
 }
 
 void Transform::TranslateLocalX(float distance) {
-    const float r = rotation() * kPi / 180.f;
-    SetPosition(position() + Vec3{std::cos(r) * distance, std::sin(r) * distance, 0});
+    const CosSin t(rotation() * kPi / 180.f);
+    SetPosition(position() + Vec3{t.c * distance, t.s * distance, 0});
 }
 
 void Transform::TranslateLocalY(float distance) {
-    const float r = rotation() * kPi / 180.f;
-    SetPosition(position() + Vec3{-std::sin(r) * distance, std::cos(r) * distance, 0});
+    const CosSin t(rotation() * kPi / 180.f);
+    SetPosition(position() + Vec3{-t.s * distance, t.c * distance, 0});
 }
 
 }  // namespace engine
