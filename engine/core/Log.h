@@ -3,15 +3,18 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
 
 class Log {
 public:
-    static void Info(const std::string& line);
-    static void Error(const std::string& line);
-    static void Debug(const std::string& line);
+    // Lines are taken as views, so a fixed text logged while the console is quiet (as in
+    // headless runs) costs no heap copy.
+    static void Info(std::string_view line);
+    static void Error(std::string_view line);
+    static void Debug(std::string_view line);
     // True when a Debug line would reach anyone (a capture, or a console showing debug
     // lines): a caller that logs every frame can skip making the line otherwise.
     static bool DebugSeen();
