@@ -31,7 +31,7 @@ void CallbackList::Insert(Component& c) {
     const uint64_t key = Key(c);
     // Mostly an append: objects join their scene at its end.
     const size_t pos = entries_.empty() || entries_.back().key < key ? entries_.size() : UpperBound(key);
-    entries_.insert(entries_.begin() + std::ptrdiff_t(pos), Entry{key, &c});
+    entries_.insert(entries_.begin() + std::ptrdiff_t(pos), Entry{key, &c, inserts_++});
     InsertBit(pos, c.isActiveAndEnabled());
     ++version_;
 }
@@ -47,6 +47,7 @@ void CallbackList::Remove(Component& c) {
 void CallbackList::SetLive(const Component& c, bool live) {
     const size_t pos = Find(c);
     if (pos == entries_.size()) return;
+    ++liveChanges_;
     const uint64_t bit = uint64_t(1) << (pos & 63);
     if (live)
         live_[pos >> 6] |= bit;

@@ -41,26 +41,32 @@ public:
     // Visits every live entry, as the comment at the top says.
     template <class Fn> void ForEach(size_t objectLimit, Fn&& fn) {
         if (checkLiveBits) CheckLiveBits();
-        size_t currentObject = SIZE_MAX, currentCount = 0;
-        uint64_t seen = version_, lastKey = 0;
-        bool started = false;
-        for (size_t i = 0;;) {
-            if (version_ != seen) {
-                seen = version_;
-                i = started ? UpperBound(lastKey) : 0;
-            }
-            i = NextLive(i);
-            if (i >= entries_.size()) return;
-            const Entry e = entries_[i++];
+        // A component added to an object after the pass reached it waits: entries carry
+        // the insertion count at their insertion, and the pass notes the count as it
+        // reaches each object, so it need not ask the object how many components it has.
+        size_t currentObject = SIZE_MAX;
+        uint64_t reachedAt = 0;
+        uint64_t seen = version_, seenLive = liveChanges_;
+        for (size_t i = NextLive(0); i < entries_.size();) {
+            const Entry e = entries_[i];
             const size_t object = size_t(e.key >> 32);
             if (object >= objectLimit) return;
-            lastKey = e.key;
-            started = true;
             if (object != currentObject) {
                 currentObject = object;
-                currentCount = e.component->gameObject().components().size();
+                reachedAt = inserts_;
             }
-            if (size_t(e.key & 0xffffffffu) < currentCount) fn(*e.component);
+            size_t next = NextLive(i + 1);
+            if (next < entries_.size()) __builtin_prefetch(entries_[next].component);
+            if (e.serial < reachedAt) fn(*e.component);
+            if (version_ != seen) {  // entries came or went: carry on after this one
+                seen = version_;
+                seenLive = liveChanges_;
+                next = NextLive(UpperBound(e.key));
+            } else if (liveChanges_ != seenLive) {
+                seenLive = liveChanges_;
+                next = NextLive(i + 1);
+            }
+            i = next;
         }
     }
 
@@ -68,6 +74,7 @@ private:
     struct Entry {
         uint64_t key;
         Component* component;
+        uint64_t serial;  // inserts_ when it was inserted
     };
     static uint64_t Key(const Component& c) {
         return (uint64_t(c.gameObject().sceneIndex()) << 32) | uint64_t(c.index());
@@ -93,7 +100,9 @@ private:
 
     std::vector<Entry> entries_;
     std::vector<uint64_t> live_;
-    uint64_t version_ = 0;
+    uint64_t version_ = 0;      // changes at every insertion and removal
+    uint64_t liveChanges_ = 0;  // changes at every SetLive
+    uint64_t inserts_ = 0;
 };
 
 }  // namespace engine

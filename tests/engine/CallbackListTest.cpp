@@ -71,23 +71,29 @@ TEST(CallbackList, RemovingTheVisitedEntryOrInsertingBehindItIsFollowedInTheSame
     CallbackList list;
     for (size_t i = 0; i < c.size(); ++i)
         if (i != 65) list.Insert(*c[i]);
-    c[3]->SetEnabled(false);  // dead before the pass: stepped over
-    list.SetLive(*c[3], false);
+    auto enable = [&](size_t i, bool on) {
+        c[i]->SetEnabled(on);
+        list.SetLive(*c[i], on);
+    };
+    enable(3, false);  // dead before the pass: stepped over
+    enable(32, false);
     std::vector<Component*> visited;
     list.ForEach(c.size(), [&](Component& v) {
         visited.push_back(&v);
-        list.Remove(v);                      // as the Start pass does
-        if (&v == c[10]) list.Insert(*c[65]);  // behind the visited one, in another word
-        if (&v == c[20]) {
-            c[3]->SetEnabled(true);  // already passed: waits for the next pass
-            list.SetLive(*c[3], true);
+        if (&v == c[30]) {  // the next two change while this one runs
+            enable(31, false);
+            enable(32, true);
+            return;
         }
+        list.Remove(v);                        // as the Start pass does
+        if (&v == c[10]) list.Insert(*c[65]);  // behind the visited one, in another word
+        if (&v == c[20]) enable(3, true);      // already passed: waits for the next pass
     });
     std::vector<Component*> expected;
     for (size_t i = 0; i < c.size(); ++i)
-        if (i != 3) expected.push_back(c[i]);
+        if (i != 3 && i != 31) expected.push_back(c[i]);
     EXPECT_EQ(visited, expected);
-    EXPECT_EQ(list.size(), 1u);  // c[3]
+    EXPECT_EQ(list.size(), 3u);  // c[3], c[30] and c[31]
 }
 
 TEST(CallbackList, SceneListsFollowEveryChangeOfActivityAndEnabling) {
