@@ -7,6 +7,7 @@
 // shared libraries) only takes two slots, each with the cast's own answer.
 #pragma once
 
+#include <type_traits>
 #include <typeinfo>
 
 namespace engine {
@@ -15,7 +16,10 @@ class Component;
 
 template <class T> class ComponentCast {
 public:
-    static T* Of(Component& c) {
+    // A template on the component's class only so that typeid and the cast wait until the
+    // call, where Component is complete (this header is included before Component.h ends).
+    template <class C> static T* Of(C& c) {
+        static_assert(std::is_base_of_v<Component, C>);
         const std::type_info* kind = &typeid(c);
         if (kind == &typeid(T)) return static_cast<T*>(&c);
         for (unsigned i = 0; i < count_; ++i)
