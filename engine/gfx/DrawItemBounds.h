@@ -1,0 +1,32 @@
+// Where a draw-list item can put pixels on the screen: a box that holds every pixel the
+// backend may touch for it, and nothing at all for an item that draws nothing (clear,
+// no size). Redrawing only what changed is as sound as these boxes are: a box one pixel
+// short leaves that pixel stale.
+//
+// A quad's box is its rotated rectangle's, widened by a pixel for filtering at the
+// edges. A label's letters are laid out by the backend and may overflow their rectangle
+// (a long word that does not shrink), so the backend that draws them says where they
+// land; the default here is the rectangle with a margin for outlines, fit for a backend
+// that keeps letters inside it.
+#pragma once
+
+#include "engine/gfx/DrawList.h"
+#include "engine/gfx/PixelBox.h"
+
+namespace engine {
+
+class DrawItemBounds {
+public:
+    virtual ~DrawItemBounds() = default;
+
+    PixelBox Of(const DrawItem& item) const {
+        return item.kind == DrawItem::Kind::Quad ? QuadBox(item.quad) : TextBox(item.text);
+    }
+    static PixelBox QuadBox(const DrawQuad& quad);
+    virtual PixelBox TextBox(const DrawText& text) const;
+
+    // The smallest pixel box holding the float rectangle, widened by margin on every side.
+    static PixelBox Enclosing(float left, float top, float right, float bottom, int margin);
+};
+
+}  // namespace engine
