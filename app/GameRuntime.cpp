@@ -43,12 +43,25 @@ std::unique_ptr<GameRuntime> GameRuntime::Create(const Config& config, std::vect
     if (Tri reset = KeepCopyBeforeReset(*rt->store_); !reset.en.empty()) rt->assets_.startupNotice = std::move(reset);
     rt->assets_.writesRefusedNotice = SaveNotice::WritesRefused();
 
-    rt->engine_ = std::make_unique<engine::Engine>(
-        engine::Services{rt->store_.get(), config.system, config.audio});
-    rt->engine_->random().Seed(config.seed);
-    if (config.artFrom) rt->engine_->resources() = *config.artFrom;
-    SceneRegistry::RegisterScenes(*rt->engine_, rt->assets_);
+    rt->system_ = config.system;
+    rt->audio_ = config.audio;
+    rt->artFrom_ = config.artFrom;
+    rt->MakeEngine(config.seed);
     return rt;
+}
+
+void GameRuntime::MakeEngine(uint64_t seed) {
+    engine_ = std::make_unique<engine::Engine>(engine::Services{store_.get(), system_, audio_});
+    engine_->random().Seed(seed);
+    if (artFrom_) engine_->resources() = *artFrom_;
+    SceneRegistry::RegisterScenes(*engine_, assets_);
+}
+
+void GameRuntime::Relaunch(uint64_t seed) {
+    engine_.reset();  // the old engine goes first: the new one must be the current engine
+    MakeEngine(seed);
+    playSeconds_ = 0;
+    Start();
 }
 
 bool GameRuntime::ReadTables(const std::string& tableDir, std::map<std::string, engine::TextAsset>& tables,

@@ -43,6 +43,10 @@ public:
     const GameAssets& assets() const { return assets_; }
 
     void Start();  // loads the splash scene
+    // Closes the game and opens it again over the same store, as a player's next launch
+    // does: a new engine (its time, routines and managers start afresh) and the splash scene.
+    // `seed` is the new engine's randomness.
+    void Relaunch(uint64_t seed);
     void Frame(float dt);
     // Between frames, once the frame is shown: the store's deferred work (retries, WAL
     // checkpoint) and the backup every ten minutes of play. Never inside the game step.
@@ -50,6 +54,10 @@ public:
 
 private:
     GameRuntime() = default;
+    void MakeEngine(uint64_t seed);
+    engine::SystemServices* system_ = nullptr;
+    engine::AudioDevice* audio_ = nullptr;
+    const engine::Resources* artFrom_ = nullptr;
     GameAssets assets_;
     std::unique_ptr<engine::SettingsStore> store_;
     std::unique_ptr<engine::Engine> engine_;

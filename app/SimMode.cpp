@@ -22,12 +22,16 @@ constexpr double kBarRefreshSeconds = 0.25;
 // A named policy, or one read from a file; nullopt after printing why not.
 std::optional<SimPolicy> LoadPolicy(const std::string& nameOrFile) {
     if (auto named = SimPolicy::Named(nameOrFile)) return named;
+    std::string error;
+    if (!SimSessions::Parse(nameOrFile, error) && !error.empty()) {
+        std::cerr << "barrage: sim: --policy " << error << "\n";
+        return std::nullopt;
+    }
     std::ifstream in(nameOrFile);
     if (!in) {
         std::cerr << "barrage: sim: --policy " << nameOrFile << " is neither idle, greedy nor a readable policy file\n";
         return std::nullopt;
     }
-    std::string error;
     auto policy = SimPolicy::Parse(in, nameOrFile, error);
     if (!policy) std::cerr << error << "\n";
     return policy;
@@ -70,7 +74,8 @@ int SimMode::Run(const AppOptions& o, const std::string& assetsDir) {
     config.hours = o.simHours;
 
     const bool terminal = isatty(STDOUT_FILENO) == 1;
-    ProgressBar bar{o.simHours};
+    const SimSessions& sessions = policy->sessions;  // with sessions the hours are the wall clock's
+    ProgressBar bar{sessions.on() ? sessions.PlaySecondsWithin(o.simHours) / 3600 : o.simHours};
     std::vector<SimRunResult> results;
     std::string error;
     const auto start = std::chrono::steady_clock::now();
@@ -84,12 +89,13 @@ int SimMode::Run(const AppOptions& o, const std::string& assetsDir) {
         return 1;
     }
     const SimReportInfo info{policy->name, o.simHours, o.simJobs,
-                             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
+                             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), sessions};
     const fs::path out(o.simOut);
     const bool written = SimReport::WriteProgress(out / "progress.csv", results) &&
                          SimReport::WriteEvents(out / "events.csv", results) &&
                          SimChart::Write(out / "progress.svg", results, "Barrage: " + policy->name + ", " +
-                                                                        std::to_string(results.size()) + " runs") &&
+                                                                        std::to_string(results.size()) + " runs",
+                                                         sessions) &&
                          SimReport::WriteSummary(out / "summary.md", results, info);
     if (!written) {
         std::cerr << "barrage: sim: cannot write into " << o.simOut << "\n";

@@ -57,7 +57,27 @@ const char* const kSkillNames[SimControls::kSkills] = {"rapid", "dual", "heli"};
 }  // namespace
 
 SimPlayer::SimPlayer(engine::Engine& e, const SimControls& controls, SimPolicy policy)
-    : e_(e), c_(controls), policy_(std::move(policy)), camera_(e.mainCamera()) {}
+    : e_(&e), c_(controls), policy_(std::move(policy)), camera_(e.mainCamera()) {}
+
+void SimPlayer::EndSession() {
+    Finish(now_);
+    const SimSample s = Sample(0);
+    carried_.damage = s.damage;
+    carried_.coinsHits = s.coinsHits;
+    carried_.coinsBoxes = s.coinsBoxes - coinsFromGifts_;
+    carried_.diaBoxes = s.diaBoxes;
+    carried_.diaVideos = s.diaVideos;
+}
+
+void SimPlayer::Resume(engine::Engine& e, const SimControls& controls) {
+    e_ = &e;
+    c_ = controls;
+    camera_ = e.mainCamera();
+    pendingTouches_.clear();
+    fighting_ = videoBoss_ = -1;  // a battle or video under way ended with the game
+    drawByVideo_ = false;
+    lastWasNormalPlay_ = false;  // the new target counts its damage from 0
+}
 
 void SimPlayer::BeforeFrame(int64_t frame) {
     now_ = double(frame) / kFramesPerSecond;
@@ -68,7 +88,7 @@ void SimPlayer::BeforeFrame(int64_t frame) {
         touches = std::move(pendingTouches_.front());
         pendingTouches_.erase(pendingTouches_.begin());
     }
-    e_.input().SetFrameTouches(std::move(touches));
+    e_->input().SetFrameTouches(std::move(touches));
 }
 
 void SimPlayer::Think() {
@@ -372,12 +392,12 @@ SimSample SimPlayer::Sample(int64_t minute) const {
     s.heli = g._lvHeli;
     s.bosses = std::count(beaten_.begin(), beaten_.end(), true);
     s.cards = std::count(c_.boss->cardState.begin(), c_.boss->cardState.end(), 1);
-    s.damage = c_.target->damageDealt + c_.bossTarget->damageDealt;
-    s.coinsHits = c_.target->coinsPaid + c_.bossTarget->coinsPaid;
-    s.coinsBoxes = c_.boxes->coinsFromBoxes + coinsFromGifts_;
+    s.damage = carried_.damage + c_.target->damageDealt + c_.bossTarget->damageDealt;
+    s.coinsHits = carried_.coinsHits + c_.target->coinsPaid + c_.bossTarget->coinsPaid;
+    s.coinsBoxes = carried_.coinsBoxes + c_.boxes->coinsFromBoxes + coinsFromGifts_;
     s.diaAwards = diaFromAwards_;
-    s.diaBoxes = c_.boxes->diaFromBoxes;
+    s.diaBoxes = carried_.diaBoxes + c_.boxes->diaFromBoxes;
     s.diaBoss = diaFromBoss_;
-    s.diaVideos = g.diaFromVideos;
+    s.diaVideos = carried_.diaVideos + g.diaFromVideos;
     return s;
 }

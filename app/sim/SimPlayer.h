@@ -30,6 +30,11 @@ public:
     void BeforeFrame(int64_t frame);
     // Ends an open diamond wait at the end of the run.
     void Finish(double seconds);
+    // Play in sessions: the game is about to close (the running totals of this launch are
+    // kept), and it has opened again with a new engine and its controls. What the player
+    // knows (bosses beaten, the damage it measured, when it last watched a video) stays.
+    void EndSession();
+    void Resume(engine::Engine& e, const SimControls& controls);
 
     SimSample Sample(int64_t minute) const;
     std::vector<SimEvent>& events() { return events_; }
@@ -55,7 +60,7 @@ private:
     void TapBox();
     void Event(const char* event, const std::string& subject, int64_t level, double amount, const std::string& result = "");
 
-    engine::Engine& e_;
+    engine::Engine* e_;
     SimControls c_;
     SimPolicy policy_;
     engine::Camera* camera_ = nullptr;
@@ -78,4 +83,5 @@ private:
     size_t damageSamples_ = 0;
     int64_t lastDamage_ = 0;
     bool lastWasNormalPlay_ = false;
+    SimSample carried_;  // the running totals of earlier launches, which a new engine starts at 0
 };

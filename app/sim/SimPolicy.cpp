@@ -63,6 +63,15 @@ std::string Weight(SimPolicy& p, const Args& a) {
     return "no shop line \"" + a[0] + "\" (tank, critical, invader, rapid, dual, heli)";
 }
 
+std::string Sessions(SimPolicy& p, const Args& a) {
+    double minutes = 0, every = 0;
+    if (a.size() != 2 || !ToDouble(a[0], minutes) || !ToDouble(a[1], every))
+        return "usage: sessions MIN EVERY (minutes of play every EVERY hours)";
+    if (std::string why = SimSessions::Check(minutes, every); !why.empty()) return why;
+    p.sessions = SimSessions(minutes, every);
+    return {};
+}
+
 const std::map<std::string, Setter>& Setters() {
     static const std::map<std::string, Setter> setters = {
         {"weight", Weight},
@@ -80,6 +89,7 @@ const std::map<std::string, Setter>& Setters() {
         {"gift_video", Flag(&SimPolicy::giftVideo)},
         {"gift_coins", Flag(&SimPolicy::giftCoins)},
         {"diamond_video_every", Seconds(&SimPolicy::diamondVideoEvery)},
+        {"sessions", Sessions},
     };
     return setters;
 }
@@ -121,6 +131,13 @@ SimPolicy SimPolicy::Greedy() {
 std::optional<SimPolicy> SimPolicy::Named(const std::string& name) {
     if (name == "idle") return Idle();
     if (name == "greedy") return Greedy();
+    std::string error;
+    if (std::optional<SimSessions> pattern = SimSessions::Parse(name, error)) {
+        SimPolicy p = Greedy();
+        p.name = name;
+        p.sessions = *pattern;
+        return p;
+    }
     return std::nullopt;
 }
 
@@ -140,7 +157,7 @@ std::optional<SimPolicy> SimPolicy::Parse(std::istream& in, const std::string& s
         if (words[0] == "based_on") {
             if (anySetting) return fail("based_on must come before every other setting");
             std::optional<SimPolicy> base = args.size() == 1 ? Named(args[0]) : std::nullopt;
-            if (!base) return fail("usage: based_on idle|greedy");
+            if (!base) return fail("usage: based_on idle|greedy|sessions[:MIN:EVERY]");
             base->name = source;
             policy = *base;
             anySetting = true;

@@ -17,6 +17,8 @@
 #include <optional>
 #include <string>
 
+#include "app/sim/SimSessions.h"
+
 struct SimPolicy {
     static constexpr int kLines = 6;  // tank, critical, invader, rapid, dual, heli (the shop's order)
     static const std::array<const char*, kLines> kLineNames;
@@ -39,10 +41,12 @@ struct SimPolicy {
     bool giftVideo = false;      // the random-box offer: the video when one is ready, else the coins
     bool giftCoins = false;      // the random-box offer: take the coins (without the video)
     double diamondVideoEvery = 0;  // minutes between diamond videos from the shop; 0: never
+    SimSessions sessions;          // play in sessions with the game closed between; off: continuous
 
     static SimPolicy Idle();
     static SimPolicy Greedy();
-    // "idle" or "greedy"; nullopt for another name.
+    // "idle", "greedy", or greedy play in sessions: "sessions" (the default pattern) or
+    // "sessions:MIN:EVERY"; nullopt for another name.
     static std::optional<SimPolicy> Named(const std::string& name);
 
     // Reads a policy file. On a bad line returns nullopt and sets error to "SOURCE:LINE: message".

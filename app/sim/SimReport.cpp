@@ -27,6 +27,24 @@ std::string Cell(const std::vector<double>& values, int runs, double scale, int 
            " | " + std::to_string(s.count) + " of " + std::to_string(runs);
 }
 
+// The same cell of figures mapped through `f` first (seconds of play to days, to sessions).
+std::string MappedCell(const std::vector<double>& values, int runs, const std::function<double(double)>& f, int digits) {
+    std::vector<double> mapped;
+    for (double v : values) mapped.push_back(f(v));
+    return Cell(mapped, runs, 1, digits);
+}
+
+// With sessions, the "| days | session |" cells after a milestone's hours.
+std::string SessionCells(const std::vector<double>& times, int runs, const SimSessions& sessions) {
+    if (!sessions.on()) return "";
+    auto cell = [&](const std::function<double(double)>& f, int digits) {
+        const std::string c = MappedCell(times, runs, f, digits);
+        return c.substr(0, c.rfind(" | "));  // the count of runs is in the hours' cell already
+    };
+    return " | " + cell([&](double t) { return sessions.DayAt(t); }, 1) + " | " +
+           cell([&](double t) { return double(sessions.SessionAt(t)); }, 0);
+}
+
 // Seconds of the first event that `match` accepts, per run that has one.
 std::vector<double> FirstTimes(const std::vector<SimRunResult>& runs, const std::function<bool(const SimEvent&, int&)>& match) {
     std::vector<double> times;
@@ -53,22 +71,27 @@ int64_t TankLevelAt(const SimRunResult& r, double seconds) {
     return level;
 }
 
-void Milestones(std::ostream& out, const std::vector<SimRunResult>& runs) {
+void Milestones(std::ostream& out, const std::vector<SimRunResult>& runs, const SimSessions& sessions) {
     const int n = int(runs.size());
-    out << "## Time to milestones (game hours)\n\n| Milestone | Median | Range | Runs |\n|---|---|---|---|\n";
+    out << "## Time to milestones (game hours" << (sessions.on() ? " of play, days on the wall clock, sessions" : "")
+        << ")\n\n| Milestone | Median | Range | Runs |"
+        << (sessions.on() ? " Day: median | Day: range | Session: median | Session: range |\n|---|---|---|---|---|---|---|---|\n"
+                          : "\n|---|---|---|---|\n");
+    auto row = [&](const std::string& name, const std::vector<double>& times) {
+        out << "| " << name << " | " << Cell(times, n, 3600, 2) << SessionCells(times, n, sessions) << " |\n";
+    };
     for (int64_t level : {16, 50, 121, 200, 250}) {
         std::vector<double> times;
         for (const SimRunResult& r : runs)
             if (double t = SimReport::TimeToTankLevel(r, level); t >= 0) times.push_back(t);
-        out << "| Tank level " << level << " | " << Cell(times, n, 3600, 2) << " |\n";
+        row("Tank level " + std::to_string(level), times);
     }
-    out << "| First boss victory | " << Cell(FirstTimes(runs, [](const SimEvent& e, int&) { return Won(e); }), n, 3600, 2)
-        << " |\n";
+    row("First boss victory", FirstTimes(runs, [](const SimEvent& e, int&) { return Won(e); }));
     auto allBosses = [](const SimEvent& e, int& seen) {
         if (Won(e)) seen |= 1 << (std::stoi(e.subject) - 1);
         return seen == (1 << kBosses) - 1;
     };
-    out << "| All 16 bosses beaten | " << Cell(FirstTimes(runs, allBosses), n, 3600, 2) << " |\n";
+    row("All 16 bosses beaten", FirstTimes(runs, allBosses));
     std::vector<double> cards;
     for (const SimRunResult& r : runs)
         for (const SimSample& s : r.samples)
@@ -76,7 +99,8 @@ void Milestones(std::ostream& out, const std::vector<SimRunResult>& runs) {
                 cards.push_back(double(s.minute) * 60);
                 break;
             }
-    out << "| All 16 cards (to the minute) | " << Cell(cards, n, 3600, 2) << " |\n\n";
+    row("All 16 cards (to the minute)", cards);
+    out << "\n";
 }
 
 void Earnings(std::ostream& out, const std::vector<SimRunResult>& runs) {
@@ -111,34 +135,77 @@ void Waits(std::ostream& out, const std::vector<SimRunResult>& runs) {
         << "| Longest between two purchases, tank levels 1-" << SimReport::kWaitLevels << " | " << Cell(purchases, n, 60, 1)
         << " |\n"
         << "| Longest held by diamonds alone (a learnt skill waits for diamonds, nothing in the shop affordable) | "
-        << Cell(diamonds, n, 60, 1) << " |\n\n";
+        << Cell(diamonds, n, 60, 1) << " |\n";
+    for (const char* line : {"tank", "critical", "invader", "rapid", "dual", "heli"}) {
+        std::vector<double> stalls;
+        for (const SimRunResult& r : runs) stalls.push_back(SimReport::LongestLineStall(r, line));
+        out << "| Longest between two purchases of " << line << " | " << Cell(stalls, n, 60, 1) << " |\n";
+    }
+    out << "\n";
 }
 
-void Bosses(std::ostream& out, const std::vector<SimRunResult>& runs) {
+// Sessions in which the player neither bought nor claimed anything, per run.
+void EmptySessions(std::ostream& out, const std::vector<SimRunResult>& runs, const SimSessions& sessions) {
+    if (!sessions.on()) return;
+    std::vector<double> empty, played;
+    for (const SimRunResult& r : runs) {
+        const int64_t count = sessions.SessionAt(r.gameSeconds);
+        std::vector<bool> busy(size_t(count) + 1, false);
+        for (const SimEvent& e : r.events)
+            if (e.event == "purchase" || e.event == "claim") busy[size_t(std::min(count, sessions.SessionAt(e.seconds)))] = true;
+        empty.push_back(double(std::count(busy.begin() + 1, busy.end(), false)));
+        played.push_back(double(count));
+    }
+    const int n = int(runs.size());
+    out << "## Sessions (" << sessions.Describe() << ")\n\n| Figure | Median | Range | Runs |\n|---|---|---|---|\n"
+        << "| Sessions played | " << Cell(played, n, 1, 0) << " |\n"
+        << "| Sessions without a purchase or a claim | " << Cell(empty, n, 1, 0) << " |\n\n";
+}
+
+// The first victory over each boss and the time since the boss before's.
+void Bosses(std::ostream& out, const std::vector<SimRunResult>& runs, const SimSessions& sessions) {
     const int n = int(runs.size());
     out << "## Bosses: first victory\n\n| Boss | Game hours: median | Range | Runs | Tank level: median | Seconds left: median | "
-           "Battles lost before it: median |\n|---|---|---|---|---|---|---|\n";
+           "Battles lost before it: median | Gap to the boss before (game hours): median | Gap: range |"
+        << (sessions.on() ? " Day: median | Gap (days): median | Gap (days): range |\n|---|---|---|---|---|---|---|---|---|---|---|---|\n"
+                          : "\n|---|---|---|---|---|---|---|---|---|\n");
+    std::vector<double> before(runs.size(), -1);  // per run, the first victory over the boss before
     for (int b = 1; b <= kBosses; ++b) {
-        std::vector<double> times, levels, left, losses;
-        for (const SimRunResult& r : runs) {
+        std::vector<double> times, levels, left, losses, gaps, dayGaps;
+        for (size_t i = 0; i < runs.size(); ++i) {
+            const SimRunResult& r = runs[i];
             int lost = 0;
+            double won = -1;
             for (const SimEvent& e : r.events) {
                 if (e.event != "boss" || e.subject != std::to_string(b)) continue;
                 if (e.result == "lost") {
                     ++lost;
                     continue;
                 }
+                won = e.seconds;
                 times.push_back(e.seconds);
                 levels.push_back(double(TankLevelAt(r, e.seconds)));
                 left.push_back(e.amount);
                 losses.push_back(lost);
                 break;
             }
+            if (won >= 0 && before[i] >= 0) {
+                gaps.push_back(won - before[i]);
+                dayGaps.push_back(sessions.DayAt(won) - sessions.DayAt(before[i]));
+            }
+            before[i] = won;
         }
         const SimSpread lv = SimStats::Of(levels), l = SimStats::Of(left), lo = SimStats::Of(losses);
+        const SimSpread g = SimStats::Of(gaps), dg = SimStats::Of(dayGaps);
         out << "| " << b << " | " << Cell(times, n, 3600, 2) << " | "
-            << (lv.count ? Fixed(lv.median, 0) + " | " + Fixed(l.median, 0) + " | " + Fixed(lo.median, 0) : "- | - | -")
-            << " |\n";
+            << (lv.count ? Fixed(lv.median, 0) + " | " + Fixed(l.median, 0) + " | " + Fixed(lo.median, 0) : "- | - | -") << " | "
+            << (g.count ? Fixed(g.median / 3600, 2) + " | " + Fixed(g.low / 3600, 2) + " - " + Fixed(g.high / 3600, 2) : "- | -");
+        if (sessions.on()) {
+            const SimSpread d = SimStats::Of(times);
+            out << " | " << (d.count ? Fixed(sessions.DayAt(d.median), 1) : "-") << " | "
+                << (dg.count ? Fixed(dg.median, 1) + " | " + Fixed(dg.low, 1) + " - " + Fixed(dg.high, 1) : "- | -");
+        }
+        out << " |\n";
     }
     out << "\n";
 }
@@ -167,6 +234,16 @@ double SimReport::TimeToTankLevel(const SimRunResult& run, int64_t level) {
     for (const SimEvent& e : run.events)
         if (e.event == "purchase" && e.subject == "tank" && e.level >= level) return e.seconds;
     return -1;
+}
+
+double SimReport::LongestLineStall(const SimRunResult& run, const std::string& line) {
+    double last = -1, longest = 0;
+    for (const SimEvent& e : run.events) {
+        if (e.event != "purchase" || e.subject != line) continue;
+        if (last >= 0) longest = std::max(longest, e.seconds - last);
+        last = e.seconds;
+    }
+    return longest;
 }
 
 double SimReport::LongestPurchaseWait(const SimRunResult& run) {
@@ -211,13 +288,15 @@ bool SimReport::WriteSummary(const std::filesystem::path& file, const std::vecto
     std::ofstream out(file);
     const uint64_t first = runs.empty() ? 0 : runs.front().seed, last = runs.empty() ? 0 : runs.back().seed;
     out << "# Simulation: policy " << info.policy << ", " << runs.size() << " runs of up to " << Fixed(info.hours, 2)
-        << " game hours (seeds " << first << " - " << last << ")\n\n"
+        << (info.sessions.on() ? " hours on the wall clock, " + info.sessions.Describe() : std::string(" game hours"))
+        << " (seeds " << first << " - " << last << ")\n\n"
         << "Median and range across the runs; \"Runs\" counts the runs that got there. progress.csv, events.csv and "
            "progress.svg beside this file hold the detail.\n\n";
-    Milestones(out, runs);
+    Milestones(out, runs, info.sessions);
     Earnings(out, runs);
     Waits(out, runs);
-    Bosses(out, runs);
+    EmptySessions(out, runs, info.sessions);
+    Bosses(out, runs, info.sessions);
     Speed(out, runs, info);
     return bool(out);
 }

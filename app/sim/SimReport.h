@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "app/sim/SimRunResult.h"
+#include "app/sim/SimSessions.h"
 
 struct SimReportInfo {
     std::string policy;
     double hours = 0;
     int jobs = 1;
     double wallSeconds = 0;  // of all runs together
+    SimSessions sessions;    // the play pattern, when the player played in sessions
 };
 
 class SimReport {
@@ -30,4 +32,6 @@ public:
     static double TimeToTankLevel(const SimRunResult& run, int64_t level);
     // The longest gap in seconds between two purchases made before the tank reached kWaitLevels.
     static double LongestPurchaseWait(const SimRunResult& run);
+    // The longest gap in seconds between two purchases of one shop line (SimPolicy::kLineNames).
+    static double LongestLineStall(const SimRunResult& run, const std::string& line);
 };

@@ -51,6 +51,23 @@ bool Finished(const SimSample& s) { return s.tank >= SimRun::kLastTankLevel && s
 
 }  // namespace
 
+namespace {
+
+// Brings a launch to the game scene and finds its controls; false with the reason in error.
+bool Launch(engine::Engine& e, Frames& frames, SimControls& controls, std::string& error) {
+    if (!EnterGame(e, frames)) {
+        error = "the game scene did not show its title";
+        return false;
+    }
+    if (std::string missing = controls.Find(e); !missing.empty()) {
+        error = "the game scene has no \"" + missing + "\"";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool SimRun::Play(const SimRunConfig& config, SimRunResult& result, std::string& error) {
     const auto wallStart = std::chrono::steady_clock::now();
     const std::clock_t cpuStart = std::clock();
@@ -66,26 +83,30 @@ bool SimRun::Play(const SimRunConfig& config, SimRunResult& result, std::string&
         return false;
     }
     rt->Start();
-    engine::Engine& e = rt->engine();
     Frames frames{*rt, system};
-    if (!EnterGame(e, frames)) {
-        error = "the game scene did not show its title";
-        return false;
-    }
     SimControls controls;
-    if (std::string missing = controls.Find(e); !missing.empty()) {
-        error = "the game scene has no \"" + missing + "\"";
-        return false;
-    }
+    if (!Launch(rt->engine(), frames, controls, error)) return false;
 
-    SimPlayer player(e, controls, config.policy);
+    const SimSessions& sessions = config.policy.sessions;
+    SimPlayer player(rt->engine(), controls, config.policy);
     result = {};
     result.run = config.run;
     result.seed = config.seed;
     result.samples.push_back(player.Sample(0));
-    const int64_t total = std::llround(config.hours * 3600.0 * SimPlayer::kFramesPerSecond);
+    const double playSeconds = sessions.on() ? sessions.PlaySecondsWithin(config.hours) : config.hours * 3600.0;
+    const int64_t total = std::llround(playSeconds * SimPlayer::kFramesPerSecond);
+    const int64_t perSession = sessions.on() ? std::llround(sessions.PlaySeconds() * SimPlayer::kFramesPerSecond) : total;
     int64_t f = 0;
     while (f < total) {
+        if (f > 0 && f % perSession == 0) {  // the game closes; the wall clock alone moves until the next launch
+            player.EndSession();
+            system.MoveClock(sessions.AwaySeconds());
+            const int64_t session = f / perSession;
+            if (config.beforeLaunch) config.beforeLaunch(rt->store(), session + 1);
+            rt->Relaunch(config.seed + uint64_t(session));
+            if (!Launch(rt->engine(), frames, controls, error)) return false;
+            player.Resume(rt->engine(), controls);
+        }
         player.BeforeFrame(f);
         frames.Step();
         ++f;

@@ -19,12 +19,15 @@
 
 namespace engine {
 class Resources;
+class SettingsStore;
 }
 
 struct SimRunConfig {
     std::string assetsDir;
     std::string language = "en";
     SimPolicy policy;
+    // Game hours of play at most; with sessions (policy.sessions), hours on the wall clock:
+    // every session that starts within them is played in full.
     double hours = 1;
     int run = 1;
     uint64_t seed = 1;
@@ -32,6 +35,9 @@ struct SimRunConfig {
     const engine::Resources* art = nullptr;
     // Called after every game minute with the minutes played; may be empty.
     std::function<void(int64_t)> minuteDone;
+    // With sessions: called before each launch after the first with the store and the
+    // session's number (from 2), as a player's save lies between launches; may be empty.
+    std::function<void(engine::SettingsStore&, int64_t)> beforeLaunch;
 };
 
 class SimRun {

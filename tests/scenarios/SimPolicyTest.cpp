@@ -50,7 +50,10 @@ TEST(SimPolicy, BadLinesAreNamedWithTheirNumber) {
         {"weight tank\n", "p.policy:1: weight: usage: weight LINE NUMBER (0 or more)"},
         {"weight tanks 1\n", "p.policy:1: weight: no shop line \"tanks\" (tank, critical, invader, rapid, dual, heli)"},
         {"weight tank 1\nbased_on greedy\n", "p.policy:2: based_on must come before every other setting"},
-        {"based_on lazy\n", "p.policy:1: usage: based_on idle|greedy"},
+        {"based_on lazy\n", "p.policy:1: usage: based_on idle|greedy|sessions[:MIN:EVERY]"},
+        {"sessions 10\n", "p.policy:1: sessions: usage: sessions MIN EVERY (minutes of play every EVERY hours)"},
+        {"sessions 30 0.5\n",
+         "p.policy:1: sessions: a session must end before the next one starts (EVERY hours above MIN minutes)"},
         {"burst_on 10\nburst_off 20\n", "p.policy: burst_off is above burst_on"},
     };
     for (const auto& c : cases) {
