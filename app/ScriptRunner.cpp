@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/GameRuntime.h"
+#include "app/CaptionCheck.h"
 #include "app/LayoutCheck.h"
 #include "app/StateDump.h"
 #include "engine/core/Log.h"
@@ -151,6 +152,7 @@ int ScriptRunner::Execute(const std::vector<std::string>& w, int line) {
         b->Press();  // a non-interactable button ignores it, as a player's click would
         return 0;
     }
+    if (cmd == "hold") return Hold(w, line);
     if (cmd == "type") {
         // The words after the command, one space apart, as the player would type them.
         if (w.size() < 2) return Fail(line, "usage: type TEXT");
@@ -272,10 +274,32 @@ int ScriptRunner::CheckLayout(const std::vector<std::string>& w, int line) {
     engine::TextLayouter* layouter = hooks_.renderer ? hooks_.renderer->textLayouter() : nullptr;
     if (!hooks_.screenshots || !layouter) return Fail(line, "layout needs --screenshots");
     const std::string language = hooks_.system ? hooks_.system->Language() : "";
-    for (const std::string& fault : LayoutCheck::Run(hooks_.runtime->engine(), *layouter, w[1], language)) {
+    std::vector<std::string> faults = LayoutCheck::Run(hooks_.runtime->engine(), *layouter, w[1], language);
+    for (std::string& fault : CaptionCheck::Run(hooks_.runtime->engine(), w[1], language)) faults.push_back(std::move(fault));
+    for (const std::string& fault : faults) {
         err_ << "layout: " << fault << "\n";
         layoutFaults_ = true;
     }
+    return 0;
+}
+
+int ScriptRunner::Hold(const std::vector<std::string>& w, int line) {
+    double s;
+    if (w.size() != 3 || !ParseDouble(w[2], s) || s < 0) return Fail(line, "usage: hold NAME SECONDS");
+    if (s * 60.0 > double(kMaxFrames)) return Fail(line, "hold: " + w[2] + " seconds is too long");
+    engine::Engine& e = hooks_.runtime->engine();
+    engine::GameObject* o = e.Find(w[1]);
+    if (!o) return Fail(line, "hold: no active object named \"" + w[1] + "\"");
+    auto* b = o->GetComponent<engine::Button>();
+    if (!b) return Fail(line, "hold: \"" + w[1] + "\" is not a button");
+    // A finger on the button's middle, as a player's: whatever lies in front takes it.
+    const engine::ScreenRect r = b->screenRect();
+    const engine::Vec2 at{r.x + r.w / 2, r.y + r.h / 2};
+    const int finger = 0;
+    pendingTouches_.push_back({{finger, engine::TouchPhase::Began, at}});
+    RunFrames(1 + static_cast<int>(std::llround(s * 60.0)), kFrame);
+    pendingTouches_.push_back({{finger, engine::TouchPhase::Ended, at}});
+    RunFrames(1, kFrame);
     return 0;
 }
 

@@ -42,8 +42,12 @@ private:
     int Execute(const std::vector<std::string>& words, int line);
     // set KEY N, sets KEY TEXT (the save), restart (the game scene anew, as a new start).
     int ExecuteSave(const std::vector<std::string>& words, int line);
-    // layout SCREEN: the layout check of the frame as it stands; faults go to err.
+    // layout SCREEN: the layout check and the caption check of the frame as it stands;
+    // faults go to err.
     int CheckLayout(const std::vector<std::string>& words, int line);
+    // hold NAME S: a finger down on the button's middle in the next frame, kept there for
+    // S seconds, lifted in the frame after (then the frames have run, as after `wait`).
+    int Hold(const std::vector<std::string>& words, int line);
     // tapbox coin|dia|random: a tap at the first such box on the field.
     int TapBox(const std::vector<std::string>& words, int line);
     void RunFrames(int count, float dt);

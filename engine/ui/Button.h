@@ -30,6 +30,8 @@ public:
     // Returns whether it clicked.
     bool Press();
     void SetPressedLook(bool pressed);
+    // A finger is down on the button (it began there and has not lifted yet).
+    bool held() const { return pressed_; }
     ScreenRect screenRect() const;
     void Awake() override;
 

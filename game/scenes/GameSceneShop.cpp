@@ -110,9 +110,11 @@ void Slot(GameSceneRefs& refs, GameObject* page, int slot, float y) {
     engine::Button& buy = UiKit::ColourButton(scene, n + "Button", root, {{1, 0.5f}, {-14, 0}, {148, 128}, {1, 0.5f}}, "green", 5);
     buy.AddListener(Purchase(refs, slot));
     GameObject* b = &buy.gameObject();
-    engine::Text& caption = UiKit::LocalLabel(scene, n + "ButtonText", b, {{0.5f, 0}, {0, 12}, {140, 40}, {0.5f, 0}},
-                                              slot < 3 ? Tri{"강화", "強化", "Upgrade"} : Tri{"배우기", "習得", "Learn"},
-                                              26, ScenePalette::Text());
+    // The slot's SkillCostChecker writes the word each time the slot shows. A plain label:
+    // a language set-up of its own would run at Start, after that first write, and put
+    // back a word that does not fit the line's state.
+    engine::Text& caption = UiKit::Label(scene, n + "ButtonText", b, {{0.5f, 0}, {0, 12}, {140, 40}, {0.5f, 0}}, "",
+                                         26, ScenePalette::Text());
     engine::UIImage& coin = UiKit::Image(scene, n + "CostIcon", b, {{0, 1}, {24, -34}, {34, 34}},
                                          SceneArt::Ui(scene, "icon_coin"), engine::Color::White());
     engine::Text& price = UiKit::Label(scene, n + "Price", b, {{0, 1}, {44, -34}, {100, 34}, {0, 0.5f}}, "", 22,

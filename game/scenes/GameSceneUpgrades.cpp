@@ -6,18 +6,23 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "game/ads/AdsHelper.h"
 #include "game/ads/RewardAdManager.h"
+#include "game/combat/ObjDestroyer.h"
 #include "game/core/GameManager.h"
 #include "game/core/TankCommon.h"
 #include "game/progression/SkillCostChecker.h"
+#include "game/progression/UpgradeLook.h"
 #include "game/progression/UpgradePopUp.h"
 #include "game/scenes/GameSceneRefs.h"
 #include "game/scenes/MenuPopup.h"
+#include "game/scenes/SceneAnims.h"
 #include "game/scenes/SceneArt.h"
 #include "game/scenes/ScenePalette.h"
 #include "game/scenes/UiKit.h"
+#include "game/ui/HoldRepeat.h"
 
 using engine::GameObject;
 using engine::Scene;
@@ -33,6 +38,12 @@ constexpr std::array<int32_t GameManager::*, kSlots> kSlotLevels = {
     &GameManager::_lvRapid, &GameManager::_lvDual, &GameManager::_lvHeli,
 };
 
+// The look each slot's pop-up presents (slots without a pop-up ignore theirs).
+constexpr std::array<UpgradePopUp::PopUpType, kSlots> kLooks = {
+    UpgradePopUp::PopUpType::Tank, UpgradePopUp::PopUpType::Tank, UpgradePopUp::PopUpType::Dummy,
+    UpgradePopUp::PopUpType::Tank, UpgradePopUp::PopUpType::Tank, UpgradePopUp::PopUpType::Heli,
+};
+
 // Description sizes per language; the Korean line is a little larger, as elsewhere.
 constexpr int32_t kLineSizeKr = 20, kLineSizeJp = 18, kLineSizeEn = 18;
 
@@ -41,6 +52,7 @@ constexpr float kVideoEntryY = 738, kVideoEntryW = 504, kVideoEntryH = 54;
 const UiBox kVideoButtonBox{{1, 0.5f}, {-8, 0}, {132, 44}, {1, 0.5f}};
 
 constexpr engine::Vec2 kPopupSize{480, 600};
+constexpr float kConfirmSeconds = 1.2f;
 
 GameObject* Named(Scene& scene, const std::string& name) {
     for (const auto& object : scene.objects())
@@ -66,18 +78,48 @@ SkillCostChecker& AttachEntry(GameObject& slotRoot, const GameManager& gm, size_
     return entry;
 }
 
-// The buy button's own bindings run first; then the slot's labels follow the new level
-// and, when the purchase went through, the pop-up (if any) presents it.
-void FollowPurchase(engine::Button& buy, GameManager* gm, int32_t GameManager::*level, SkillCostChecker* entry,
-                    GameObject* popup) {
+// What a buy button does after its own bindings: the slot's labels follow the new level;
+// a level that brings a new picture opens the line's pop-up, any other bought level is
+// confirmed on the line itself: a "+1" rises over the line's picture while its level and
+// price change.
+struct SlotFollowUp {
+    GameManager* gm = nullptr;
+    int32_t GameManager::*level = nullptr;
+    SkillCostChecker* entry = nullptr;
+    GameObject* popup = nullptr;  // with its look: the lines that present a new picture
+    UpgradePopUp::PopUpType look = UpgradePopUp::PopUpType::Tank;
+    GameObject* confirm = nullptr;  // the "+1"; each showing plays its rise anew
+};
+
+void FollowPurchase(engine::Button& buy, const SlotFollowUp& follow) {
     std::vector<std::function<void()>> purchase = std::move(buy.onClick);
     buy.onClick.clear();
-    buy.AddListener([purchase = std::move(purchase), gm, level, entry, popup] {
-        const int32_t before = gm->*level;
+    buy.AddListener([purchase = std::move(purchase), follow] {
+        const int32_t before = follow.gm->*follow.level;
+        const int64_t lookBefore = follow.popup ? UpgradeLook::Now(follow.look) : 0;
         for (const auto& bound : purchase) bound();
-        entry->CheckCost();
-        if (popup && gm->*level > before) popup->SetActive(true);
+        follow.entry->CheckCost();
+        if (follow.gm->*follow.level <= before) return;
+        if (follow.popup && UpgradeLook::Now(follow.look) != lookBefore) {
+            follow.popup->SetActive(true);
+            return;
+        }
+        follow.confirm->SetActive(false);  // a purchase during the rise starts it again
+        follow.confirm->SetActive(true);
     });
+}
+
+// The "+1" of a purchase confirmed on its line: over the line's picture (no label of the
+// line lies there), rising and fading, then put away.
+GameObject& Confirmation(Scene& scene, const std::string& slotName, GameObject* slotRoot) {
+    engine::Text& plus = UiKit::Label(scene, slotName + "Bought", slotRoot, {{0, 0}, {10, 40}, {112, 48}, {0, 0}}, "+1", 36,
+                                      ScenePalette::Gold());
+    plus.gameObject().AddComponent<engine::Animator>().controller = SceneAnims::PaidRise();
+    auto& life = plus.gameObject().AddComponent<ObjDestroyer>();
+    life._objType = ObjDestroyer::ObjType::None;
+    life._time = kConfirmSeconds;
+    plus.gameObject().SetActive(false);
+    return plus.gameObject();
 }
 
 struct PopupLook {
@@ -187,8 +229,10 @@ void GameSceneUpgrades::Build(GameSceneRefs& refs) {
         GameObject* root = Named(scene, "ShopSlot" + std::to_string(slot));
         engine::Button* buy = At(gm._shopItemButtons, slot);
         if (!root || !buy) continue;
-        SkillCostChecker& entry = AttachEntry(*root, gm, slot);
-        FollowPurchase(*buy, &gm, kSlotLevels[slot], &entry, popups[slot]);
+        FollowPurchase(*buy, {&gm, kSlotLevels[slot], &AttachEntry(*root, gm, slot), popups[slot], kLooks[slot],
+                              &Confirmation(scene, "ShopSlot" + std::to_string(slot), root)});
+        // Holding the button buys again and again, each time through all of the above.
+        buy->gameObject().AddComponent<HoldRepeat>().Bind(*buy);
     }
     if (GameObject* shopPanel = Named(scene, "ShopPopupPanel")) BuildVideoEntry(scene, shopPanel);
 }

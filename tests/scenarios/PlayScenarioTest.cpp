@@ -95,3 +95,19 @@ TEST(PlayScenario, BackgroundStopsPlayAndBackClosesTheShop) {
     EXPECT_EQ(closed["ui"]["ShopCloseButton"]["active"], false);
     EXPECT_EQ(closed["game"]["isShopPopUp"], false);
 }
+
+// One press held on the tank's buy button from level 141: ten purchases, the last of
+// them (151, a new body) opening the pop-up, which covers the button and ends the hold.
+TEST(PlayScenario, AHeldBuyButtonBuysUntilAPopUpCoversIt) {
+    TempDir dir;
+    const std::string script =
+        "wait 4\nset lv_tank 141\nsets count_coin 900000000\nrestart\npress TitleTapButton\nwait 1\n"
+        "press ShopButton\nwait 0.6\nhold ShopSlot0Button 3\ndump\n";
+    auto r = Script(dir, script, "--save " + Quote((dir.path / "s.db").string()));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.dumps.size(), 1u);
+    const auto& d = r.dumps[0];
+    EXPECT_EQ(d["game"]["lvTank"], 151);
+    EXPECT_EQ(d["ui"]["TankUpgradeOkButton"]["active"], true);
+    EXPECT_EQ(d["ui"]["TankUpgradeName"]["text"], TankCell(151, 10));
+}

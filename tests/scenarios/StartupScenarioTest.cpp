@@ -75,6 +75,8 @@ TEST(StartupScenario, ScriptErrorsStopWithExitCodeTwoNamingTheLine) {
         {"wait 1e300\n", ":1: wait: 1e300 seconds is too long"},
         {"frames 4294967297\n", ":1: frames: 4294967297 frames is too many"},
         {"clock +-30\n", ":1: usage: clock +SECONDS | clock -SECONDS"},
+        {"hold ShopButton\n", ":1: usage: hold NAME SECONDS"},
+        {"wait 4\nhold TitleOverlay 1\n", ":2: hold: \"TitleOverlay\" is not a button"},
     };
     for (const auto& c : cases) {
         TempDir dir;

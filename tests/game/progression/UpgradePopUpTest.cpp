@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/combat/TankControll.h"
 #include "game/combat/TargetChanger.h"
 #include "game/combat/ThankChanger.h"
 #include "game/core/GameManager.h"
@@ -208,10 +209,22 @@ protected:
         return o ? o->GetComponent<engine::Text>()->text : "(no " + name + ")";
     }
 
+    void SetTankLevel(int32_t level) {
+        world.gm()._lvTank = level;
+        TankControll::Instance()->VolumeChange();  // the next level's price
+    }
+    // One frame with the finger down on (or lifted from) the button's middle.
+    void Finger(const std::string& name, engine::TouchPhase phase) {
+        const engine::ScreenRect r = Active(name)->GetComponent<engine::Button>()->screenRect();
+        world.engine().input().SetFrameTouches({{0, phase, {r.x + r.w / 2, r.y + r.h / 2}}});
+        world.Frames(1);
+        world.engine().input().SetFrameTouches({});
+    }
+
     GameTestScene world;  // for its engine, store and log capture
 };
 
-TEST_F(UpgradeSceneTest, ABuyButtonRefreshesItsSlotAndOpensThePopUpOfTheNewLevel) {
+TEST_F(UpgradeSceneTest, ABuyButtonRefreshesItsSlotAndOpensThePopUpOnlyForANewPicture) {
     GameManager& gm = world.gm();
     EXPECT_EQ(Text("ShopSlot0Sub"), "'Tank' upgrade(Lv.1 -> Lv.2)");
     EXPECT_EQ(Text("ShopSlot0Price"), TankTable::Instance()->Find_level("2")->price);
@@ -222,12 +235,21 @@ TEST_F(UpgradeSceneTest, ABuyButtonRefreshesItsSlotAndOpensThePopUpOfTheNewLevel
     EXPECT_EQ(gm._lvTank, 1);
     EXPECT_FALSE(Active("TankUpgradePopup"));
 
-    gm.ChangeResourceVolue(GameManager::ResourceType::Coin, 100000);
+    // Level 2 keeps the tank's body: the line confirms the purchase itself.
+    gm.ChangeResourceVolue(GameManager::ResourceType::Coin, 100000000);
     ASSERT_TRUE(Press("ShopSlot0Button"));
     EXPECT_EQ(gm._lvTank, 2);
     EXPECT_EQ(Text("ShopSlot0Sub"), "'Tank' upgrade(Lv.2 -> Lv.3)");
+    EXPECT_FALSE(Active("TankUpgradePopup"));
+    EXPECT_TRUE(Active("ShopSlot0Bought")) << "the \"+1\" of the line";
+
+    // Level 16 is the first of a new body (15 a rank star only).
+    SetTankLevel(14);
+    ASSERT_TRUE(Press("ShopSlot0Button"));
+    EXPECT_FALSE(Active("TankUpgradePopup")) << "level 15 only adds a star";
+    ASSERT_TRUE(Press("ShopSlot0Button"));
     ASSERT_TRUE(Active("TankUpgradePopup"));
-    EXPECT_EQ(Text("TankUpgradeName"), "Tin Can Mk.2");
+    EXPECT_EQ(Text("TankUpgradeName"), TankTable::Instance()->Find_level("16")->name_en);
     ASSERT_TRUE(Press("TankUpgradeOkButton"));
     EXPECT_FALSE(Active("TankUpgradePopup"));
     EXPECT_TRUE(gm._isShopPopUp) << "the shop is still open";
@@ -235,17 +257,67 @@ TEST_F(UpgradeSceneTest, ABuyButtonRefreshesItsSlotAndOpensThePopUpOfTheNewLevel
     ASSERT_TRUE(Press("ShopSlot1Button"));  // critical hit has no pop-up
     EXPECT_EQ(Text("ShopSlot1Sub"), "'Critical Hit' upgrade(2% -> 3%)");
 
+    // The first sixteen invaders are sixteen bodies; later ones go in variants of four.
     ASSERT_TRUE(Press("ShopSlot2Button"));
     EXPECT_TRUE(Active("InvaderUpgradePopup"));
     EXPECT_EQ(Text("InvaderUpgradeName"), "Sprocket Bug");
     ASSERT_TRUE(Press("InvaderUpgradeCloseButton"));
+    gm._lvDummy = 17;
+    ASSERT_TRUE(Press("ShopSlot2Button"));
+    EXPECT_EQ(gm._lvDummy, 18);
+    EXPECT_FALSE(Active("InvaderUpgradePopup"));
 
+    // The gunship's first level is a new gunship.
     ASSERT_TRUE(Press("ShopPage2Button"));
     EXPECT_EQ(Text("ShopSlot5Sub"), "Learn 'Gunship'");
     ASSERT_TRUE(Press("ShopSlot5Button"));
     EXPECT_EQ(Text("ShopSlot5Sub"), "'Gunship' upgrade(20s -> 25s)");
     EXPECT_TRUE(Active("GunshipUpgradePopup"));
     EXPECT_EQ(Text("GunshipUpgradeName"), "Dragonfly Mk.1");
+    ASSERT_TRUE(Press("GunshipUpgradeOkButton"));
+    ASSERT_TRUE(Press("ShopSlot5Button"));
+    EXPECT_FALSE(Active("GunshipUpgradePopup")) << "level 2 flies the same gunship";
+}
+
+// A finger kept on a buy button: repeats from 0.4 s on, faster and faster, each an
+// ordinary purchase; the finger, the coins and a pop-up that covers the button stop it,
+// and the release after a repeating hold buys nothing more.
+TEST_F(UpgradeSceneTest, HoldingABuyButtonRepeatsThePurchase) {
+    GameManager& gm = world.gm();
+    gm.ChangeResourceVolue(GameManager::ResourceType::Coin, 100000000);
+    world.RunSeconds(0.3);  // the shop has dropped into place
+    Finger("ShopSlot0Button", engine::TouchPhase::Began);
+    world.RunSeconds(0.3);
+    EXPECT_EQ(gm._lvTank, 1) << "no repeat before 0.4 s";
+    world.RunSeconds(0.6);  // repeats at 0.4, 0.65 and 0.85 s
+    EXPECT_EQ(gm._lvTank, 4);
+    Finger("ShopSlot0Button", engine::TouchPhase::Ended);
+    world.RunSeconds(0.5);
+    EXPECT_EQ(gm._lvTank, 4) << "the release bought one more";
+
+    // A quick tap is one purchase, as ever.
+    Finger("ShopSlot0Button", engine::TouchPhase::Began);
+    Finger("ShopSlot0Button", engine::TouchPhase::Ended);
+    EXPECT_EQ(gm._lvTank, 5);
+
+    // The pop-up of level 16 covers the button: the hold stops there.
+    SetTankLevel(12);
+    Finger("ShopSlot0Button", engine::TouchPhase::Began);
+    world.RunSeconds(3);
+    EXPECT_EQ(gm._lvTank, 16);
+    EXPECT_TRUE(Active("TankUpgradePopup"));
+    Finger("ShopSlot0Button", engine::TouchPhase::Ended);
+    ASSERT_TRUE(Press("TankUpgradeOkButton"));
+
+    // Coins for two levels: two purchases, then the button greys and the hold ends (the
+    // field goes on paying a few coins for hits meanwhile).
+    const auto price = [](int level) { return std::stoll(TankTable::Instance()->Find_level(std::to_string(level))->price); };
+    gm.DecreaseResourceVolue(GameManager::ResourceType::Coin, gm._coin - price(17) - price(18));
+    Finger("ShopSlot0Button", engine::TouchPhase::Began);
+    world.RunSeconds(3);
+    Finger("ShopSlot0Button", engine::TouchPhase::Ended);
+    EXPECT_EQ(gm._lvTank, 18);
+    EXPECT_LT(gm._coin, price(19));
 }
 
 TEST_F(UpgradeSceneTest, TheVideoEntryShowsNoVideoReady) {
