@@ -20,6 +20,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/util/RealChars.h"
 #include "game/ads/AdsHelper.h"
 #include "game/ads/RewardAdManager.h"
 #include "game/ads/SimulatedAdNetwork.h"
@@ -48,7 +49,7 @@ bool ParseDouble(const std::string& s, double& out) {
     const char* e = b + s.size();
     if (b != e && *b == '+') ++b;  // "clock +30"
     if (b != e && *b == '-' && b != s.data()) return false;  // "+-30" is no number
-    auto [p, ec] = std::from_chars(b, e, out);
+    auto [p, ec] = engine::RealChars::FromChars(b, e, out);
     return ec == std::errc() && p == e && std::isfinite(out);
 }
 

@@ -1,4 +1,5 @@
 #include "app/sim/SimPolicy.h"
+#include "engine/util/RealChars.h"
 
 #include <charconv>
 #include <cmath>
@@ -17,7 +18,7 @@ using Args = std::vector<std::string>;
 using Setter = std::function<std::string(SimPolicy&, const Args&)>;
 
 bool ToDouble(const std::string& s, double& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    auto [p, ec] = engine::RealChars::FromChars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
 

@@ -4,6 +4,9 @@
 #include <charconv>
 #include <iomanip>
 #include <sstream>
+#include <type_traits>
+
+#include "engine/util/RealChars.h"
 
 const char* const SimSample::kHeader =
     "minute,coins,diamonds,tank,critical,invader,rapid,dual,heli,bosses,cards,damage,coins_hits,coins_boxes,"
@@ -20,7 +23,12 @@ std::vector<std::string> Cells(const std::string& csv) {
 }
 
 template <class T> bool Number(const std::string& s, T& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    std::from_chars_result r;
+    if constexpr (std::is_floating_point_v<T>)
+        r = engine::RealChars::FromChars(s.data(), s.data() + s.size(), out);
+    else
+        r = std::from_chars(s.data(), s.data() + s.size(), out);
+    auto [p, ec] = r;
     return ec == std::errc() && p == s.data() + s.size();
 }
 

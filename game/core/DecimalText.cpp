@@ -1,3 +1,4 @@
+#include "engine/util/RealChars.h"
 #include "game/core/DecimalText.h"
 
 #include <charconv>
@@ -37,7 +38,7 @@ std::optional<float> DecimalText::ToFloat(std::string_view text) {
     if (text.empty() || text.front() == '+') return std::nullopt;
     float value = 0;
     const char* end = text.data() + text.size();
-    auto [stop, ec] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+    auto [stop, ec] = engine::RealChars::FromChars(text.data(), end, value, std::chars_format::fixed);
     if (ec != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
     return value;
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/util/CsvReader.h"
+#include "engine/util/RealChars.h"
 #include "game/data/AchievementTable.h"
 #include "game/data/AdLevelTable.h"
 #include "game/data/BossTable.h"
@@ -181,14 +182,14 @@ bool IsReal(std::string_view s) {
                     !(whole.empty() && fraction.empty());
     if (!digitsOk) return false;
     double value = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    auto [end, ec] = engine::RealChars::FromChars(s.data(), s.data() + s.size(), value);
     return ec == std::errc() && end == s.data() + s.size() && std::isfinite(static_cast<float>(value));
 }
 
 // The value of a cell that IsReal accepts (integers included).
 double RealValue(std::string_view s) {
     double value = 0;
-    std::from_chars(s.data(), s.data() + s.size(), value);
+    engine::RealChars::FromChars(s.data(), s.data() + s.size(), value);
     return value;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "engine/util/RealChars.h"
 #include "game/combat/TankControll.h"
 #include "game/core/GameManager.h"
 #include "game/core/TankCommon.h"
@@ -102,7 +103,7 @@ void ShowCountdown(engine::Text* label, float seconds) {
 // A duration as a plain number: the shortest text that reads back as the same value.
 std::string NumberText(float value) {
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto result = engine::RealChars::ToChars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }
 
