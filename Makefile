@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps build run test package bench asan clean
+.PHONY: deps build run test package bench asan clean web-deps web web-serve web-test
 
 deps:
 	./scripts/install-deps
@@ -36,4 +36,25 @@ asan: deps
 	ctest --preset asan -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench build-asan
+	rm -rf $(BUILD) $(BUILD)-bench build-asan $(WEB_BUILD)
+
+# The browser build (docs/web.md): the libraries from Debian's sources, built once into a
+# cache outside the tree, then the game with emscripten into $(WEB_BUILD)/site/.
+WEB_BUILD ?= build-web
+WEB_HOST ?= 127.0.0.1
+WEB_PORT ?= 8080
+export NODE_PATH ?= /usr/share/nodejs
+
+web-deps:
+	./scripts/install-web-deps
+
+web: web-deps
+	libs=$$(./scripts/build-web-libs | tail -1) && \
+	emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DBARRAGE_WEB_LIBS="$$libs"
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# Serves the page on 127.0.0.1; WEB_HOST=0.0.0.0 opens it to a phone on the same network.
+web-serve: web
+	@echo "Barrage: http://$(WEB_HOST):$(WEB_PORT)/"
+	cd $(WEB_BUILD)/site && python3 -m http.server $(WEB_PORT) --bind $(WEB_HOST)

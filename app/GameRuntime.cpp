@@ -32,14 +32,22 @@ std::unique_ptr<GameRuntime> GameRuntime::Create(const Config& config, std::vect
     engine::SettingsStore::OpenReport report;
     engine::SettingsStore::Options options;
     options.backups = config.backups;
-    rt->store_ = engine::SettingsStore::Open(config.savePath, &report, options);
+    if (config.claimedElsewhere)
+        report.problem = engine::SettingsStore::Problem::SecondCopy;
+    else
+        rt->store_ = engine::SettingsStore::Open(config.savePath, &report, options);
     if (report.problem == engine::SettingsStore::Problem::SecondCopy) {
         const Tri notice = SaveNotice::SecondCopy();
         if (faults) *faults = {SaveNotice::In(notice, config.system ? config.system->Language() : std::string())};
         if (secondCopy) *secondCopy = true;
         return nullptr;
     }
-    rt->assets_.startupNotice = SaveNotice::ForOpen(report, !config.savePath.empty() && config.savePath != ":memory:");
+    if (config.storageRefused) {
+        report.problem = engine::SettingsStore::Problem::NoFile;
+        report.reason = "the browser keeps no storage for this page";
+    }
+    rt->assets_.startupNotice =
+        SaveNotice::ForOpen(report, config.storageRefused || (!config.savePath.empty() && config.savePath != ":memory:"));
     if (Tri reset = KeepCopyBeforeReset(*rt->store_); !reset.en.empty()) rt->assets_.startupNotice = std::move(reset);
     rt->assets_.writesRefusedNotice = SaveNotice::WritesRefused();
 

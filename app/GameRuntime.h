@@ -24,6 +24,12 @@ public:
         // Art and sound made by another runtime, shared instead of made again (they never
         // change once made): a fuzzer starts a fresh game for every input.
         const engine::Resources* artFrom = nullptr;
+        // The platform knows another copy of the game holds the save (a browser's second
+        // tab, which file locks cannot see): the same answer as a save locked by a second copy.
+        bool claimedElsewhere = false;
+        // The platform refused storage (a browser's private mode): savePath is ":memory:" and
+        // the player is told that progress is not kept.
+        bool storageRefused = false;
     };
 
     // Checks the tables, opens the store and builds the engine. On a table fault it

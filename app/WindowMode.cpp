@@ -1,8 +1,10 @@
 #include "app/WindowMode.h"
 
 #include <iostream>
+#include <memory>
 
 #include "app/GameRuntime.h"
+#include "app/SaveNotice.h"
 #include "app/SavePath.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/DrawList.h"
@@ -11,17 +13,52 @@
 #include "game/art/IconPainter.h"
 #include "platform/sdl/SdlPlatform.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "platform/web/WebPage.h"
+#endif
+
 namespace {
 
 constexpr double kMinFrameSeconds = 1.0 / 120;  // frame cap when the display gives no vsync
 constexpr int kWindowIconSize = 64;  // the desktop scales it; the installed hicolor icons serve menus
 
+// Runs a loop's frames until it says stop. The desktop loops here; the browser calls one
+// frame per animation frame and this returns at once, the loop living as long as the page.
+template <class Loop>
+void RunFrames(std::unique_ptr<Loop> loop) {
+#ifdef __EMSCRIPTEN__
+    emscripten_set_main_loop_arg([](void* self) { static_cast<Loop*>(self)->Frame(); }, loop.release(), 0, 1);
+#else
+    while (loop->Frame()) {
+    }
+#endif
+}
+
 // A table fault keeps the game from starting: the window shows what is wrong, in the
 // same words as the log, until it is closed.
-void ShowFaults(platform::SdlPlatform& p, const std::string& headline, const std::vector<std::string>& faults) {
-    engine::DrawList list;
-    list.clearColor = engine::Color::Rgb(40, 16, 16);
-    auto add = [&](const std::string& text, float y, int size) {
+class FaultScreen {
+public:
+    FaultScreen(std::unique_ptr<platform::SdlPlatform> p, const std::string& headline,
+                const std::vector<std::string>& faults)
+        : p_(std::move(p)) {
+        list_.clearColor = engine::Color::Rgb(40, 16, 16);
+        Add(headline, 40, 24);
+        float y = 100;
+        for (size_t i = 0; i < faults.size() && y < 980; ++i, y += 28) Add(faults[i], y, 16);
+    }
+
+    bool Frame() {
+        if (p_->input().Poll().quit) return false;
+        p_->renderer().Present(list_);
+        p_->SecondsSinceLastFrame();
+        p_->WaitForFrameEnd(kMinFrameSeconds * 4);  // a still page needs few frames
+        return true;
+    }
+
+private:
+    void Add(const std::string& text, float y, int size) {
         engine::DrawItem item;
         item.kind = engine::DrawItem::Kind::Text;
         item.text.text = text;
@@ -29,17 +66,12 @@ void ShowFaults(platform::SdlPlatform& p, const std::string& headline, const std
         item.text.size = {544, float(size) + 12};
         item.text.fontSize = size;
         item.text.align = engine::TextAlign::Left;
-        list.items.push_back(item);
-    };
-    add(headline, 40, 24);
-    float y = 100;
-    for (size_t i = 0; i < faults.size() && y < 980; ++i, y += 28) add(faults[i], y, 16);
-    while (!p.input().Poll().quit) {
-        p.renderer().Present(list);
-        p.SecondsSinceLastFrame();
-        p.WaitForFrameEnd(kMinFrameSeconds * 4);  // a still page needs few frames
+        list_.items.push_back(item);
     }
-}
+
+    std::unique_ptr<platform::SdlPlatform> p_;
+    engine::DrawList list_;
+};
 
 // Keyboard text goes to the focused input field (the coupon field); Enter ends the entry.
 void RouteTyping(engine::Engine& engine, const platform::FrameInput& in) {
@@ -49,6 +81,58 @@ void RouteTyping(engine::Engine& engine, const platform::FrameInput& in) {
     if (!in.typed.empty()) field->Type(in.typed);
     if (in.enter) field->DeactivateInputField();
 }
+
+// One frame of play after another: events, the game step, the picture, the store's idle
+// work. The desktop calls Frame in a loop; the browser once per animation frame.
+class WindowLoop {
+public:
+    WindowLoop(std::unique_ptr<platform::SdlPlatform> p, std::unique_ptr<GameRuntime> rt)
+        : p_(std::move(p)), rt_(std::move(rt)) {
+        p_->SecondsSinceLastFrame();
+#ifdef __EMSCRIPTEN__
+        web_.WatchStore(rt_->store(), SaveNotice::In(rt_->assets().writesRefusedNotice, p_->system().Language()));
+#endif
+    }
+
+    // False once the player closed the window.
+    bool Frame() {
+        platform::FrameInput in = p_->input().Poll();
+        if (in.quit) return false;
+        engine::Engine& engine = rt_->engine();
+#ifdef __EMSCRIPTEN__
+        if (web_.ReturnedFromAway()) {
+            engine.SetPaused(true);
+            if (!in.suspended) in.suspended = false;
+        }
+#endif
+        if (in.suspended) engine.SetPaused(*in.suspended);
+        RouteTyping(engine, in);
+        engine.input().SetBackPressed(in.back);
+        engine.input().SetFrameTouches(std::move(in.touches));
+        const float dt = static_cast<float>(p_->SecondsSinceLastFrame());
+        // Nothing is drawn away from the screen (a phone may take the surface away).
+        if (!engine.paused()) {
+            rt_->Frame(dt);
+            engine.BuildDrawList(list_);
+            p_->renderer().Present(list_);
+        }
+        rt_->Idle();
+#ifdef __EMSCRIPTEN__
+        web_.AfterFrame();
+#endif
+        // Away from the screen nothing moves: a few frames a second keep the events coming.
+        p_->WaitForFrameEnd(engine.paused() ? kMinFrameSeconds * 12 : kMinFrameSeconds);
+        return true;
+    }
+
+private:
+    std::unique_ptr<platform::SdlPlatform> p_;
+    std::unique_ptr<GameRuntime> rt_;
+    engine::DrawList list_;
+#ifdef __EMSCRIPTEN__
+    platform::WebPage web_;
+#endif
+};
 
 }  // namespace
 
@@ -68,13 +152,17 @@ int WindowMode::Run(const AppOptions& o, const std::string& assetsDir) {
     std::vector<std::string> faults;
     bool secondCopy = false;
     const std::string save = SavePath::For(o);
-    auto rt = GameRuntime::Create({assetsDir, save, o.seed.value_or(1), &p->system(), &p->audio(), save != ":memory:"},
-                                  &faults, &secondCopy);
+    GameRuntime::Config config{assetsDir, save, o.seed.value_or(1), &p->system(), &p->audio(), save != ":memory:"};
+#ifdef __EMSCRIPTEN__
+    platform::WebPage::Configure(config.savePath, config.claimedElsewhere, config.storageRefused);
+    config.backups = !config.storageRefused;
+#endif
+    auto rt = GameRuntime::Create(config, &faults, &secondCopy);
     if (!rt) {
         for (const auto& f : faults) std::cerr << (secondCopy ? "barrage: " : "") << f << "\n";
         // The message first, then exit 1: a second copy must not play on a save it cannot keep.
-        if (secondCopy) ShowFaults(*p, faults.front(), {});
-        else ShowFaults(*p, "Barrage cannot start: a game table is broken.", faults);
+        const std::string headline = secondCopy ? faults.front() : "Barrage cannot start: a game table is broken.";
+        RunFrames(std::make_unique<FaultScreen>(std::move(p), headline, secondCopy ? std::vector<std::string>{} : faults));
         return 1;
     }
     rt->store().OnWriteProblem([](const std::string& line) { std::cerr << "barrage: " << line << std::endl; });
@@ -82,25 +170,6 @@ int WindowMode::Run(const AppOptions& o, const std::string& assetsDir) {
     SimulatedAdNetwork::defaults.fill = true;
     SimulatedAdNetwork::defaults.loadDelay = 2;
     rt->Start();
-    engine::DrawList list;
-    p->SecondsSinceLastFrame();
-    for (;;) {
-        platform::FrameInput in = p->input().Poll();
-        if (in.quit) break;
-        if (in.suspended) rt->engine().SetPaused(*in.suspended);
-        RouteTyping(rt->engine(), in);
-        rt->engine().input().SetBackPressed(in.back);
-        rt->engine().input().SetFrameTouches(std::move(in.touches));
-        const float dt = static_cast<float>(p->SecondsSinceLastFrame());
-        // Nothing is drawn away from the screen (a phone may take the surface away).
-        if (!rt->engine().paused()) {
-            rt->Frame(dt);
-            rt->engine().BuildDrawList(list);
-            p->renderer().Present(list);
-        }
-        rt->Idle();
-        // Away from the screen nothing moves: a few frames a second keep the events coming.
-        p->WaitForFrameEnd(rt->engine().paused() ? kMinFrameSeconds * 12 : kMinFrameSeconds);
-    }
+    RunFrames(std::make_unique<WindowLoop>(std::move(p), std::move(rt)));
     return 0;
 }

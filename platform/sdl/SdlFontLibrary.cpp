@@ -1,7 +1,9 @@
 #include "platform/sdl/SdlFontLibrary.h"
 
 #include <SDL2/SDL_ttf.h>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <optional>
@@ -15,7 +17,11 @@ namespace {
 
 constexpr const char* kDejaVuPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr int kMaxSize = 400;
+#ifdef __EMSCRIPTEN__
+constexpr const char* kWebFontPath = "/fonts/barrage-cjk.otf";
+#endif
 
+#ifndef __EMSCRIPTEN__
 // 'A', Hangul GA, hiragana A, kanji "day": the face must carry all of them.
 bool CoversGameScripts(FcPattern* font) {
     FcCharSet* chars = nullptr;
@@ -47,9 +53,16 @@ std::optional<std::pair<SdlFontLibrary::Face, bool>> Match(const std::string& pa
     return face;
 }
 
+#endif
+
 }  // namespace
 
 SdlFontLibrary::Face SdlFontLibrary::FindFace(const std::string& preferredLanguage) {
+#ifdef __EMSCRIPTEN__
+    // The page carries one face, the CJK font cut down to the game's own characters.
+    (void)preferredLanguage;
+    return Face{kWebFontPath, 0};
+#else
     std::vector<std::string> languages = {"ko", "ja"};
     if (preferredLanguage == "ja") std::swap(languages[0], languages[1]);
     for (const std::string& lang : languages) {
@@ -59,6 +72,7 @@ SdlFontLibrary::Face SdlFontLibrary::FindFace(const std::string& preferredLangua
     engine::Log::Error("no font with Korean and Japanese found (fonts-noto-cjk); using DejaVu Sans");
     if (auto match = Match("DejaVu Sans")) return match->first;
     return Face{kDejaVuPath, 0};
+#endif
 }
 
 SdlFontLibrary::SdlFontLibrary(const std::string& preferredLanguage) : face_(FindFace(preferredLanguage)) {

@@ -27,6 +27,9 @@ void SdlInput::Handle(const SDL_Event& e, FrameInput& frame) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) tracker_.CancelAll();
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) frame.suspended = true;
             if (e.window.event == SDL_WINDOWEVENT_RESTORED) frame.suspended = false;
+            // A browser tab in the background, a window hidden by its desktop.
+            if (e.window.event == SDL_WINDOWEVENT_HIDDEN) frame.suspended = true;
+            if (e.window.event == SDL_WINDOWEVENT_SHOWN) frame.suspended = false;
             break;
         // Phones: the app leaves the screen (a call, the home key) and comes back.
         case SDL_APP_WILLENTERBACKGROUND:

@@ -57,6 +57,11 @@ double SdlPlatform::SecondsSinceLastFrame() {
 }
 
 void SdlPlatform::WaitForFrameEnd(double minSeconds) {
+#ifdef __EMSCRIPTEN__
+    // The browser paces frames (requestAnimationFrame); a wait here would block the page.
+    (void)minSeconds;
+    return;
+#endif
     const double elapsed = double(SDL_GetPerformanceCounter() - lastCounter_) / double(SDL_GetPerformanceFrequency());
     const double rest = minSeconds - elapsed;
     if (rest > 0.001) SDL_Delay(static_cast<uint32_t>(rest * 1000));

@@ -7,6 +7,13 @@
 #include <unicode/utext.h>
 #include <unicode/utf8.h>
 
+#ifdef __EMSCRIPTEN__
+#include <unicode/udata.h>
+
+#include <fstream>
+#include <iterator>
+#endif
+
 #include "engine/core/Log.h"
 
 namespace platform {
@@ -39,9 +46,27 @@ bool InsideHangulWord(const std::string& s, size_t at) {
     return IsHangul(before) && IsHangul(after);
 }
 
+#ifdef __EMSCRIPTEN__
+// The page carries ICU's line-breaking data only, as one file; ICU is given it in memory
+// before the first iterator (finding data by path does not work in the browser's files).
+void LoadBreakData() {
+    static std::vector<char> data;
+    if (!data.empty()) return;
+    std::ifstream in("/icu/breaks.dat", std::ios::binary);
+    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    UErrorCode status = U_ZERO_ERROR;
+    if (!data.empty()) udata_setCommonData(data.data(), &status);
+    if (data.empty() || U_FAILURE(status))
+        engine::Log::Error(std::string("ICU break data not loaded: ") + (data.empty() ? "no file" : u_errorName(status)));
+}
+#endif
+
 }  // namespace
 
 TextWrap::TextWrap(const std::string& language) {
+#ifdef __EMSCRIPTEN__
+    LoadBreakData();
+#endif
     UErrorCode status = U_ZERO_ERROR;
     lines_.reset(icu::BreakIterator::createLineInstance(LocaleOf(language), status));
     characters_.reset(icu::BreakIterator::createCharacterInstance(LocaleOf(language), status));

@@ -1,0 +1,11 @@
+# Writes site/sw.js from its template, its cache named after a hash of the page's files.
+set(id "")
+foreach(f index.html boot.js barrage.js barrage.wasm barrage.data manifest.webmanifest)
+  file(SHA256 ${SITE}/${f} h)
+  string(APPEND id ${h})
+endforeach()
+string(SHA256 id "${id}")
+string(SUBSTRING ${id} 0 16 id)
+file(READ ${TEMPLATE} text)
+string(REPLACE "@BUILD_ID@" "${id}" text "${text}")
+file(WRITE ${SITE}/sw.js "${text}")
