@@ -31,10 +31,19 @@ engine::Text& CounterPill(Scene& scene, const std::string& name, const std::stri
     pill.body.raycastTarget = false;
     UiKit::Image(scene, name + "Icon", &pill.root, {{0, 0.5f}, {4, 0}, {60, 60}, {0.5f, 0.5f}},
                  SceneArt::Ui(scene, icon), engine::Color::White());
-    engine::Text& amount = UiKit::Label(scene, labelName, &pill.root,
-                                        {{0, 0.5f}, {44, 0}, {box.size.x - 56, box.size.y}, {0, 0.5f}}, "0", 30,
-                                        tint, engine::TextAlign::Right);
+    const UiBox amountBox{{0, 0.5f}, {44, 0}, {box.size.x - 56, box.size.y}, {0, 0.5f}};
+    engine::Text& amount = UiKit::Label(scene, labelName, &pill.root, amountBox, "0", 30, tint, engine::TextAlign::Right);
+    // Stands in for the amount while a payment counts up into it (PaidFlourish).
+    UiKit::Label(scene, name + "Rising", &pill.root, amountBox, "", 30, tint, engine::TextAlign::Right)
+        .gameObject()
+        .SetActive(false);
     return amount;
+}
+
+engine::Text* RisingOf(Scene& scene, const std::string& counterName) {
+    for (const auto& o : scene.objects())
+        if (o->name == counterName + "Rising") return o->GetComponent<engine::Text>();
+    return nullptr;
 }
 
 // A "+N" under a counter that rises into it and fades (PaidFlourish shows it).
@@ -76,6 +85,9 @@ void GameSceneHud::BuildLayers(GameSceneRefs& refs) {
     Scene& scene = *refs.scene;
     refs.hud = &UiKit::Rect(scene, "Hud", nullptr, {{0.5f, 0.5f}, {0, 0}, {kScreenW, kScreenH}});
     refs.popups = &UiKit::Rect(scene, "Popups", nullptr, {{0.5f, 0.5f}, {0, 0}, {kScreenW, kScreenH}});
+    // Over the menus and their dimmer: the coin and diamond counters stay in view while a
+    // panel is open (the panels keep below them, MenuPopup). Same place as the top bar.
+    refs.balance = &UiKit::Rect(scene, "Balance", nullptr, {{0.5f, 0}, {0, 0}, {kScreenW, kTopBarH}, {0.5f, 0}});
 }
 
 void GameSceneHud::BuildTopBar(GameSceneRefs& refs) {
@@ -89,13 +101,18 @@ void GameSceneHud::BuildTopBar(GameSceneRefs& refs) {
                                         SceneArt::Ui(scene, "bar_top"), ScenePalette::Bar());
     GameObject* top = &bar.gameObject();
 
-    gm._coinText = &CounterPill(scene, "CoinCounter", "CoinText", top, {{0, 0.5f}, {48, 0}, {236, 54}, {0, 0.5f}}, "icon_coin",
-                                ScenePalette::Coin());
-    gm._diaText = &CounterPill(scene, "DiaCounter", "DiaText", top, {{1, 0.5f}, {-20, 0}, {170, 54}, {1, 0.5f}}, "icon_dia",
-                               ScenePalette::Dia());
+    GameObject* balance = refs.balance;
+    gm._coinText = &CounterPill(scene, "CoinCounter", "CoinText", balance, {{0, 0.5f}, {48, 0}, {236, 54}, {0, 0.5f}},
+                                "icon_coin", ScenePalette::Coin());
+    gm._diaText = &CounterPill(scene, "DiaCounter", "DiaText", balance, {{1, 0.5f}, {-20, 0}, {170, 54}, {1, 0.5f}},
+                               "icon_dia", ScenePalette::Dia());
     auto& paid = scene.CreateObject("PaidFlourish").AddComponent<PaidFlourish>();
-    paid.coinPlus = &PaidLabel(scene, "CoinPaidText", hud, {{0, 0}, {70, 96}, {220, 44}, {0, 0}}, ScenePalette::Coin());
-    paid.diaPlus = &PaidLabel(scene, "DiaPaidText", hud, {{1, 0}, {-20, 96}, {170, 44}, {1, 0}}, ScenePalette::Dia());
+    // The "+N" rise from just under the pills into them; the diamonds' one keeps left of
+    // where an open panel's close button sits.
+    paid.coinPlus = &PaidLabel(scene, "CoinPaidText", balance, {{0, 0}, {70, 80}, {220, 44}, {0, 0}}, ScenePalette::Coin());
+    paid.diaPlus = &PaidLabel(scene, "DiaPaidText", balance, {{1, 0}, {-84, 80}, {170, 44}, {1, 0}}, ScenePalette::Dia());
+    paid.coinRising = RisingOf(scene, "CoinCounter");
+    paid.diaRising = RisingOf(scene, "DiaCounter");
 
     // "x2" badge beside the coins while the coin-doubling period runs.
     engine::UIImage& x2 = UiKit::Image(scene, "DoubleCoinIcon", top, {{0, 0.5f}, {316, 0}, {72, 48}},

@@ -28,11 +28,21 @@ MenuPopup::Parts MenuPopup::Build(engine::Scene& scene, const std::string& name,
     return {root, panel.root, close};
 }
 
+// A centred panel is moved down, if need be, so that it and the ribbon and close button
+// over its top edge stay clear of the coin and diamond counters (which stay in view over
+// the dimmer).
+UiBox MenuPopup::BelowBalance(UiBox box) {
+    if (box.anchor.y != 0.5f || box.pivot.y != 0.5f) return box;
+    const float top = float(engine::Camera::kScreenHeight) / 2 + box.pos.y - box.size.y / 2;
+    if (top < kLowestTop) box.pos.y += kLowestTop - top;
+    return box;
+}
+
 UiKit::Widget MenuPopup::Open(engine::Scene& scene, const std::string& name, GameObject* root, const UiBox& box) {
     engine::UIImage& dim = UiKit::Blocker(scene, name + "Dim", root, ScenePalette::Dim());
     dim.gameObject().AddComponent<engine::Animator>().controller = SceneAnims::DimIn(ScenePalette::Dim().a);
-    UiKit::Widget panel =
-        UiKit::Panel(scene, name + "Panel", root, box, SceneArt::Ui(scene, "panel"), ScenePalette::PanelBody(), 10);
+    UiKit::Widget panel = UiKit::Panel(scene, name + "Panel", root, BelowBalance(box), SceneArt::Ui(scene, "panel"),
+                                       ScenePalette::PanelBody(), 10);
     panel.root.AddComponent<engine::Animator>().controller = SceneAnims::PanelDrop();
     return panel;
 }

@@ -1,5 +1,7 @@
 // The frame every menu of the game scene shares: a full-screen dimmer that blocks the
-// field, a shadowed panel with a title ribbon, and a close button at its top right.
+// field, a shadowed panel with a title ribbon, and a close button at its top right. The
+// coin and diamond counters stay over the dimmer (GameSceneHud's balance layer), and no
+// panel reaches up to them.
 // Opening a menu tells GameManager that a pop-up covers the field (the tank then
 // ignores touches) and refreshes the indicators; closing it clears that again.
 #pragma once
@@ -25,7 +27,11 @@ public:
                        engine::GameObject* parent, engine::Vec2 size, float offsetY, const Tri& title, GameManager* gm);
     // The dimmer "<name>Dim" and the panel "<name>Panel" (picture and shadow) on `root`,
     // both moving in each time root shows: the look every panel of the game opens with.
+    // A panel that would reach higher is moved down until its top edge is here: its ribbon
+    // and close button (14 pixels over that edge) then clear the coin and diamond counters.
+    static constexpr float kLowestTop = 96;
     static UiKit::Widget Open(engine::Scene& scene, const std::string& name, engine::GameObject* root, const UiBox& box);
+    static UiBox BelowBalance(UiBox box);
     static void BindOpen(engine::Button& button, engine::GameObject& popup, GameManager* gm);
     static void BindClose(engine::Button& button, engine::GameObject& popup, GameManager* gm);
 };
