@@ -123,11 +123,13 @@ bool SimRun::Play(const SimRunConfig& config, SimRunResult& result, std::string&
     return true;
 }
 
-// The pictures are painted: the game reads their sizes. The sounds are only named: a run
+// The pictures are painted here, once, before the runs share them (painting on first use
+// is not thread-safe; the game reads only their sizes). The sounds are only named: a run
 // has no sound device and nothing in the game reads a clip's samples, so synthesising
-// them (a third of the start-up) would make music no one hears.
+// them would make music no one hears.
 void SimRun::MakeArt(engine::Resources& art) {
     ArtFactory::Build(art);
+    art.PaintAll();
     for (const std::string& name : SoundFactory::Names()) {
         auto clip = std::make_shared<engine::AudioClip>();
         clip->name = name;

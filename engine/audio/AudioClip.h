@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,8 +12,22 @@ namespace engine {
 struct AudioClip {
     std::string name;
     int sampleRate = 44100;
-    std::vector<int16_t> samples;
-    float length() const { return sampleRate ? float(samples.size()) / float(sampleRate) : 0; }
+    // Empty until made for a clip made on first use. Mutable only so that a player
+    // holding the clip as const can make it.
+    mutable std::vector<int16_t> samples;
+    // A clip made on first use: Samples() calls it once (a song is a tenth of a second of
+    // synthesis, made when it first plays rather than at start-up). Not thread-safe.
+    mutable std::function<std::vector<int16_t>()> make;
+
+    const std::vector<int16_t>& Samples() const {
+        if (make) {
+            const std::function<std::vector<int16_t>()> m = std::move(make);
+            make = nullptr;
+            samples = m();
+        }
+        return samples;
+    }
+    float length() const { return sampleRate ? float(Samples().size()) / float(sampleRate) : 0; }
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

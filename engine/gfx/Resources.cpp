@@ -22,6 +22,14 @@ SpritePtr Resources::FindSprite(const std::string& folder, const std::string& na
     return nullptr;
 }
 
+void Resources::PaintAll() const {
+    for (const auto& [folder, sprites] : folders_) {
+        for (const SpritePtr& s : sprites) {
+            if (s && s->bitmap) s->bitmap->Paint();
+        }
+    }
+}
+
 void Resources::AddClip(AudioClipPtr clip) {
     if (clip) clips_[clip->name] = std::move(clip);
 }

@@ -1,5 +1,6 @@
 // Named resource folders: a folder name yields its sprites in order; clips by name.
-// The art and sound generators fill them at start-up.
+// The art and sound generators fill them at start-up, with pictures and sounds that
+// are made when first used.
 #pragma once
 
 #include <map>
@@ -23,6 +24,9 @@ public:
     void AddClip(AudioClipPtr clip);
     AudioClipPtr Clip(const std::string& name) const;
     bool HasFolder(const std::string& folder) const { return folders_.count(folder) != 0; }
+    // Paints every picture still waiting: before threads share the art, or for a tool
+    // that reads the pixels.
+    void PaintAll() const;
 
 private:
     std::map<std::string, std::vector<SpritePtr>> folders_;

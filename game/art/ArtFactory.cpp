@@ -46,7 +46,10 @@ void Add(Resources& res, const std::string& folder, const std::string& name, Bit
     res.AddSprite(folder, std::move(sprite));
 }
 
-BitmapPtr Share(Bitmap&& b) { return std::make_shared<const Bitmap>(std::move(b)); }
+// A w x h picture painted when it is first shown.
+BitmapPtr Later(int w, int h, std::function<Bitmap()> paint) {
+    return std::make_shared<const Bitmap>(Bitmap::Deferred(w, h, std::move(paint)));
+}
 
 // Where the tracks meet the ground, under the hull's middle, as a 0..1 pivot.
 Vec2 TankPivot() {
@@ -69,19 +72,26 @@ void ArtFactory::BuildTanks(Resources& res) {
     int baseBand = -1, rankedKey = -1;
     for (int level = 1; level <= kTankLevels; ++level) {
         const int band = TankPainter::Band(level), key = band * 8 + TankPainter::Rank(level);
+        const float scale = TankPainter::Scale(level);
+        const int w = int(std::ceil(TankPainter::kDesignWidth * scale)), h = int(std::ceil(TankPainter::kDesignHeight * scale));
         if (band != baseBand) {
-            Bitmap b(int(std::ceil(TankPainter::kDesignWidth * TankPainter::Scale(level))),
-                     int(std::ceil(TankPainter::kDesignHeight * TankPainter::Scale(level))));
-            engine::Canvas canvas(b);
-            canvas.transform = engine::Affine2D::Scale(TankPainter::Scale(level), TankPainter::Scale(level));
-            TankPainter::PaintInto(canvas, level, false);
-            base = Share(std::move(b));
+            base = Later(w, h, [w, h, scale, level] {
+                Bitmap b(w, h);
+                engine::Canvas canvas(b);
+                canvas.transform = engine::Affine2D::Scale(scale, scale);
+                TankPainter::PaintInto(canvas, level, false);
+                return b;
+            });
             baseBand = band;
         }
         if (key != rankedKey) {
-            Bitmap copy = *base;
-            TankPainter::AddRank(copy, level);
-            ranked = Share(std::move(copy));
+            // The band's painting is kept while a rank of it waits; it is no sprite itself.
+            ranked = Later(w, h, [base, level] {
+                if (!base->Paint()) return Bitmap();
+                Bitmap copy = *base;
+                TankPainter::AddRank(copy, level);
+                return copy;
+            });
             rankedKey = key;
         }
         Add(res, "Tank", Numbered("tank_", level, 3), ranked, kPixelsPerUnit, TankPivot());
@@ -94,19 +104,21 @@ void ArtFactory::BuildTargets(Resources& res) {
     for (int i = 0; i < kTargetPictures; ++i) {
         const InvaderPainter::Look look = InvaderPainter::LookFor(i);
         BitmapPtr& bmp = painted[InvaderPainter::Key(look)];
-        if (!bmp) bmp = Share(InvaderPainter::Paint(look));
+        if (!bmp) bmp = Later(kTargetSize, kTargetSize, [look] { return InvaderPainter::Paint(look); });
         Add(res, "Target", Numbered("target_", i + 1, 3), bmp);
     }
 }
 
 void ArtFactory::BuildHelis(Resources& res) {
-    for (int i = 0; i < kHeliPictures; ++i) Add(res, "Heli", Numbered("heli_", i + 1, 1), Share(HeliPainter::Paint(i)));
+    for (int i = 0; i < kHeliPictures; ++i) {
+        Add(res, "Heli", Numbered("heli_", i + 1, 1), Later(kHeliWidth, kHeliHeight, [i] { return HeliPainter::Paint(i); }));
+    }
 }
 
 void ArtFactory::BuildSingles(Resources& res) {
     std::map<std::string, BitmapPtr> made;
     for (const Single& e : Singles()) {
-        BitmapPtr bmp = e.sameAs.empty() ? Share(e.make()) : made.at(e.sameAs);
+        BitmapPtr bmp = e.sameAs.empty() ? Later(e.width, e.height, e.make) : made.at(e.sameAs);
         made[e.name] = bmp;
         Add(res, e.folder, e.name, bmp, e.pixelsPerUnit);
     }
@@ -115,49 +127,49 @@ void ArtFactory::BuildSingles(Resources& res) {
 std::vector<ArtFactory::Single> ArtFactory::Singles() {
     using U = UiPainter;
     using I = ItemPainter;
-    const auto world = [](std::string name, std::function<Bitmap()> make, float ppu = kPixelsPerUnit) {
-        return Single{std::move(name), kWorldFolder, ppu, std::move(make), {}};
+    const auto world = [](std::string name, int w, int h, std::function<Bitmap()> make, float ppu = kPixelsPerUnit) {
+        return Single{std::move(name), kWorldFolder, ppu, w, h, std::move(make), {}};
     };
-    const auto ui = [](std::string name, std::function<Bitmap()> make) {
-        return Single{std::move(name), kUiFolder, kPixelsPerUnit, std::move(make), {}};
+    const auto ui = [](std::string name, int w, int h, std::function<Bitmap()> make) {
+        return Single{std::move(name), kUiFolder, kPixelsPerUnit, w, h, std::move(make), {}};
     };
     std::vector<Single> all{
-        world("shell", [] { return I::Shell(false); }),
-        world("shell_big", [] { return I::Shell(true); }),
-        world("rocket_small", [] { return I::Rocket(false); }),
-        world("rocket_big", [] { return I::Rocket(true); }),
-        world("muzzle_flash", I::MuzzleFlash),
-        world("smoke", I::GunSmoke),
-        world("explosion", I::Explosion),
-        world("box_coin", [] { return I::Box(I::BoxKind::Coin); }),
-        world("box_dia", [] { return I::Box(I::BoxKind::Dia); }),
-        world("box_random", [] { return I::Box(I::BoxKind::Random); }),
-        world("pickup_coin", [] { return I::Pickup(false); }),
-        world("pickup_dia", [] { return I::Pickup(true); }),
-        world("sky", ScenePainter::Sky, 25.6f),
-        world("cloud", ScenePainter::Cloud),
-        world("hills_far", ScenePainter::HillsFar, kBackdropPixelsPerUnit),
-        world("hills_near", ScenePainter::HillsNear, kBackdropPixelsPerUnit),
-        world("ground", ScenePainter::Ground, kBackdropPixelsPerUnit),
-        ui("panel", [] { return U::Neutral(256, 256, 28, 8); }),
-        ui("slot", [] { return U::Neutral(160, 160, 18, 5); }),
-        ui("pill", [] { return U::Neutral(128, 48, 22, 4); }),
-        ui("ribbon", [] { return U::Ribbon(320, 64); }),
-        ui("bubble", [] { return U::Bubble(256, 96); }),
-        ui("bar_top", [] { return U::Bar(576, 120, U::Edge::Top); }),
-        ui("bar_bottom", [] { return U::Bar(576, 140, U::Edge::Bottom); }),
-        ui("gauge_back", [] { return U::GaugeBack(256, 32); }),
-        ui("gauge_fill", [] { return U::GaugeFill(256, 32); }),
-        ui("ring_glow", [] { return U::RingGlow(160); }),
+        world("shell", 44, 22, [] { return I::Shell(false); }),
+        world("shell_big", 72, 36, [] { return I::Shell(true); }),
+        world("rocket_small", 56, 18, [] { return I::Rocket(false); }),
+        world("rocket_big", 84, 28, [] { return I::Rocket(true); }),
+        world("muzzle_flash", 72, 48, I::MuzzleFlash),
+        world("smoke", 72, 64, I::GunSmoke),
+        world("explosion", 112, 112, I::Explosion),
+        world("box_coin", 72, 72, [] { return I::Box(I::BoxKind::Coin); }),
+        world("box_dia", 72, 72, [] { return I::Box(I::BoxKind::Dia); }),
+        world("box_random", 72, 72, [] { return I::Box(I::BoxKind::Random); }),
+        world("pickup_coin", 64, 64, [] { return I::Pickup(false); }),
+        world("pickup_dia", 64, 64, [] { return I::Pickup(true); }),
+        world("sky", 256, 256, ScenePainter::Sky, 25.6f),
+        world("cloud", 160, 80, ScenePainter::Cloud),
+        world("hills_far", 512, 123, ScenePainter::HillsFar, kBackdropPixelsPerUnit),
+        world("hills_near", 512, 82, ScenePainter::HillsNear, kBackdropPixelsPerUnit),
+        world("ground", 512, 358, ScenePainter::Ground, kBackdropPixelsPerUnit),
+        ui("panel", 256, 256, [] { return U::Neutral(256, 256, 28, 8); }),
+        ui("slot", 160, 160, [] { return U::Neutral(160, 160, 18, 5); }),
+        ui("pill", 128, 48, [] { return U::Neutral(128, 48, 22, 4); }),
+        ui("ribbon", 320, 64, [] { return U::Ribbon(320, 64); }),
+        ui("bubble", 256, 96, [] { return U::Bubble(256, 96); }),
+        ui("bar_top", 576, 120, [] { return U::Bar(576, 120, U::Edge::Top); }),
+        ui("bar_bottom", 576, 140, [] { return U::Bar(576, 140, U::Edge::Bottom); }),
+        ui("gauge_back", 256, 32, [] { return U::GaugeBack(256, 32); }),
+        ui("gauge_fill", 256, 32, [] { return U::GaugeFill(256, 32); }),
+        ui("ring_glow", 160, 160, [] { return U::RingGlow(160); }),
     };
     // Every colour has its own face; the disabled look is one grey button for all.
     std::string disabled;
     for (const ButtonColour& b : kButtonColours) {
         const std::string name = std::string("button_") + b.name;
         const uint32_t rgb = b.rgb;
-        all.push_back(ui(name, [rgb] { return U::Button(rgb, U::ButtonState::Normal); }));
-        all.push_back(ui(name + "_pressed", [rgb] { return U::Button(rgb, U::ButtonState::Pressed); }));
-        all.push_back(ui(name + "_disabled", [] { return U::Button(0, U::ButtonState::Disabled); }));
+        all.push_back(ui(name, 200, 84, [rgb] { return U::Button(rgb, U::ButtonState::Normal); }));
+        all.push_back(ui(name + "_pressed", 200, 84, [rgb] { return U::Button(rgb, U::ButtonState::Pressed); }));
+        all.push_back(ui(name + "_disabled", 200, 84, [] { return U::Button(0, U::ButtonState::Disabled); }));
         if (disabled.empty()) {
             disabled = all.back().name;
         } else {
@@ -167,14 +179,14 @@ std::vector<ArtFactory::Single> ArtFactory::Singles() {
     // Round plates, each with its pressed and disabled look.
     for (const U::ButtonState state : {U::ButtonState::Normal, U::ButtonState::Pressed, U::ButtonState::Disabled}) {
         const std::string suffix = state == U::ButtonState::Pressed ? "_pressed" : state == U::ButtonState::Disabled ? "_disabled" : "";
-        all.push_back(ui("button_round" + suffix, [state] { return U::RoundButton(0x3E6FD0, 0xEEF2FA, 112, state); }));
-        all.push_back(ui("button_skill" + suffix, [state] { return U::RoundButton(0x2A3A6E, 0xFFC928, 112, state); }));
-        all.push_back(ui("button_close" + suffix, [state] { return U::CloseButton(72, state); }));
+        all.push_back(ui("button_round" + suffix, 112, 112, [state] { return U::RoundButton(0x3E6FD0, 0xEEF2FA, 112, state); }));
+        all.push_back(ui("button_skill" + suffix, 112, 112, [state] { return U::RoundButton(0x2A3A6E, 0xFFC928, 112, state); }));
+        all.push_back(ui("button_close" + suffix, 72, 72, [state] { return U::CloseButton(72, state); }));
     }
-    all.push_back(ui("lamp_on", [] { return U::Lamp(true); }));
-    all.push_back(ui("lamp_off", [] { return U::Lamp(false); }));
-    all.push_back(ui("icon_coin", [] { return I::Coin(64); }));
-    all.push_back(ui("icon_dia", [] { return I::Gem(64); }));
+    all.push_back(ui("lamp_on", 48, 48, [] { return U::Lamp(true); }));
+    all.push_back(ui("lamp_off", 48, 48, [] { return U::Lamp(false); }));
+    all.push_back(ui("icon_coin", 64, 64, [] { return I::Coin(64); }));
+    all.push_back(ui("icon_dia", 64, 64, [] { return I::Gem(64); }));
     const std::pair<const char*, U::Icon> icons[] = {
         {"icon_shop", U::Icon::Shop},       {"icon_trophy", U::Icon::Trophy}, {"icon_settings", U::Icon::Settings},
         {"icon_boss", U::Icon::Boss},       {"icon_tank", U::Icon::Tank},     {"icon_critical", U::Icon::Critical},
@@ -185,19 +197,19 @@ std::vector<ArtFactory::Single> ArtFactory::Singles() {
     };
     for (const auto& [name, kind] : icons) {
         const U::Icon k = kind;
-        all.push_back(ui(name, [k] { return U::MenuIcon(k, 64); }));
+        all.push_back(ui(name, 64, 64, [k] { return U::MenuIcon(k, 64); }));
     }
-    all.push_back(ui("badge_alarm", U::AlarmBadge));
-    all.push_back(ui("badge_x2", U::DoubleBadge));
-    all.push_back(ui("shell_icon", U::MagazineShell));
-    all.push_back(ui("hand", U::TutorialHand));
-    all.push_back(ui("card_frame", U::CardFrame));
-    all.push_back(ui("card_back", U::CardBack));
-    all.push_back(ui("caution_stripe", U::CautionStripe));
-    all.push_back(ui("logo_studio", ScenePainter::StudioLogo));
-    all.push_back(ui("logo_game", ScenePainter::GameLogo));
-    all.push_back(ui("title_bg", ScenePainter::TitleBackground));
-    all.push_back(ui("title_logo", ScenePainter::TitleLogo));
+    all.push_back(ui("badge_alarm", 34, 34, U::AlarmBadge));
+    all.push_back(ui("badge_x2", 72, 48, U::DoubleBadge));
+    all.push_back(ui("shell_icon", 18, 44, U::MagazineShell));
+    all.push_back(ui("hand", 96, 112, U::TutorialHand));
+    all.push_back(ui("card_frame", 200, 280, U::CardFrame));
+    all.push_back(ui("card_back", 200, 280, U::CardBack));
+    all.push_back(ui("caution_stripe", 256, 40, U::CautionStripe));
+    all.push_back(ui("logo_studio", 400, 400, ScenePainter::StudioLogo));
+    all.push_back(ui("logo_game", 400, 300, ScenePainter::GameLogo));
+    all.push_back(ui("title_bg", 360, 640, ScenePainter::TitleBackground));
+    all.push_back(ui("title_logo", 480, 240, ScenePainter::TitleLogo));
     return all;
 }
 

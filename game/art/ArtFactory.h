@@ -1,5 +1,8 @@
-// Makes every picture of the game at start-up, by drawing code, and registers it in
-// the resource folders. Nothing is loaded from files.
+// Registers every picture of the game in the resource folders at start-up, each with
+// its size, and paints it by drawing code the first time it is shown (engine::Bitmap's
+// deferred pictures): the first screens paint only what they show, a headless run
+// paints nothing, and Resources::PaintAll paints all of it at once. Nothing is loaded
+// from files.
 //
 // Folders in level order (entry n is level n + 1):
 //   "Tank"      250 sprites "tank_001".."tank_250": the tank by tank level. Pivot at the
@@ -51,6 +54,8 @@ public:
     static constexpr int kTankLevels = 250;
     static constexpr int kTargetPictures = 200;
     static constexpr int kHeliPictures = 5;
+    static constexpr int kTargetSize = 170;                      // pixels of an invader, square
+    static constexpr int kHeliWidth = 176, kHeliHeight = 99;  // pixels of a gunship
     static constexpr const char* kWorldFolder = "World";
     static constexpr const char* kUiFolder = "UI";
 
@@ -69,11 +74,13 @@ private:
     static void BuildTanks(engine::Resources& resources);
     static void BuildTargets(engine::Resources& resources);
     static void BuildHelis(engine::Resources& resources);
-    // A named single sprite: how it is made, or the name whose bitmap it shares.
+    // A named single sprite: its size in pixels and how it is painted, or the name whose
+    // bitmap it shares.
     struct Single {
         std::string name;
         const char* folder;
         float pixelsPerUnit;
+        int width, height;
         std::function<engine::Bitmap()> make;
         std::string sameAs;
     };

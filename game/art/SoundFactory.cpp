@@ -124,13 +124,21 @@ std::string Alias(const std::string& name) {
 }  // namespace
 
 void SoundFactory::Build(engine::Resources& resources) {
-    Synth synth(kSampleRate);
     for (const Clip& c : Clips()) {
-        engine::AudioClipPtr clip = synth.ToClip(c.name, c.make(synth), c.gain);
+        // Each clip has a synth of its own, so a clip sounds the same whichever plays first.
+        auto clip = std::make_shared<engine::AudioClip>();
+        clip->name = c.name;
+        clip->sampleRate = kSampleRate;
+        clip->make = [c] {
+            Synth synth(kSampleRate);
+            return Synth::ToPcm(c.make(synth), c.gain);
+        };
         const std::string alias = Alias(c.name);
         if (!alias.empty()) {
-            auto copy = std::make_shared<engine::AudioClip>(*clip);
+            auto copy = std::make_shared<engine::AudioClip>();
             copy->name = alias;
+            copy->sampleRate = kSampleRate;
+            copy->make = [original = engine::AudioClipPtr(clip)] { return original->Samples(); };
             resources.AddClip(std::move(copy));
         }
         resources.AddClip(std::move(clip));

@@ -1,5 +1,6 @@
-// Makes every sound of the game at start-up by synthesis (22050 Hz mono) and registers
-// the clips by name:
+// Registers every sound of the game at start-up, made by synthesis (22050 Hz mono) the
+// first time it plays (engine::AudioClip::Samples): the boss song waits for the first
+// boss fight. The clips by name:
 //   music_normal  19.2 s loop, upbeat chiptune in C (150 bpm)
 //   music_boss    17.1 s loop, tense minor-key chase (168 bpm)
 //   shot0..shot4  tank shots by level band, heavier with each band

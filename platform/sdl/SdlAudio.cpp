@@ -49,9 +49,10 @@ bool SdlAudio::Convert(const engine::AudioClip& clip, std::vector<unsigned char>
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip.sampleRate, format_, Uint8(outputChannels_), frequency_) < 0)
         return false;
-    const size_t bytes = clip.samples.size() * sizeof(int16_t);
+    const std::vector<int16_t>& samples = clip.Samples();
+    const size_t bytes = samples.size() * sizeof(int16_t);
     out.resize(bytes * size_t(std::max(cvt.len_mult, 1)));
-    std::memcpy(out.data(), clip.samples.data(), bytes);
+    std::memcpy(out.data(), samples.data(), bytes);
     if (!cvt.needed) {
         out.resize(bytes);
         return true;
@@ -68,7 +69,8 @@ Mix_Chunk* SdlAudio::ChunkFor(const engine::AudioClipPtr& clip) {
     if (it != chunks_.end()) return it->second.chunk;
     Chunk& c = chunks_[clip.get()];
     c.clip = clip;
-    if (clip->samples.empty() || clip->sampleRate <= 0) {
+    // A clip made on first use is synthesised here, the first time it plays.
+    if (clip->Samples().empty() || clip->sampleRate <= 0) {
         engine::Log::Error("cannot play clip \"" + clip->name + "\": it has no samples");
         return nullptr;
     }

@@ -37,7 +37,7 @@ SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<const engine::Bitmap>& b
         if (it->second.texture) SDL_DestroyTexture(it->second.texture);
         entries_.erase(it);
     }
-    if (!bitmap->hasPixels()) return nullptr;
+    if (!bitmap->Paint()) return nullptr;  // a deferred picture is painted on its first draw
     SDL_Texture* t = Upload(*bitmap);
     entries_[bitmap.get()] = Entry{bitmap, t};
     if (t && releasePixels_) bitmap->ReleasePixels();

@@ -44,6 +44,7 @@ engine::Bitmap Sheet(const std::vector<engine::SpritePtr>& sprites, int width) {
 TEST(ArtContactSheet, DISABLED_WritesSheets) {
     engine::Resources res;
     ArtFactory::Build(res);
+    res.PaintAll();
     const char* env = std::getenv("BARRAGE_SHEET_DIR");
     const std::string dir = env ? env : "/tmp";
     for (const char* folder : {"UI", "World", "Tank", "Target", "Heli"}) {

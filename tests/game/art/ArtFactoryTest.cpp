@@ -9,12 +9,18 @@
 
 namespace {
 
-// The art is made once for all tests of this file: it is the expensive part.
+const char* const kAllFolders[] = {"Tank", "TargetUI", "Target", "Heli", "World", "UI"};
+
+// The art is painted once for all tests of this file: it is the expensive part.
 class ArtFactoryTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         res_ = new engine::Resources();
         ArtFactory::Build(*res_);
+        for (const char* folder : kAllFolders) {
+            for (const engine::SpritePtr& s : res_->LoadAll(folder)) paintedByBuild_ += s->bitmap->hasPixels() ? 1 : 0;
+        }
+        res_->PaintAll();
     }
     static void TearDownTestSuite() {
         delete res_;
@@ -22,11 +28,14 @@ protected:
     }
     static const engine::Resources& res() { return *res_; }
 
+    static int paintedByBuild_;
+
 private:
     static engine::Resources* res_;
 };
 
 engine::Resources* ArtFactoryTest::res_ = nullptr;
+int ArtFactoryTest::paintedByBuild_ = 0;
 
 bool Drawn(const engine::Sprite& s) {
     const engine::Bitmap* b = s.bitmap.get();
@@ -70,6 +79,15 @@ TEST_F(ArtFactoryTest, LevelFoldersHoldOneDrawnPictureForEveryLevelInOrder) {
         EXPECT_EQ(all.front()->name, f.first);
         EXPECT_EQ(all.back()->name, f.last);
         for (const auto& s : all) EXPECT_TRUE(Drawn(*s)) << s->name;
+    }
+}
+
+// Build only sizes the pictures; painting later gives each exactly the size it was
+// registered with (a picture painted at another size would have no pixels).
+TEST_F(ArtFactoryTest, BuildPaintsNothingAndEveryPicturePaintsAtItsRegisteredSize) {
+    EXPECT_EQ(paintedByBuild_, 0);
+    for (const char* folder : kAllFolders) {
+        for (const engine::SpritePtr& s : res().LoadAll(folder)) EXPECT_TRUE(s->bitmap->hasPixels()) << s->name;
     }
 }
 

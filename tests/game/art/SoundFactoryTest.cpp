@@ -20,9 +20,9 @@ TEST(SoundFactory, EveryClipIsPresentAudibleAndUnclipped) {
         ASSERT_TRUE(clip);
         EXPECT_EQ(clip->name, n);
         EXPECT_EQ(clip->sampleRate, SoundFactory::kSampleRate);
-        ASSERT_FALSE(clip->samples.empty());
+        ASSERT_FALSE(clip->Samples().empty());
         int peak = 0, railed = 0;
-        for (int16_t v : clip->samples) {
+        for (int16_t v : clip->Samples()) {
             peak = std::max(peak, std::abs(int(v)));
             if (v >= 32767 || v <= -32767) ++railed;
         }
@@ -41,4 +41,13 @@ TEST(SoundFactory, MusicLoopsLastSixteenToTwentyFourSecondsAndShotsGrowHeavier) 
     for (int i = 1; i < 5; ++i) {
         EXPECT_GT(res.Clip("shot" + std::to_string(i))->length(), res.Clip("shot" + std::to_string(i - 1))->length());
     }
+}
+
+// Nothing is synthesised until a clip is first asked for; an alias sounds as its clip.
+TEST(SoundFactory, ClipsAreMadeOnFirstUseAndAliasesShareTheirSound) {
+    engine::Resources res;
+    SoundFactory::Build(res);
+    for (const std::string& n : SoundFactory::Names()) EXPECT_TRUE(res.Clip(n)->samples.empty()) << n;
+    EXPECT_EQ(res.Clip("shot_3")->Samples(), res.Clip("shot3")->Samples());
+    EXPECT_TRUE(res.Clip("music_boss")->samples.empty());
 }
