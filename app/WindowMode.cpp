@@ -8,7 +8,6 @@
 #include "app/SavePath.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/DrawList.h"
-#include "engine/ui/InputField.h"
 #include "game/ads/SimulatedAdNetwork.h"
 #include "game/art/IconPainter.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -73,15 +72,6 @@ private:
     engine::DrawList list_;
 };
 
-// Keyboard text goes to the focused input field (the coupon field); Enter ends the entry.
-void RouteTyping(engine::Engine& engine, const platform::FrameInput& in) {
-    engine::InputField* field = engine::InputField::Focused(engine);
-    if (!field) return;
-    if (in.backspace) field->Backspace();
-    if (!in.typed.empty()) field->Type(in.typed);
-    if (in.enter) field->DeactivateInputField();
-}
-
 // One frame of play after another: events, the game step, the picture, the store's idle
 // work. The desktop calls Frame in a loop; the browser once per animation frame.
 class WindowLoop {
@@ -106,7 +96,7 @@ public:
         }
 #endif
         if (in.suspended) engine.SetPaused(*in.suspended);
-        RouteTyping(engine, in);
+        engine.input().SetFrameTyping(std::move(in.typing));  // the focused field's, in order
         engine.input().SetBackPressed(in.back);
         engine.input().SetFrameTouches(std::move(in.touches));
         const float dt = static_cast<float>(p_->SecondsSinceLastFrame());

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/FrameComposer.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UiEvents.h"
 
 namespace engine {
@@ -133,6 +134,7 @@ void Engine::Step(float dt) {
     ++time_.frameCount;
     RunStarts();
     RunFixedSteps();
+    DispatchTyping();
     DispatchUiTouches();
     RunUpdates();
     RunInvokes();
@@ -175,6 +177,12 @@ void Engine::RunFixedSteps() {
             if (c.lifecycle.started) c.FixedUpdate();
         });
     }
+}
+
+void Engine::DispatchTyping() {
+    if (input_.typing().empty()) return;
+    const std::vector<KeyEntry> keys = input_.TakeTyping();
+    if (InputField* field = InputField::Focused(*this)) field->Apply(keys);
 }
 
 void Engine::DispatchUiTouches() { UiEvents::Dispatch(*this, pressedButtons_); }

@@ -125,6 +125,8 @@ private:
 
     void RunStarts();
     void RunFixedSteps();
+    // The frame's typing to the focused input field, in the order typed.
+    void DispatchTyping();
     void DispatchUiTouches();
     void RunUpdates();
     void RunInvokes();

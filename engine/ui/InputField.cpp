@@ -60,6 +60,16 @@ void InputField::Backspace() {
     Show();
 }
 
+void InputField::Apply(const std::vector<KeyEntry>& keys) {
+    for (const KeyEntry& key : keys) {
+        switch (key.kind) {
+        case KeyEntry::Kind::Text: Type(key.text); break;
+        case KeyEntry::Kind::Backspace: Backspace(); break;
+        case KeyEntry::Kind::Enter: DeactivateInputField(); return;
+        }
+    }
+}
+
 void InputField::SetText(const std::string& utf8) {
     text = utf8;
     Show();

@@ -3,12 +3,15 @@
 // result; a result of 0 drops the character.
 //
 // Focus: at most one field of the engine has it. ActivateInputField gives it to this
-// field (the scene binds a click on the field to it); the window backend and the script
-// driver send typed text to Focused(). A field loses focus when it is switched off.
+// field (the scene binds a click on the field to it); the engine hands each frame's
+// typing (engine::Input) to Focused(), and the script driver types into it directly. A field loses focus when it is switched off.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "engine/input/KeyEntry.h"
 
 #include "engine/core/Component.h"
 
@@ -25,6 +28,9 @@ public:
 
     void Type(const std::string& utf8);  // the player types these characters
     void Backspace();                    // removes the last character
+    // A frame's typing, in the order typed; Enter ends the entry (the focus goes, and
+    // what follows it in the frame goes nowhere).
+    void Apply(const std::vector<KeyEntry>& keys);
     void SetText(const std::string& utf8);
 
     void ActivateInputField();  // takes the focus from every other field

@@ -16,6 +16,7 @@
 #include "game/scenes/ScenePalette.h"
 #include "game/scenes/UiKit.h"
 #include "game/ui/CuponChecker.h"
+#include "game/ui/CouponField.h"
 #include "game/ui/InputFieldControl.h"
 #include "game/ui/SwitchLamp.h"
 
@@ -102,9 +103,15 @@ void CouponPanel(Scene& scene, GameObject* panel) {
                                                     SceneArt::Ui(scene, "pill"), ScenePalette::PanelInner(), 3);
     GameObject& fieldObj = fieldButton.gameObject();
     auto& field = fieldObj.AddComponent<engine::InputField>();
-    field.textComponent = &UiKit::Label(scene, "InputFieldText", &fieldObj, {{0.5f, 0.5f}, {0, 0}, {240, 56}}, "", 26,
-                                        ScenePalette::Text());
+    // Left-aligned, so the blinking caret after the text does not move the text.
+    field.textComponent = &UiKit::Label(scene, "InputFieldText", &fieldObj, {{0, 0.5f}, {16, 0}, {232, 56}, {0, 0.5f}},
+                                        "", 26, ScenePalette::Text(), engine::TextAlign::Left);
     fieldButton.AddListener([f = &field] { f->ActivateInputField(); });
+    auto& look = fieldObj.AddComponent<CouponField>();
+    look.field = &field;
+    look.frame = fieldButton.targetGraphic;
+    look.idle = ScenePalette::PanelInner();
+    look.lit = ScenePalette::PanelRim();
     engine::Button& confirm =
         UiKit::ColourButton(scene, "CouponConfirmButton", &root, {{1, 0}, {0, 50}, {126, 64}, {1, 0}}, "green", 3);
     UiKit::Label(scene, "CouponConfirmButtonText", &confirm.gameObject(), {{0.5f, 0.5f}, {0, -2}, {120, 56}}, "확인",
@@ -116,6 +123,7 @@ void CouponPanel(Scene& scene, GameObject* panel) {
     checker.cuponNum = GameSceneMenus::CouponCodes();
     checker.input = &field;
     checker.messageText = &message;
+    checker.fieldLook = &look;
     root.AddComponent<InputFieldControl>();
     confirm.AddListener([c = &checker] { c->CompareNum(); });
 }

@@ -1,5 +1,6 @@
 #include "game/ui/CuponChecker.h"
 
+#include "game/ui/CouponField.h"
 #include "game/ui/PaidFlourish.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -29,6 +30,7 @@ void CuponChecker::CompareNum() {
     input->SetText("");
     if (!check) {
         SetMessage(kPrompt);
+        if (fieldLook) fieldLook->Shake();
         return;
     }
     check = false;

@@ -3,6 +3,8 @@
 // not redeemed yet pays 100 diamonds. Only Korean systems show the panel, so its texts
 // exist only in Korean.
 //
+// A refused code (wrong, or redeemed already) shows the prompt again and shakes the field.
+//
 // Redeemed codes stay redeemed across starts: set-up reads the saved flags as they are
 // and never writes 0 over them, so restarting the game cannot pay a code twice.
 #pragma once
@@ -18,6 +20,8 @@ class InputField;
 class Text;
 }  // namespace engine
 
+class CouponField;
+
 class CuponChecker : public engine::Component {
 public:
     static constexpr int64_t kReward = 100;
@@ -29,6 +33,7 @@ public:
     engine::InputField* input = nullptr;
     engine::Text* messageText = nullptr;
     bool check = false;
+    CouponField* fieldLook = nullptr;  // shaken when a code is refused (wrong or used)
 
     void Start() override;
     // Tries the typed code (the panel's confirm button).

@@ -4,18 +4,16 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <vector>
 
+#include "engine/input/KeyEntry.h"
 #include "engine/input/Touch.h"
 
 namespace platform {
 
 struct FrameInput {
     std::vector<engine::Touch> touches;  // logical screen pixels, by finger id
-    std::string typed;                   // UTF-8 text typed this frame
-    bool backspace = false;
-    bool enter = false;                  // Return or keypad Enter
+    std::vector<engine::KeyEntry> typing;  // text, Backspace and Enter, in the order typed
     bool quit = false;                   // window closed, SDL_QUIT, Ctrl-C
     bool back = false;                   // Escape, or Android's Back (SDL's AC Back)
     // Set when the app went to the background or was minimised (true) or came back

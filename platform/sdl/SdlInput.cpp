@@ -9,6 +9,16 @@ namespace platform {
 namespace {
 constexpr float kWidth = engine::Camera::kScreenWidth;
 constexpr float kHeight = engine::Camera::kScreenHeight;
+
+// Runs of text join; a key between them keeps them apart.
+void Typed(FrameInput& frame, const char* utf8) {
+    if (!frame.typing.empty() && frame.typing.back().kind == engine::KeyEntry::Kind::Text)
+        frame.typing.back().text += utf8;
+    else
+        frame.typing.push_back(engine::KeyEntry::Typed(utf8));
+}
+
+void Key(FrameInput& frame, engine::KeyEntry::Kind kind) { frame.typing.push_back(engine::KeyEntry::Of(kind)); }
 }  // namespace
 
 FrameInput SdlInput::Poll() {
@@ -43,10 +53,11 @@ void SdlInput::Handle(const SDL_Event& e, FrameInput& frame) {
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: HandleFinger(e); break;
-        case SDL_TEXTINPUT: frame.typed += e.text.text; break;
+        // Text and editing keys keep their order: "abc", Backspace leaves "ab".
+        case SDL_TEXTINPUT: Typed(frame, e.text.text); break;
         case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_BACKSPACE) frame.backspace = true;
-            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) frame.enter = true;
+            if (e.key.keysym.sym == SDLK_BACKSPACE) Key(frame, engine::KeyEntry::Kind::Backspace);
+            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) Key(frame, engine::KeyEntry::Kind::Enter);
             if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat)
                 frame.back = true;
             break;

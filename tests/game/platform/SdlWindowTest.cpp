@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "SdlTestSupport.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -128,15 +129,17 @@ TEST_F(SdlWindowed, TypingKeysAndClosing) {
     SDL_PushEvent(&k);
     k.key.keysym.sym = SDLK_RETURN;
     SDL_PushEvent(&k);
+    std::strcpy(e.text.text, "B");
+    SDL_PushEvent(&e);
     auto f = platform_->input().Poll();
-    EXPECT_EQ(f.typed, "쿠폰A1");
-    EXPECT_TRUE(f.backspace);
-    EXPECT_TRUE(f.enter);
+    using engine::KeyEntry;
+    // In the order typed: the text before the Backspace is not merged with the text after.
+    EXPECT_EQ(f.typing, (std::vector<KeyEntry>{KeyEntry::Typed("쿠폰A1"), KeyEntry::Of(KeyEntry::Kind::Backspace),
+                                               KeyEntry::Of(KeyEntry::Kind::Enter), KeyEntry::Typed("B")}));
     EXPECT_FALSE(f.quit);
 
     f = platform_->input().Poll();
-    EXPECT_EQ(f.typed, "");
-    EXPECT_FALSE(f.backspace);
+    EXPECT_TRUE(f.typing.empty());
     SDL_Event q{};
     q.type = SDL_QUIT;
     SDL_PushEvent(&q);

@@ -3,6 +3,7 @@
 // only, and a click on its field focuses it for typing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/ui/CouponField.h"
 #include "game/ui/CuponChecker.h"
 #include "game/ui/InputFieldControl.h"
 #include "tests/game/GameTestScene.h"
@@ -96,6 +98,34 @@ TEST_F(CouponTest, WrongCodeShowsThePromptAndClearsTheField) {
     EXPECT_EQ(world.store().GetInt("cuponNum0"), 0);
 }
 
+// The field shakes for a wrong or a used code, not for a paid one or an empty entry.
+TEST_F(CouponTest, RefusedCodesShakeTheField) {
+    CouponField* look = nullptr;
+    auto build = world.options.addObjects;
+    world.options.addObjects = [&](engine::Scene& s) {
+        build(s);
+        look = &field->gameObject().AddComponent<CouponField>();
+        look->field = field;
+        checker->fieldLook = look;
+    };
+    Start();
+    const struct {
+        const char* typed;
+        bool shakes;
+        const std::string& message;
+    } cases[] = {{"", false, CuponChecker::kPrompt},
+                 {"BARRAGE100", false, CuponChecker::kPaid},
+                 {"BARRAGE100", true, CuponChecker::kPrompt},  // used
+                 {"NOPE", true, CuponChecker::kPrompt}};
+    for (const auto& c : cases) {
+        Enter(c.typed);
+        EXPECT_EQ(look->shaking(), c.shakes) << c.typed;
+        EXPECT_EQ(message->text, c.message) << c.typed;
+        world.Frames(60);  // the shake dies down within a second
+        EXPECT_FALSE(look->shaking());
+    }
+}
+
 TEST_F(CouponTest, TwoEntriesWithTheSameCodeAreBothRedeemedForOnePayment) {
     Start();
     EXPECT_EQ(Enter("twin"), CuponChecker::kReward);
@@ -142,14 +172,32 @@ protected:
     GameTestScene world;
 };
 
-TEST_F(CouponSceneTest, KoreanPanelTakesTypingAfterAClickOnTheField) {
+// Typing arrives through the engine's input, a frame's keys in the order typed: here the
+// last letters and a Backspace come in one frame, as fast typing gives them.
+TEST_F(CouponSceneTest, KoreanPanelTakesTypingInTheOrderTypedAfterAClickOnTheField) {
     Open("ko");
     EXPECT_EQ(engine::InputField::Focused(world.engine()), nullptr);
+    using engine::KeyEntry;
+    world.engine().input().SetFrameTyping({KeyEntry::Typed("lost")});  // no focus: goes nowhere
+    world.Frames(1);
     ASSERT_TRUE(Press("InputField"));
     engine::InputField* field = engine::InputField::Focused(world.engine());
     ASSERT_NE(field, nullptr);
-    field->Type("barrage1001");
-    field->Backspace();
+    EXPECT_EQ(field->text, "");
+    world.engine().input().SetFrameTyping({KeyEntry::Typed("barrage10")});
+    world.Frames(1);
+    world.engine().input().SetFrameTyping(
+        {KeyEntry::Typed("0"), KeyEntry::Typed("1"), KeyEntry::Of(KeyEntry::Kind::Backspace)});
+    world.Frames(1);
+    EXPECT_EQ(field->text, "BARRAGE100");
+    world.Frames(1);  // the typing was used up: nothing is typed twice
+    EXPECT_EQ(field->text, "BARRAGE100");
+    // The focused field shows a blinking caret in its label, never in its text.
+    auto* shown = world.engine().Find("InputFieldText")->GetComponent<engine::Text>();
+    std::vector<std::string> seen;
+    for (int i = 0; i < 60; ++i, world.Frames(1)) seen.push_back(shown->text);
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "BARRAGE100|"), seen.end());
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "BARRAGE100"), seen.end());
     const int64_t before = world.gm()._dia;
     ASSERT_TRUE(Press("CouponConfirmButton"));
     EXPECT_EQ(world.gm()._dia - before, CuponChecker::kReward);
@@ -158,6 +206,19 @@ TEST_F(CouponSceneTest, KoreanPanelTakesTypingAfterAClickOnTheField) {
 
     ASSERT_TRUE(Press("SettingsCloseButton"));
     EXPECT_EQ(engine::InputField::Focused(world.engine()), nullptr);  // a hidden field loses the focus
+}
+
+TEST_F(CouponSceneTest, EnterEndsTheEntryAndWhatFollowsGoesNowhere) {
+    Open("ko");
+    ASSERT_TRUE(Press("InputField"));
+    engine::InputField* field = engine::InputField::Focused(world.engine());
+    ASSERT_NE(field, nullptr);
+    using engine::KeyEntry;
+    world.engine().input().SetFrameTyping({KeyEntry::Typed("ab"), KeyEntry::Of(KeyEntry::Kind::Enter), KeyEntry::Typed("c")});
+    world.Frames(1);
+    EXPECT_EQ(field->text, "AB");
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(world.engine().Find("InputFieldText")->GetComponent<engine::Text>()->text, "AB");  // no caret
 }
 
 TEST_F(CouponSceneTest, OtherLanguagesShowNoCouponPanel) {
