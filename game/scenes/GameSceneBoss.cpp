@@ -4,8 +4,12 @@
 #include "game/data/BossTable.h"
 #include "game/data/TableCell.h"
 #include <array>
+#include <iterator>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "game/boss/BossBattleShow.h"
 #include "game/boss/BossButtonControll.h"
 #include "game/boss/BossCautionMessage.h"
 #include "game/boss/ChallengeBtnControll.h"
@@ -85,11 +89,11 @@ void PageTabs(Scene& scene, GameObject* menu, const std::array<GameObject*, kPag
 }
 
 // The defeat panel: what happened and the way back to normal play.
-void FillFailedPanel(Scene& scene, BossButtonControll& boss) {
+GameObject* FillFailedPanel(Scene& scene, BossButtonControll& boss) {
     GameObject* root = boss._failedUI;
-    if (!root) return;
-    UiKit::Widget panel = MenuPopup::Open(scene, "FailedPanel", root, {{0.5f, 0.5f}, {0, 0}, {420, 300}});
-    UiKit::LocalLabel(scene, "FailedPanelText", &panel.root, {{0.5f, 0}, {0, 40}, {380, 120}, {0.5f, 0}},
+    if (!root) return nullptr;
+    UiKit::Widget panel = MenuPopup::Open(scene, "FailedPanel", root, {{0.5f, 0.5f}, {0, 0}, {420, 330}});
+    UiKit::LocalLabel(scene, "FailedPanelText", &panel.root, {{0.5f, 0}, {0, 76}, {380, 120}, {0.5f, 0}},
                       {"도전 실패!\n시간이 모두 지났습니다.", "チャレンジ失敗!\n時間切れです。", "Challenge failed!\nTime is up."},
                       28, ScenePalette::Text());
     engine::Button& ok = UiKit::ColourButton(scene, "FailedOkButton", &panel.root,
@@ -97,6 +101,7 @@ void FillFailedPanel(Scene& scene, BossButtonControll& boss) {
     UiKit::Label(scene, "FailedOkButtonText", &ok.gameObject(), {{0.5f, 0.5f}, {0, 0}, {200, 64}}, "OK", 30,
                  ScenePalette::Text());
     ok.AddListener([&boss] { boss.EndBossBattle(); });
+    return &panel.root;
 }
 
 // The chosen boss's name, in the player's language, on the boss bar.
@@ -125,6 +130,85 @@ void BindEntry(ChallengeBtnControll& entry, BossButtonControll& boss, TargetCont
             NameOnBar(bar, index);
             entry.ShowAds();
         });
+}
+
+// A clock icon sized for a label of `size` pixels.
+engine::GameObject& ClockIcon(Scene& scene, const std::string& name, GameObject* parent, const UiBox& box) {
+    return UiKit::Image(scene, name, parent, box, SceneArt::Ui(scene, "icon_clock"), engine::Color::White()).gameObject();
+}
+
+// The banner over the field: a ribbon with the title, and under it the clock's "60".
+void Banner(Scene& scene, GameObject* hud, BossBattleShow& show) {
+    GameObject& root = UiKit::Rect(scene, "BossBanner", hud, {{0.5f, 0}, {0, 360}, {500, 190}});
+    UiKit::Widget ribbon = UiKit::Panel(scene, "BossBannerRibbon", &root, {{0.5f, 0}, {0, 0}, {500, 100}, {0.5f, 0}},
+                                        SceneArt::Ui(scene, "ribbon"), ScenePalette::Accent(), 6);
+    ribbon.body.raycastTarget = false;
+    show.bannerTitle = &UiKit::Label(scene, "BossBannerTitle", &ribbon.root, {{0.5f, 0.5f}, {0, -4}, {400, 80}}, "", 44,
+                                     ScenePalette::Text());
+    show.bannerTitle->raycastTarget = false;
+    show.bannerClock = &ClockIcon(scene, "BossBannerClock", &root, {{0.5f, 1}, {-64, -40}, {64, 64}});
+    show.bannerSub = &UiKit::Label(scene, "BossBannerTime", &root, {{0.5f, 1}, {24, -40}, {120, 76}}, "", 64,
+                                   ScenePalette::Gold());
+    show.bannerSub->raycastTarget = false;
+    root.SetActive(false);
+    show.banner = &root;
+}
+
+// The victory's burst: explosion pictures around the boss's middle, going off in turn.
+void Burst(Scene& scene, BossBattleShow& show, TargetContorller* bossTarget) {
+    constexpr engine::Vec2 kPieces[] = {{0, 0.1f}, {-0.55f, 0.5f}, {0.5f, 0.6f}, {-0.4f, -0.3f},
+                                        {0.55f, -0.2f}, {0, 0.95f}, {0, 0.2f}};
+    constexpr float kPieceSize[] = {1.4f, 0.9f, 1.0f, 0.9f, 0.8f, 0.8f, 2.2f};
+    GameObject& burst = scene.CreateObject("BossBurst");
+    const engine::SpritePtr boom = SceneArt::World(scene, "explosion");
+    for (size_t i = 0; i < std::size(kPieces); ++i) {
+        GameObject& piece = scene.CreateObject("", &burst);
+        piece.transform().localPosition = {kPieces[i].x, kPieces[i].y, 0};
+        auto& r = piece.AddComponent<engine::SpriteRenderer>();
+        r.sprite = boom;
+        r.sortingOrder = 8;
+        r.drawSize = {kPieceSize[i], kPieceSize[i]};
+    }
+    burst.SetActive(false);
+    show.burst = &burst;
+    show.bossAt = bossTarget ? &bossTarget->transform() : nullptr;
+}
+
+// The defeat panel's stamp, over its top edge: the clock at "00" and "time up".
+GameObject& TimeUpStamp(Scene& scene, GameObject* panel) {
+    UiKit::Widget stamp = UiKit::Panel(scene, "FailedPanelStamp", panel, {{0.5f, 0}, {0, -40}, {380, 96}, {0.5f, 0}},
+                                       SceneArt::Ui(scene, "ribbon"), ScenePalette::Alarm(), 6);
+    stamp.body.raycastTarget = false;
+    ClockIcon(scene, "FailedPanelStampClock", &stamp.root, {{0, 0.5f}, {62, -4}, {56, 56}});
+    UiKit::LocalLabel(scene, "FailedPanelStampText", &stamp.root, {{0.5f, 0.5f}, {30, -4}, {250, 72}},
+                      {"시간 종료!", "タイムアップ!", "TIME UP!"}, 40, ScenePalette::Text())
+        .raycastTarget = false;
+    stamp.root.SetActive(false);
+    return stamp.root;
+}
+
+// The fight's beginning, urgency and endings (BossBattleShow), watching the controller.
+void BuildShow(GameSceneRefs& refs, GameObject* failedPanel) {
+    Scene& scene = *refs.scene;
+    BossButtonControll& boss = *refs.boss;
+    GameObject& o = scene.CreateObject("BossBattleShow");
+    auto& show = o.AddComponent<BossBattleShow>();
+    show.boss = &boss;
+    show.clock = boss._timeText;
+    show.calm = ScenePalette::Gold();
+    show.urgent = ScenePalette::Alarm();
+    if (show.clock) {
+        show.clock->color = show.calm;
+        show.clockIcon = &ClockIcon(scene, "BossTimeIcon", refs.hud, {{0.5f, 0}, {-70, 178}, {48, 48}});
+        show.clockIcon->SetActive(false);
+    }
+    show.bossName = refs.bossBarName;
+    Banner(scene, refs.hud, show);
+    Burst(scene, show, refs.bossTarget);
+    if (failedPanel) show.timeUp = &TimeUpStamp(scene, failedPanel);
+    auto& tick = o.AddComponent<engine::AudioSource>();
+    tick.clip = SceneArt::Clip(scene, "reload_tap");
+    show.tick = &tick;
 }
 
 }  // namespace
@@ -185,5 +269,5 @@ void GameSceneBoss::BindBattle(GameSceneRefs& refs) {
     }
     for (ChallengeBtnControll* entry : boss.btnControll)
         if (entry) BindEntry(*entry, boss, refs.bossTarget, refs.bossBarName);
-    FillFailedPanel(*refs.scene, boss);
+    BuildShow(refs, FillFailedPanel(*refs.scene, boss));
 }

@@ -17,6 +17,7 @@ public:
     static void BuildResultPanels(GameSceneRefs& refs);
     // Once the targets, the bottom bar and the result panels exist: shows the boss button
     // of the bottom bar (the caution or the menu), binds each entry's challenge and
-    // quick-challenge buttons and fills the defeat panel.
+    // quick-challenge buttons, fills the defeat panel and sets up the fight's show
+    // (BossBattleShow: its beginning, last seconds and endings).
     static void BindBattle(GameSceneRefs& refs);
 };

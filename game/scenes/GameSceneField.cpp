@@ -263,15 +263,17 @@ void GameSceneField::BuildSkills(GameSceneRefs& refs) {
 void GameSceneField::BuildBossBar(GameSceneRefs& refs) {
     Scene& scene = *refs.scene;
     // Wider than an invader's bar, with the boss's name on it (set when a battle is chosen).
-    GameObject& bar = UiKit::Rect(scene, "BossHpBar", refs.hud, {{0.5f, 0}, {0, 126}, {400, 44}});
-    UiKit::Image(scene, "BossHpBarBack", &bar, {{0.5f, 0.5f}, {0, 0}, {400, 44}}, SceneArt::Ui(scene, "gauge_back"),
+    // It stands left of the auto-fire badge at the right edge, which it would otherwise cover.
+    constexpr float kW = 370, kH = 44;
+    GameObject& bar = UiKit::Rect(scene, "BossHpBar", refs.hud, {{0.5f, 0}, {-44, 126}, {kW, kH}});
+    UiKit::Image(scene, "BossHpBarBack", &bar, {{0.5f, 0.5f}, {0, 0}, {kW, kH}}, SceneArt::Ui(scene, "gauge_back"),
                  ScenePalette::Pill());
-    engine::UIImage& fill = UiKit::Image(scene, "BossHpBarFill", &bar, {{0.5f, 0.5f}, {0, 0}, {400, 44}},
+    engine::UIImage& fill = UiKit::Image(scene, "BossHpBarFill", &bar, {{0.5f, 0.5f}, {0, 0}, {kW, kH}},
                                          SceneArt::Ui(scene, "gauge_fill"), ScenePalette::Alarm());
     UiKit::Image(scene, "BossHpBarIcon", &bar, {{0, 0.5f}, {-6, 0}, {56, 56}}, SceneArt::Ui(scene, "icon_boss"),
                  engine::Color::White());
-    refs.bossBarName =
-        &UiKit::Label(scene, "BossHpBarText", &bar, {{0.5f, 0.5f}, {14, 0}, {340, 40}}, "BOSS", 24, ScenePalette::Text());
+    refs.bossBarName = &UiKit::Label(scene, "BossHpBarText", &bar, {{0.5f, 0.5f}, {14, 0}, {kW - 60, 40}}, "BOSS", 24,
+                                     ScenePalette::Text());
     bar.SetActive(false);
     if (refs.bossTarget) {
         refs.bossTarget->_hpUI = &bar;
