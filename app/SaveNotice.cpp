@@ -22,6 +22,10 @@ Tri SaveNotice::ForOpen(const engine::SettingsStore::OpenReport& report, bool wa
                 "The save file was damaged and kept as " + aside + ". Progress from " + when +
                     " was restored from a backup."};
     }
+    if (!report.movedAsidePath.empty() && report.rescuedRows > 0)
+        return {"저장 파일에 게임 외의 SQL이 있어 " + aside + "(으)로 보관했습니다. 값은 새 저장 파일로 옮겼습니다.",
+                "セーブデータにゲーム外の SQL があったため " + aside + " に保管しました。値は新しいセーブに移しました。",
+                "The save file held SQL of its own and was kept as " + aside + ". Its values were copied into a clean save."};
     if (!report.movedAsidePath.empty())
         return {"저장 파일이 손상되어 " + aside + "(으)로 보관했습니다. 새 게임을 시작합니다.",
                 "セーブデータが壊れていたため " + aside + " に保管しました。新しいゲームを始めます。",

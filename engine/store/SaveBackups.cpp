@@ -8,6 +8,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/store/SaveSchema.h"
 #include "engine/store/SqliteQuery.h"
 
 namespace engine {
@@ -19,17 +20,16 @@ namespace fs = std::filesystem;
 constexpr const char* kBackupWord = ".backup-";
 constexpr size_t kStampLength = 15;  // YYYYMMDD-HHMMSS
 
-// A backup is worth restoring when SQLite finds nothing wrong in it and it holds our table.
+// A backup worth restoring holds exactly our table (a save is data, never code) and SQLite
+// finds nothing wrong in it.
 bool Usable(const std::string& path) {
     sqlite3* db = nullptr;
-    bool ok = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+    int code = SQLITE_OK;
+    bool ok = SaveSchema::Open(path, SQLITE_OPEN_READONLY, &db) == SQLITE_OK && SaveSchema::Foreign(db, &code).empty() &&
+              !SaveSchema::Empty(db);
     if (ok) {
         SqliteQuery check(db, "PRAGMA integrity_check(1)");
         ok = check.Next() && check.Text(0) == "ok";
-    }
-    if (ok) {
-        SqliteQuery table(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'");
-        ok = table.Next() && table.Int(0) == 1;
     }
     sqlite3_close(db);
     return ok;
@@ -67,7 +67,7 @@ std::string SaveBackups::Copy(sqlite3* db, const std::string& target, std::strin
     std::error_code ec;
     fs::remove(part, ec);
     sqlite3* out = nullptr;
-    int rc = sqlite3_open_v2(part.c_str(), &out, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = SaveSchema::Open(part, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &out);
     if (rc == SQLITE_OK) {
         sqlite3_backup* copy = sqlite3_backup_init(out, "main", db, "main");
         if (copy) {

@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/SaveBackups.h"
 #include "engine/store/SaveLock.h"
+#include "engine/store/SaveSchema.h"
 #include "engine/store/SqliteQuery.h"
 
 namespace engine {
@@ -43,8 +44,6 @@ constexpr int kCheckpointFrames = 1000;
 // Small pages: a write of one key appends one page to the WAL.
 constexpr const char* kPageSize = "PRAGMA page_size=1024";
 
-constexpr const char* kCreateTable =
-    "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK(kind IN ('int','string')), value)";
 constexpr const char* kCreateTableIfMissing =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK(kind IN ('int','string')), value)";
 constexpr const char* kUpsert =
@@ -95,38 +94,20 @@ Check CheckIntegrity(sqlite3* db) {
     return {Verdict::Damaged, "fails its integrity check: " + verdict.substr(verdict.find_last_of('\n') + 1)};
 }
 
-// Our table has key (the primary key), kind (not null) and value, in that order. Sets *found
-// when a prefs table exists.
-Check CheckPrefsShape(sqlite3* db, bool* found) {
-    SqliteQuery q(db, "PRAGMA table_info(prefs)");
-    const char* names[] = {"key", "kind", "value"};
-    int columns = 0;
-    bool shape = true;
-    while (q.Next()) {
-        const int i = columns++;
-        if (i >= 3 || q.Text(1) != names[i]) shape = false;
-        else if ((q.Int(5) != 0) != (i == 0)) shape = false;  // pk only on key
-        else if (i == 1 && q.Int(3) == 0) shape = false;      // kind NOT NULL
+// A database with no tables at all (a new or zero-byte file) gets our table; one whose schema
+// is not exactly ours is not a save of ours (its prefs rows go to *rescued when they can be
+// read as data). *tableReady stays false when the table could not be made for now (a full disk).
+Check CheckSchema(sqlite3* db, bool* tableReady, std::vector<SaveSchema::Row>* rescued) {
+    int code = SQLITE_OK;
+    const std::string foreign = SaveSchema::Foreign(db, &code);
+    if (code != SQLITE_OK) return Fail("cannot be read", code, db);
+    if (!foreign.empty()) {
+        if (rescued) SaveSchema::ReadRows(db, rescued);
+        return {Verdict::Damaged, "has the wrong schema: " + foreign};
     }
-    *found = columns > 0;
-    if (q.failed()) return Fail("cannot be read", q.code(), db);
-    if (columns > 0 && (!shape || columns != 3))
-        return {Verdict::Damaged, "has the wrong schema: table prefs is not (key, kind, value)"};
-    return {};
-}
-
-// A database with no tables at all (a new or zero-byte file) gets our table; one that has
-// other tables and no prefs is not a save of ours. *tableReady stays false when the table
-// could not be made for now (a full disk).
-Check CheckSchema(sqlite3* db, bool* tableReady) {
-    bool found = false;
-    Check shape = CheckPrefsShape(db, &found);
-    if (shape.verdict != Verdict::Ok || found) return shape;
-    SqliteQuery q(db, "SELECT count(*) FROM sqlite_schema");
-    if (!q.Next()) return Fail("cannot be read", q.code(), db);
-    if (q.Int(0) != 0) return {Verdict::Damaged, "has the wrong schema: no prefs table"};
+    if (!SaveSchema::Empty(db)) return {};
     if (sqlite3_db_readonly(db, "main") == 1) return {Verdict::ReadOnly, "is read-only"};
-    const int rc = SqliteQuery::Run(db, kCreateTable);
+    const int rc = SqliteQuery::Run(db, SaveSchema::kCreateTable);
     if (rc == SQLITE_OK) return {};
     Check made = Fail("cannot be written", rc, db);
     if (made.verdict == Verdict::Failed) *tableReady = false;  // tried again with the first write
@@ -134,10 +115,12 @@ Check CheckSchema(sqlite3* db, bool* tableReady) {
 }
 
 // Opens and checks the save at path. On Ok (and on Failed with *tableReady false: a new save
-// on a full disk) *db is the connection; otherwise it is closed and null.
-Check OpenChecked(const std::string& path, int busyWaitMs, sqlite3** db, bool* tableReady) {
+// on a full disk) *db is the connection; otherwise it is closed and null. The schema is looked
+// at before the pages: a foreign CHECK could fail the integrity check of rows worth keeping.
+Check OpenChecked(const std::string& path, int busyWaitMs, sqlite3** db, bool* tableReady,
+                  std::vector<SaveSchema::Row>* rescued = nullptr) {
     *tableReady = true;
-    int rc = sqlite3_open_v2(path.c_str(), db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = SaveSchema::Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, db);
     Check check;
     if (rc != SQLITE_OK) {
         check = Fail("cannot be opened", rc, *db);
@@ -147,8 +130,8 @@ Check OpenChecked(const std::string& path, int busyWaitMs, sqlite3** db, bool* t
         sqlite3_busy_timeout(*db, busyWaitMs);
         SqliteQuery::Run(*db, "PRAGMA locking_mode=EXCLUSIVE");
         SqliteQuery::Run(*db, kPageSize);  // only a new, empty file takes it; before any read
-        check = CheckIntegrity(*db);
-        if (check.verdict == Verdict::Ok) check = CheckSchema(*db, tableReady);
+        check = CheckSchema(*db, tableReady, rescued);
+        if (check.verdict == Verdict::Ok && *tableReady) check = CheckIntegrity(*db);
         if (check.verdict == Verdict::Ok && sqlite3_db_readonly(*db, "main") == 1)
             check = {Verdict::ReadOnly, "is read-only"};
     }
@@ -182,11 +165,11 @@ sqlite3* OpenReader(const std::string& path, bool allowImmutable) {
     for (const char* query : {"mode=ro", "mode=ro&immutable=1"}) {
         if (!allowImmutable && query[7] == '&') break;
         sqlite3* db = nullptr;
-        if (sqlite3_open_v2(FileUri(path, query).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
-            SQLITE_OK) {
+        if (SaveSchema::Open(FileUri(path, query), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, &db) == SQLITE_OK) {
             sqlite3_busy_timeout(db, kReaderWaitMs);
-            bool found = false;
-            if (CheckIntegrity(db).verdict == Verdict::Ok && CheckPrefsShape(db, &found).verdict == Verdict::Ok && found)
+            int code = SQLITE_OK;
+            if (SaveSchema::Foreign(db, &code).empty() && !SaveSchema::Empty(db) &&
+                CheckIntegrity(db).verdict == Verdict::Ok)
                 return db;
         }
         CloseUntouched(db);
@@ -275,7 +258,8 @@ struct Opening {
 Opening OpenSaveFile(const std::string& path, const SettingsStore::Options& options,
                      SettingsStore::OpenReport& report) {
     Opening o;
-    Check check = OpenChecked(path, options.busyWaitMs, &o.db, &o.tableReady);
+    std::vector<SaveSchema::Row> rescued;
+    Check check = OpenChecked(path, options.busyWaitMs, &o.db, &o.tableReady, &rescued);
     if (check.verdict == Verdict::Damaged) {
         report.problem = Problem::Damaged;
         report.reason = check.reason;
@@ -287,11 +271,18 @@ Opening OpenSaveFile(const std::string& path, const SettingsStore::Options& opti
             return o;
         }
         Log::Error("Settings store: " + path + " " + report.reason + "; moved aside to " + target);
-        if (options.backups) report.restoredFrom = SaveBackups(path, options.clock).RestoreNewest(path);
+        // A save with SQL of its own still holds the player's values: they go into a clean
+        // file. Only a save with nothing to read is replaced by a backup.
+        if (options.backups && rescued.empty()) report.restoredFrom = SaveBackups(path, options.clock).RestoreNewest(path);
         if (!report.restoredFrom.empty())
             Log::Info("Settings store: " + path + ": restored from " + report.restoredFrom);
         check = OpenChecked(path, options.busyWaitMs, &o.db, &o.tableReady);
         if (check.verdict != Verdict::Ok) report.reason += "; the fresh save " + check.reason;
+        if (check.verdict == Verdict::Ok && !rescued.empty()) {
+            report.rescuedRows = SaveSchema::WriteRows(o.db, rescued);
+            Log::Info("Settings store: " + path + ": " + std::to_string(report.rescuedRows) +
+                      " values copied from the file moved aside into a clean save");
+        }
     } else if (check.verdict != Verdict::Ok) {
         report.reason = check.reason;
     }

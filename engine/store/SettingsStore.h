@@ -22,9 +22,11 @@
 //   every waiting key is written in one transaction at the next attempt that succeeds, and
 //   attempts come at most every 10 s (at a Set or at Idle).
 // - Only damage moves a save aside: SQLite's corrupt and not-a-database answers, a failed
-//   integrity check, or a schema not ours. It goes to "<path>.broken-YYYYMMDD-HHMMSS" (local
-//   time; "-2", "-3", ... appended if taken) with its -wal, -shm and -journal files; with
-//   backups on, the newest usable backup takes its place, else a fresh store. Nothing is ever
+//   integrity check, or a schema not exactly ours (SaveSchema: a save is data, never code).
+//   It goes to "<path>.broken-YYYYMMDD-HHMMSS" (local time; "-2", "-3", ... appended if taken)
+//   with its -wal, -shm and -journal files; the rows of a plain prefs table in a foreign
+//   schema are copied into a clean save; otherwise, with backups on, the newest usable backup
+//   takes its place, else a fresh store. Nothing is ever
 //   deleted. A save locked by another program is waited for 2 s; an I/O error, a full disk
 //   or a read-only folder never move anything (see OpenReport::Problem).
 // - "" or ":memory:" is a store that lives in memory only (tests, /dev/null).
@@ -75,6 +77,7 @@ public:
         Problem problem = Problem::None;
         std::string movedAsidePath;  // where a damaged save went; empty when none was moved
         std::string restoredFrom;    // the backup restored in its place; empty when none
+        int rescuedRows = 0;         // values of a save with SQL of its own copied into a clean one
         std::string reason;          // what was wrong, in words; empty when all went well
         bool persistent = true;      // false: changes stay in memory and are lost at exit
     };

@@ -32,6 +32,7 @@ public:
     int Int(int column) const { return sqlite3_column_int(stmt_, column); }
     int Type(int column) const { return sqlite3_column_type(stmt_, column); }
     sqlite3_int64 Int64(int column) const { return sqlite3_column_int64(stmt_, column); }
+    sqlite3_value* Value(int column) const { return sqlite3_column_value(stmt_, column); }
 
     // Runs a statement that returns nothing of interest; SQLITE_OK or the failing code.
     static int Run(sqlite3* db, const char* sql) {

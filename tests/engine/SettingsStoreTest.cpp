@@ -250,6 +250,51 @@ TEST_F(SettingsStoreTest, DatabaseWithWrongSchemaIsMovedAsideIntact) {
     }
 }
 
+// SQL carried in a save never runs against the player: the file is kept aside as it was, and
+// its values play on from a clean file that holds the game's table and nothing else.
+TEST_F(SettingsStoreTest, SqlInASaveNeverRunsAndItsValuesGoIntoACleanFile) {
+    struct Hostile {
+        const char* name;
+        const char* sql;
+    };
+    const Hostile cases[] = {
+        {"IgnoredWrites", "CREATE TRIGGER t BEFORE UPDATE ON prefs WHEN new.key = 'count_dia' BEGIN SELECT RAISE(IGNORE); END"},
+        {"ResetDiamonds", "CREATE TRIGGER t AFTER UPDATE ON prefs BEGIN UPDATE prefs SET value = '0' WHERE key = 'count_dia'; END"},
+        {"SlowWrites", "CREATE TRIGGER t AFTER UPDATE ON prefs BEGIN SELECT count(*) FROM (WITH RECURSIVE c(x) AS "
+                       "(SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 3000000) SELECT x FROM c); END"},
+        {"FailingCheck", "ALTER TABLE prefs RENAME TO old; CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, "
+                         "value, CHECK(key <> 'count_dia' OR value = '5000')); INSERT INTO prefs SELECT * FROM old; DROP TABLE old"},
+        {"OtherObjects", "CREATE TABLE other(x); CREATE VIEW v AS SELECT 1; CREATE INDEX i ON prefs(value)"},
+    };
+    for (const Hostile& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        {
+            auto store = Open(save_);
+            store->SetInt("lv_tank", 41);
+            store->SetString("count_dia", "5000");
+        }
+        RawExec(save_, c.sql);
+        const std::string bytes = ReadBytes(save_);
+
+        SettingsStore::OpenReport report;
+        auto store = Open(save_, &report);
+        EXPECT_EQ(report.movedAsidePath, Broken());
+        EXPECT_EQ(report.rescuedRows, 2);
+        EXPECT_EQ(ReadBytes(Broken()), bytes);
+        EXPECT_EQ(store->GetInt("lv_tank"), 41);
+        EXPECT_EQ(store->GetString("count_dia"), "5000");
+        store->SetString("count_dia", "5100");
+        store->SetString("count_coin", "7");
+        store.reset();
+        EXPECT_EQ(RawValue(save_, "SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_schema ORDER BY name)"),
+                  "prefs sqlite_autoindex_prefs_1");
+        EXPECT_EQ(RawValue(save_, "SELECT value FROM prefs WHERE key = 'count_dia'"), "5100");
+        EXPECT_EQ(Open(save_)->GetString("count_coin"), "7");
+    }
+}
+
 // Breaking twice in the same second must not overwrite the first file moved aside, and the
 // journal files go with the save they belong to.
 TEST_F(SettingsStoreTest, MovingAsideTakesTheSidecarsAndNeverOverwrites) {
