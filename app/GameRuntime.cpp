@@ -98,6 +98,9 @@ void GameRuntime::Frame(float dt) {
 
 void GameRuntime::Idle() {
     store_->Idle();
+    // Paused or in the background the game may be ended without a word: all of it is made
+    // durable first (a no-op once it is).
+    if (engine_->paused()) store_->Sync();
     if (playSeconds_ < kBackupEverySeconds) return;
     playSeconds_ = 0;
     store_->Backup();

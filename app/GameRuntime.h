@@ -55,7 +55,8 @@ public:
     void Relaunch(uint64_t seed);
     void Frame(float dt);
     // Between frames, once the frame is shown: the store's deferred work (retries, WAL
-    // checkpoint) and the backup every ten minutes of play. Never inside the game step.
+    // checkpoint, a sync 30 s after the last), a sync while paused or in the background, and
+    // the backup every ten minutes of play. Never inside the game step.
     void Idle();
 
 private:

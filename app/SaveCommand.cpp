@@ -34,7 +34,9 @@ std::unique_ptr<Store> OpenSave(const std::string& path, const std::string& acti
     Store::OpenReport report;
     std::unique_ptr<Store> store = Store::Open(path, &report, Store::Options{});
     switch (report.problem) {
-        case Problem::None: return store;
+        case Problem::None:
+        case Problem::Missing:  // only with backups, which the commands leave to the game
+        case Problem::Older: return store;
         case Problem::SecondCopy:
             Fail(path + ": another copy of the game has this save open; close it, then " + action + " again");
             return nullptr;

@@ -15,8 +15,22 @@ std::string NameOf(const std::string& path) { return std::filesystem::path(path)
 
 Tri SaveNotice::ForOpen(const engine::SettingsStore::OpenReport& report, bool wantedFile) {
     const std::string aside = NameOf(report.movedAsidePath);
+    const std::string when = engine::SaveBackups::TakenAt(report.restoredFrom);
+    if (report.problem == Problem::Older)
+        return {"저장 파일이 최신 백업보다 오래되어 " + aside + "(으)로 보관했습니다. " + when + " 백업에서 진행을 복원했습니다.",
+                "セーブデータが最新のバックアップより古かったため " + aside + " に保管しました。" + when +
+                    " のバックアップから復元しました。",
+                "The save file was older than its newest backup and was kept as " + aside + ". Progress from " + when +
+                    " was restored."};
+    if (report.problem == Problem::Missing && !report.restoredFrom.empty())
+        return {"저장 파일이 없거나 비어 있었습니다. " + when + " 백업에서 진행을 복원했습니다.",
+                "セーブデータが見つからないか空でした。" + when + " のバックアップから復元しました。",
+                "The save file was missing or empty. Progress from " + when + " was restored from a backup."};
+    if (report.problem == Problem::Missing)
+        return {"저장 파일이 없거나 비어 있었고 백업도 읽을 수 없었습니다(백업은 보관됨). 새 게임을 시작합니다.",
+                "セーブデータが見つからないか空で、バックアップも読めませんでした（バックアップは保管）。新しいゲームを始めます。",
+                "The save file was missing or empty and no backup could be read (they are kept). A new game was started."};
     if (!report.movedAsidePath.empty() && !report.restoredFrom.empty()) {
-        const std::string when = engine::SaveBackups::TakenAt(report.restoredFrom);
         return {"저장 파일이 손상되어 " + aside + "(으)로 보관했습니다. " + when + " 백업에서 진행을 복원했습니다.",
                 "セーブデータが壊れていたため " + aside + " に保管しました。" + when + " のバックアップから復元しました。",
                 "The save file was damaged and kept as " + aside + ". Progress from " + when +
@@ -51,6 +65,8 @@ Tri SaveNotice::ForOpen(const engine::SettingsStore::OpenReport& report, bool wa
                     "セーブフォルダーが読み取り専用です。進行は保存されません。",
                     "The save folder is read-only. Progress will not be kept."};
         case Problem::Damaged:  // damaged but not movable
+        case Problem::Missing:
+        case Problem::Older:
         case Problem::NoFile: break;
     }
     return {"저장 파일을 사용할 수 없습니다. 진행이 저장되지 않습니다.", "セーブファイルを使えません。進行は保存されません。",

@@ -3,11 +3,14 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 #include <utility>
 
+#include "engine/store/SaveFiles.h"
 #include "engine/store/SaveSchema.h"
 #include "engine/store/SqliteQuery.h"
 
@@ -19,6 +22,29 @@ namespace fs = std::filesystem;
 
 constexpr const char* kBackupWord = ".backup-";
 constexpr size_t kStampLength = 15;  // YYYYMMDD-HHMMSS
+
+bool Digits(const std::string& s, size_t from, size_t count) {
+    if (from + count > s.size() || count == 0) return false;
+    return std::all_of(s.begin() + long(from), s.begin() + long(from + count),
+                       [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+bool IsStamp(const std::string& s, size_t at) {
+    return s.size() == at + kStampLength && Digits(s, at, 8) && s[at + 8] == '-' && Digits(s, at + 9, 6);
+}
+
+// The part of a backup's file name after "<save>.backup-": "N-stamp" or, of the older form,
+// "stamp". Sets *sequence; false when it is neither.
+bool ParseTail(const std::string& tail, int64_t* sequence) {
+    if (IsStamp(tail, 0)) {
+        *sequence = 0;
+        return true;
+    }
+    const size_t dash = tail.find('-');
+    if (dash == std::string::npos || dash > 18 || !Digits(tail, 0, dash) || !IsStamp(tail, dash + 1)) return false;
+    *sequence = std::stoll(tail.substr(0, dash));
+    return true;
+}
 
 // A backup worth restoring holds exactly our table (a save is data, never code) and SQLite
 // finds nothing wrong in it.
@@ -49,8 +75,32 @@ std::string SaveBackups::Stamp(std::chrono::system_clock::time_point when) {
 SaveBackups::SaveBackups(std::string savePath, WallClock clock)
     : savePath_(std::move(savePath)), clock_(std::move(clock)) {}
 
+int64_t SaveBackups::Sequence(const std::string& backupPath) {
+    const std::string name = fs::path(backupPath).filename().string();
+    const size_t at = name.rfind(kBackupWord);
+    int64_t sequence = 0;
+    if (at == std::string::npos || !ParseTail(name.substr(at + std::char_traits<char>::length(kBackupWord)), &sequence))
+        return 0;
+    return sequence;
+}
+
+int64_t SaveBackups::Recorded(sqlite3* db) {
+    SqliteQuery q(db, "PRAGMA user_version");
+    return q.Next() ? std::max<int64_t>(q.Int64(0), 0) : 0;
+}
+
 std::string SaveBackups::Take(sqlite3* db, std::string* error) {
-    const std::string path = Copy(db, savePath_ + kBackupWord + Stamp(clock_()), error);
+    const std::vector<std::string> before = List();
+    const int64_t highest = std::max(before.empty() ? 0 : Sequence(before.front()), Recorded(db));
+    const int64_t sequence = std::min<int64_t>(highest + 1, std::numeric_limits<int32_t>::max());
+    // The header's number is 32 bits; a pragma takes no bound parameter, and this is our own
+    // counter, never text from the file.
+    const std::string record = "PRAGMA user_version = " + std::to_string(int32_t(sequence));
+    if (SqliteQuery::Run(db, record.c_str()) != SQLITE_OK) {
+        *error = std::string("cannot record the backup in the save: ") + sqlite3_errmsg(db);
+        return {};
+    }
+    const std::string path = Copy(db, savePath_ + kBackupWord + std::to_string(sequence) + "-" + Stamp(clock_()), error);
     if (path.empty()) return path;
     const std::vector<std::string> all = List();
     std::error_code ec;
@@ -59,7 +109,7 @@ std::string SaveBackups::Take(sqlite3* db, std::string* error) {
 }
 
 std::string SaveBackups::TakeKept(sqlite3* db, const std::string& word, std::string* error) {
-    return Copy(db, savePath_ + "." + word + "-" + Stamp(clock_()), error);
+    return Copy(db, SaveFiles::FreeName(savePath_ + "." + word + "-" + Stamp(clock_())), error);
 }
 
 std::string SaveBackups::Copy(sqlite3* db, const std::string& target, std::string* error) {
@@ -80,11 +130,11 @@ std::string SaveBackups::Copy(sqlite3* db, const std::string& target, std::strin
         *error = out ? sqlite3_errmsg(out) : sqlite3_errstr(rc);
     }
     sqlite3_close(out);
-    if (rc == SQLITE_OK) {
-        fs::rename(part, target, ec);
-        if (!ec) return target;
-        *error = ec.message();
+    if (rc == SQLITE_OK && !SaveFiles::Sync(part)) {
+        rc = SQLITE_IOERR;
+        *error = "cannot sync " + part;
     }
+    if (rc == SQLITE_OK && SaveFiles::Publish(part, target, error)) return target;
     fs::remove(part, ec);
     return {};
 }
@@ -92,26 +142,45 @@ std::string SaveBackups::Copy(sqlite3* db, const std::string& target, std::strin
 std::vector<std::string> SaveBackups::List() const {
     const fs::path save(savePath_);
     const std::string prefix = save.filename().string() + kBackupWord;
-    std::vector<std::string> found;
+    struct Found {
+        int64_t sequence;
+        std::string stamp, path;
+    };
+    std::vector<Found> found;
     std::error_code ec;
     const fs::path folder = save.parent_path().empty() ? fs::path(".") : save.parent_path();
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
-        if (name.size() == prefix.size() + kStampLength && name.rfind(prefix, 0) == 0)
-            found.push_back((save.parent_path() / name).string());
+        int64_t sequence = 0;
+        if (name.rfind(prefix, 0) != 0 || !ParseTail(name.substr(prefix.size()), &sequence)) continue;
+        found.push_back({sequence, name.substr(name.size() - kStampLength), (save.parent_path() / name).string()});
     }
-    std::sort(found.rbegin(), found.rend());  // the stamp sorts by time
-    return found;
+    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        return a.sequence != b.sequence ? a.sequence > b.sequence : a.stamp > b.stamp;
+    });
+    std::vector<std::string> paths;
+    for (Found& f : found) paths.push_back(std::move(f.path));
+    return paths;
+}
+
+std::string SaveBackups::NewestUsable() const {
+    for (const std::string& backup : List())
+        if (Usable(backup)) return backup;
+    return {};
 }
 
 std::string SaveBackups::RestoreNewest(const std::string& savePath) const {
     for (const std::string& backup : List()) {
-        if (!Usable(backup)) continue;
-        std::error_code ec;
-        fs::copy_file(backup, savePath, ec);
-        if (!ec) return backup;
+        std::string error;
+        if (Usable(backup) && SaveFiles::Copy(backup, savePath, &error)) return backup;
     }
     return {};
+}
+
+void SaveBackups::Retire() const {
+    std::error_code ec;
+    for (const std::string& backup : List()) fs::rename(backup, backup + ".kept", ec);
+    SaveFiles::SyncFolderOf(savePath_);
 }
 
 std::string SaveBackups::TakenAt(const std::string& backupPath) {

@@ -13,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/SaveBackups.h"
+#include "engine/store/SaveFiles.h"
 #include "engine/store/SaveLock.h"
 #include "engine/store/SaveSchema.h"
 #include "engine/store/SqliteQuery.h"
@@ -32,15 +33,17 @@ uint64_t NextRevision() {
     static uint64_t revisions = 0;
     return ++revisions;
 }
-// Files SQLite keeps beside the database; they belong to it and move with it.
-constexpr const char* kSidecars[] = {"-wal", "-shm", "-journal"};
 // A reader beside another program's writer waits only briefly: the open already waited.
 constexpr int kReaderWaitMs = 200;
 // Refused writes are tried again at most this often.
 constexpr auto kRetryGap = std::chrono::seconds(10);
-// Idle() folds the WAL into the file once it holds this many pages (about 1 MB): a few
-// seconds of coin writes, one fsync.
-constexpr int kCheckpointFrames = 1000;
+// Idle() folds the WAL into the file once it holds this many pages (about 210 KB), and at the
+// latest 30 s after the first commit it has not yet made durable. A small WAL needs no new room
+// on the disk once it has its size: play goes on saving with little space left.
+constexpr int kCheckpointFrames = 200;
+constexpr auto kSyncGap = std::chrono::seconds(30);
+// A WAL grown past this (a failed write, a big transaction) is cut back when it starts over.
+constexpr const char* kWalLimit = "PRAGMA journal_size_limit=262144";
 // Small pages: a write of one key appends one page to the WAL.
 constexpr const char* kPageSize = "PRAGMA page_size=1024";
 
@@ -177,23 +180,6 @@ sqlite3* OpenReader(const std::string& path, bool allowImmutable) {
     return nullptr;
 }
 
-bool AnyExists(const std::string& path) {
-    std::error_code ec;
-    if (fs::exists(fs::symlink_status(path, ec))) return true;
-    for (const char* sidecar : kSidecars) {
-        if (fs::exists(fs::symlink_status(path + sidecar, ec))) return true;
-    }
-    return false;
-}
-
-// "<path>.broken-<stamp>", or with "-2", "-3", ... when a file of that name is there already.
-std::string FreeBrokenName(const std::string& path, const std::string& stamp) {
-    const std::string base = path + ".broken-" + stamp;
-    std::string name = base;
-    for (int n = 2; AnyExists(name); ++n) name = base + "-" + std::to_string(n);
-    return name;
-}
-
 // Renames the save, then its sidecars; report.movedAsidePath is set once the save itself has
 // moved. A sidecar left behind would be read as part of the fresh store (SQLite replays a
 // -wal it finds), so any failure makes the path unusable.
@@ -206,7 +192,7 @@ bool MoveAside(const std::string& path, const std::string& target, SettingsStore
         return false;
     }
     report.movedAsidePath = target;
-    for (const char* sidecar : kSidecars) {
+    for (const char* sidecar : SaveFiles::kCompanions) {
         const std::string from = path + sidecar;
         if (!fs::exists(fs::symlink_status(from, ec))) continue;
         fs::rename(from, target + sidecar, ec);
@@ -215,7 +201,19 @@ bool MoveAside(const std::string& path, const std::string& target, SettingsStore
             return false;
         }
     }
+    SaveFiles::SyncFolderOf(path);
     return true;
+}
+
+// No save yet, or an empty file (what a crash after an unsynced create leaves) with no WAL
+// that could hold its pages.
+bool Blank(const std::string& path) {
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (!ec && size > 0) return false;
+    if (ec && fs::exists(fs::symlink_status(path, ec))) return false;  // there, but not a file we can size
+    const auto wal = fs::file_size(path + "-wal", ec);
+    return ec || wal == 0;
 }
 
 // Makes sure a database file can live at path; empty when it can. A path that is there but
@@ -236,7 +234,7 @@ std::string PrepareLocation(const std::string& path) {
 void Configure(sqlite3* db, const std::string& path) {
     SqliteQuery wal(db, "PRAGMA journal_mode=WAL");
     if (!wal.Next() || wal.Text(0) != "wal") Log::Error("Settings store: " + path + ": cannot switch to WAL: " + wal.error());
-    for (const char* pragma : {"PRAGMA synchronous=NORMAL"}) {
+    for (const char* pragma : {"PRAGMA synchronous=NORMAL", kWalLimit}) {
         if (SqliteQuery::Run(db, pragma) != SQLITE_OK)
             Log::Error("Settings store: " + path + ": " + pragma + " failed: " + sqlite3_errmsg(db));
     }
@@ -255,15 +253,56 @@ struct Opening {
     bool tableReady = true;
 };
 
+// A save that records an older backup than the newest usable one beside it lost writes the
+// backup still has (a power cut took its last unsynced commits): it is kept aside as
+// "<save>.before-restore-<stamp>" and the backup takes its place.
+Check RestoreIfOlder(const std::string& path, const SettingsStore::Options& options, const SaveBackups& backups,
+                     SettingsStore::OpenReport& report, Opening& o, Check opened) {
+    const std::string newest = backups.NewestUsable();
+    // Backups of the older form carry no number: they never count as newer than a save.
+    const int64_t sequence = newest.empty() ? 0 : SaveBackups::Sequence(newest);
+    if (sequence == 0 || sequence <= SaveBackups::Recorded(o.db)) return opened;
+    CloseUntouched(o.db);
+    o.db = nullptr;
+    const std::string kept = SaveFiles::FreeName(path + ".before-restore-" + SaveBackups::Stamp(options.clock()));
+    std::string problem;
+    if (!MoveAside(path, kept, report, &problem)) {
+        report.movedAsidePath.clear();
+        Log::Error("Settings store: " + path + " is older than " + newest + " but " + problem + "; played as it is");
+    } else if (!SaveFiles::Copy(newest, path, &problem)) {
+        SettingsStore::OpenReport back;
+        MoveAside(kept, path, back, &problem);
+        report.movedAsidePath.clear();
+        Log::Error("Settings store: " + path + " is older than " + newest + " but the copy failed; played as it is");
+    } else {
+        report.problem = Problem::Older;
+        report.reason = "is older than its newest backup";
+        report.restoredFrom = newest;
+        Log::Error("Settings store: " + path + " is older than its newest backup; kept as " + kept + ", restored from " +
+                   newest);
+    }
+    return OpenChecked(path, options.busyWaitMs, &o.db, &o.tableReady);
+}
+
 Opening OpenSaveFile(const std::string& path, const SettingsStore::Options& options,
                      SettingsStore::OpenReport& report) {
     Opening o;
+    const SaveBackups backups(path, options.clock);
+    if (options.backups && Blank(path) && !backups.List().empty()) {
+        report.problem = Problem::Missing;
+        report.reason = "was missing or empty";
+        report.restoredFrom = backups.RestoreNewest(path);
+        Log::Error("Settings store: " + path + " was missing or empty beside its backups; " +
+                   (report.restoredFrom.empty() ? "none of them can be used" : "restored from " + report.restoredFrom));
+    }
     std::vector<SaveSchema::Row> rescued;
     Check check = OpenChecked(path, options.busyWaitMs, &o.db, &o.tableReady, &rescued);
+    if (check.verdict == Verdict::Ok && options.backups && report.problem == Problem::None)
+        check = RestoreIfOlder(path, options, backups, report, o, check);
     if (check.verdict == Verdict::Damaged) {
         report.problem = Problem::Damaged;
         report.reason = check.reason;
-        const std::string target = FreeBrokenName(path, SaveBackups::Stamp(options.clock()));
+        const std::string target = SaveFiles::FreeName(path + ".broken-" + SaveBackups::Stamp(options.clock()));
         std::string problem;
         if (!MoveAside(path, target, report, &problem)) {
             report.reason += "; " + problem;
@@ -356,10 +395,12 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, Open
     CloseUntouched(o.reader);
     store->lock_ = std::move(lock);
     if (r.persistent && r.problem == Problem::None) Log::Info("Settings store: " + path);
-    else if (r.persistent) Log::Error("Settings store: " + path + " " + r.reason + "; writes will be tried again");
-    else Log::Error("Settings store: " + path + " " + r.reason + "; changes will not be saved");
+    else if (r.problem == Problem::Unwritable) Log::Error("Settings store: " + path + " " + r.reason + "; writes will be tried again");
+    else if (!r.persistent) Log::Error("Settings store: " + path + " " + r.reason + "; changes will not be saved");
     if (o.db && options.backups) {
         store->backups_ = std::make_unique<SaveBackups>(path, options.clock);
+        // A new game beside older backups must never rotate them away.
+        if (store->empty() && !store->backups_->List().empty()) store->backups_->Retire();
         if (!store->empty()) store->Backup();
     }
     return store;
@@ -369,6 +410,7 @@ SettingsStore::SettingsStore(sqlite3* db, std::string path, const Options& optio
     : db_(db), path_(std::move(path)), wallClock_(options.clock), retryClock_(options.retryClock),
       revision_(NextRevision()) {
     pending_.reserve(64);
+    lastSync_ = retryClock_();
     if (!db_) return;
     // Our own hook replaces SQLite's automatic checkpoint: commits only note the WAL's size.
     sqlite3_wal_hook(db_, &SettingsStore::OnWalCommit, this);
@@ -481,7 +523,15 @@ void SettingsStore::Commit(bool force) {
     const auto now = retryClock_();
     if (failing_ && !force && now - lastFailure_ < kRetryGap) return;
     std::string error;
-    if (WritePending(&error) == SQLITE_OK) {
+    int rc = WritePending(&error);
+    // A full disk: folding the WAL into the file and cutting it to nothing frees its room, and
+    // the write is tried again at once; without this no later write could ever fit.
+    if (rc != SQLITE_OK && Checkpoint(SQLITE_CHECKPOINT_TRUNCATE)) {
+        Log::Info("Settings store: " + path_ + ": a write failed (" + error + "); the WAL was folded and cut to make room");
+        rc = WritePending(&error);
+    }
+    if (rc == SQLITE_OK) {
+        unsynced_ = true;
         if (failing_) Log::Info("Settings store: " + path_ + ": saving again; " + std::to_string(pending_.size()) + " waiting changes written");
         for (Entry* e : pending_) e->dirty = false;
         if (onCommit_) onCommit_(pending_);
@@ -539,19 +589,35 @@ int SettingsStore::Upsert(const Entry& e) {
 
 void SettingsStore::Idle() {
     Commit(false);
-    if (!db_ || walFrames_ < kCheckpointFrames || failing_ || entries_.empty()) return;
+    if (!db_ || failing_ || entries_.empty()) return;
+    if (walFrames_ >= kCheckpointFrames || (unsynced_ && retryClock_() - lastSync_ >= kSyncGap))
+        Checkpoint(SQLITE_CHECKPOINT_PASSIVE);
+}
+
+void SettingsStore::Sync() {
+    Commit(true);
+    if (db_ && unsynced_ && !failing_) Checkpoint(SQLITE_CHECKPOINT_PASSIVE);
+}
+
+// A checkpoint syncs the WAL before it copies it into the file and syncs the file after: once
+// it returns, every commit so far survives a power cut.
+bool SettingsStore::Checkpoint(int mode) {
     int logFrames = 0, done = 0;
-    if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &done) != SQLITE_OK) return;
+    if (!db_ || sqlite3_wal_checkpoint_v2(db_, nullptr, mode, &logFrames, &done) != SQLITE_OK) return false;
     ++checkpoints_;
     walFrames_ = 0;
+    unsynced_ = false;
+    lastSync_ = retryClock_();
     // The first write after a complete checkpoint starts the WAL over and fsyncs its new header:
     // a key rewritten with its own value makes that happen here, not in the game's next write.
-    if (done == logFrames) Upsert(entries_.begin()->second);
+    if (mode == SQLITE_CHECKPOINT_PASSIVE && done == logFrames && !entries_.empty() && pending_.empty())
+        Upsert(entries_.begin()->second);
+    return true;
 }
 
 std::string SettingsStore::Backup() {
     if (!backups_ || !db_) return {};
-    Commit(false);
+    Sync();  // the save is never older than its newest backup
     std::string error;
     const std::string path = backups_->Take(db_, &error);
     if (path.empty()) Log::Error("Settings store: " + path_ + ": backup failed: " + error);

@@ -12,7 +12,9 @@
 //   power cut or OS crash can lose the last commits, and the file stays consistent even then.
 //   FULL would add an fsync to every write, and coins change often enough for that to stall
 //   frames. SQLite never checkpoints by itself: the WAL is folded into the file by Idle(),
-//   which the app calls between frames, so no write stalls the game step for an fsync.
+//   which the app calls between frames, so no write stalls the game step for an fsync; Sync()
+//   bounds what a power cut can take (see there). A write the disk refuses folds the WAL and
+//   cuts it to nothing before it is tried again, so a full disk never blocks later writes.
 // - The connection holds SQLite's lock in exclusive mode for the store's lifetime (no shared
 //   memory file, fewer system calls per write); other programs cannot read the save while the
 //   game runs. A second copy of the game is told apart by the advisory lock (SaveLock).
@@ -72,6 +74,10 @@ public:
         Unreadable,  // an I/O error kept the save from being read: left as it is, played in memory
         ReadOnly,    // the save can be read but not written: played in memory
         NoFile,      // no save file can live at the path (a folder, a device, a bad name)
+        Missing,     // no save or an empty one beside backups: restoredFrom names the backup
+                     // restored, empty when none could be used (they are kept, out of rotation)
+        Older,       // the save recorded an older backup than the newest usable one: kept
+                     // aside (movedAsidePath), restoredFrom took its place
     };
     struct OpenReport {
         Problem problem = Problem::None;
@@ -135,6 +141,12 @@ public:
     // Work for a moment the frame has time to spare (after it is shown, never inside the game
     // step): retries refused writes when due and folds a grown WAL into the file.
     void Idle();
+    // Makes every write so far durable: a waiting write is tried at once and the WAL is folded
+    // into the file with its fsyncs. The app calls it when the game pauses or goes to the
+    // background; Idle() does so once 30 s have passed since a write was last made durable;
+    // every backup and the close do too. Under "every unsynced write lost" no power cut takes
+    // more than those 30 s.
+    void Sync();
     // A rotating backup now (the app calls it every ten minutes of play); "" when there is
     // no file or backups are off.
     std::string Backup();
@@ -166,6 +178,7 @@ private:
     void Commit(bool force);
     int WritePending(std::string* error);
     int Upsert(const Entry& e);
+    bool Checkpoint(int mode);
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;  // prepared once, reused by every Set
@@ -179,6 +192,8 @@ private:
     std::function<void(const std::string&)> onWriteProblem_;
     std::function<void(const std::vector<Entry*>&)> onCommit_;
     std::chrono::steady_clock::time_point lastFailure_{};
+    std::chrono::steady_clock::time_point lastSync_{};
+    bool unsynced_ = false;  // commits since the last checkpoint
     int depth_ = 0;         // open Transactions
     bool tableReady_ = true;  // false until a save made on a full disk has its table
     bool failing_ = false;

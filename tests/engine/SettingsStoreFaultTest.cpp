@@ -1,11 +1,18 @@
 // The save under passing faults: locks held by others, a second copy of the game, a full
 // disk at start and during play, a read-only folder, paths that are not files, and damage
 // with backups to restore from. Only damage may move a save; nothing here may lose a write.
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+
+#include <iostream>
+#include <set>
 
 #include "engine/store/SaveBackups.h"
 #include "engine/store/SettingsStore.h"
+#include "tests/engine/PowerCutVfs.h"
 #include "tests/engine/StoreTestSupport.h"
 
 namespace engine {
@@ -38,6 +45,21 @@ public:
 private:
     rlimit saved_{};
 };
+
+// Mounts a tmpfs at `at` in a mount namespace of this process's own (so it is gone when the
+// process ends): as root, or as anyone where user namespaces are allowed. False when neither.
+bool MountTmpfs(const fs::path& at, const char* options) {
+    const uid_t uid = geteuid();
+    const gid_t gid = getegid();
+    if (unshare(CLONE_NEWNS) != 0) {
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+        WriteBytes("/proc/self/setgroups", "deny");
+        WriteBytes("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1");
+        WriteBytes("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
+    }
+    return mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount("tmpfs", at.c_str(), "tmpfs", 0, options) == 0;
+}
 
 class SettingsStoreFaultTest : public SettingsStoreTest {
 protected:
@@ -229,19 +251,62 @@ TEST_F(SettingsStoreFaultTest, SpecialFilesAreNeverRenamedOrWritten) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
+// Little room left on the disk: a write that fails folds the WAL into the file and cuts it to
+// nothing before it is tried again, so the game keeps saving as long as the save itself fits.
+// On a small tmpfs with 64 KB free where this process may mount one (as root, or in a user
+// namespace of its own), else with a 64 KB limit on the size of any file.
+TEST_F(SettingsStoreFaultTest, WithLittleRoomLeftTheGameKeepsSaving) {
+    const fs::path disk = dir_ / "disk";
+    fs::create_directories(disk);
+    const int result = InChild([&] {
+        const bool mounted = MountTmpfs(disk, "size=256k");
+        const fs::path save = disk / "save.db";
+        {
+            auto made = OpenWith(save, nullptr);
+            for (int i = 0; i < 60; ++i) made->SetInt("bossLv" + std::to_string(i), 1);  // about the game's 7 KB
+        }
+        std::unique_ptr<FileSizeLimit> limit;
+        if (mounted) {
+            struct statvfs room {};
+            statvfs(disk.c_str(), &room);
+            const auto spare = int64_t(room.f_bavail) * int64_t(room.f_frsize) - 64 * 1024;
+            if (spare > 0) WriteBytes(disk / "filler", std::string(size_t(spare), 'f'));
+            std::cout << "a tmpfs with 64 KB free" << std::endl;
+        } else {
+            limit = std::make_unique<FileSizeLimit>(64 * 1024);
+            std::cout << "no tmpfs can be mounted here: a 64 KB file-size limit" << std::endl;
+        }
+        auto store = OpenWith(save, nullptr);
+        for (int i = 1; i <= 3000; ++i) {
+            store->SetString("count_coin", std::to_string(i));
+            if (i % 5 == 0) {
+                steadyAdvance_ += std::chrono::seconds(1);
+                store->Idle();
+            }
+        }
+        if (store->writeFailing() || store->failedWrites() != 0) {
+            for (const std::string& line : log_) std::cout << line << std::endl;
+            return 10;
+        }
+        store.reset();
+        return Open(save)->GetString("count_coin") == "3000" ? 0 : 11;
+    });
+    EXPECT_EQ(result, 0);
+}
+
 // A damaged save is moved aside and the newest backup that passes the check takes its place.
 TEST_F(SettingsStoreFaultTest, DamagedSaveIsReplacedByTheNewestUsableBackup) {
     {
         auto store = OpenWith(save_, nullptr, true);
         store->SetInt("lv_tank", 10);
         wallAdvance_ = std::chrono::seconds(60);
-        EXPECT_EQ(store->Backup(), save_.string() + ".backup-20240305-070909");
+        EXPECT_EQ(store->Backup(), save_.string() + ".backup-1-20240305-070909");
         store->SetInt("lv_tank", 11);
         wallAdvance_ = std::chrono::seconds(120);
     }  // the backup at close holds lv_tank 11
-    const std::string newest = save_.string() + ".backup-20240305-071009";
+    const std::string newest = save_.string() + ".backup-2-20240305-071009";
     ASSERT_TRUE(fs::exists(newest));
-    WriteBytes(save_.string() + ".backup-20240305-071109", "a backup cut short");  // newer, unusable
+    WriteBytes(save_.string() + ".backup-3-20240305-071109", "a backup cut short");  // newer, unusable
     WriteBytes(save_, "garbage where the save was");
 
     SettingsStore::OpenReport report;
@@ -268,9 +333,126 @@ TEST_F(SettingsStoreFaultTest, BackupsKeepTheNewestFive) {
     }
     const auto backups = SaveBackups(save_.string(), {}).List();
     ASSERT_EQ(backups.size(), 5u);
-    EXPECT_EQ(backups.front(), save_.string() + ".backup-20240305-070816");
-    EXPECT_EQ(backups.back(), save_.string() + ".backup-20240305-070812");
+    EXPECT_EQ(backups.front(), save_.string() + ".backup-7-20240305-070816");
+    EXPECT_EQ(backups.back(), save_.string() + ".backup-3-20240305-070812");
     EXPECT_TRUE(fs::exists(kept));
+}
+
+// A save gone or emptied (what ext4 leaves after a crash that follows an unsynced create)
+// beside its backups comes back from the newest one that passes the check, and play goes on
+// from it: the backups are never overwritten by a new game.
+TEST_F(SettingsStoreFaultTest, AMissingOrEmptySaveIsRestoredFromItsNewestBackup) {
+    for (const bool empty : {false, true}) {
+        SCOPED_TRACE(empty ? "empty" : "missing");
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        for (int play = 1; play <= 5; ++play) {
+            wallAdvance_ = std::chrono::seconds(60 * play);
+            OpenWith(save_, nullptr, true)->SetInt("lv_tank", 40 + play);  // a backup at each close
+        }
+        if (empty) WriteBytes(save_, "");
+        else fs::remove(save_);
+        for (int play = 0; play < 4; ++play) {
+            SettingsStore::OpenReport report;
+            wallAdvance_ = std::chrono::seconds(600 + 60 * play);
+            auto store = OpenWith(save_, &report, true);
+            if (play == 0) {
+                EXPECT_EQ(SaveBackups::TakenAt(report.restoredFrom), "2024-03-05 07:13:09");
+            }
+            EXPECT_EQ(store->GetInt("lv_tank"), 45 + play);
+            store->SetInt("lv_tank", 46 + play);
+        }
+    }
+}
+
+// Backups a new game is started beside (none of them usable: nothing to restore) stay where
+// the player can find them, however many backups the new game takes.
+TEST_F(SettingsStoreFaultTest, ANewGameNeverRotatesAwayTheBackupsItFound) {
+    const std::vector<std::string> found = {save_.string() + ".backup-20240301-070809",
+                                            save_.string() + ".backup-20240302-070809"};
+    for (const std::string& path : found) WriteBytes(path, "a backup cut short: " + path);
+    for (int play = 1; play <= 7; ++play) {
+        wallAdvance_ = std::chrono::seconds(60 * play);
+        OpenWith(save_, nullptr, true)->SetInt("lv_tank", play);
+    }
+    for (const std::string& path : found) {
+        const std::string now = fs::exists(path) ? path : path + ".kept";
+        EXPECT_EQ(ReadBytes(now), "a backup cut short: " + path);
+    }
+}
+
+// Backups are ranked by a number that only grows, whatever the clock says: five plays with the
+// clock a year ahead, five at the right time, then damage: the last play comes back, and the
+// player is told the time recorded with it. Two backups in one second never share a name.
+TEST_F(SettingsStoreFaultTest, BackupsFollowTheirOrderNotTheClock) {
+    for (int play = 1; play <= 10; ++play) {
+        wallAdvance_ = std::chrono::seconds(play) + (play <= 5 ? std::chrono::hours(24 * 365) : std::chrono::hours(0));
+        OpenWith(save_, nullptr, true)->SetString("count_dia", std::to_string(500 * play));
+    }
+    const auto backups = SaveBackups(save_.string(), {}).List();
+    ASSERT_EQ(backups.size(), 5u);
+    for (const std::string& b : backups) EXPECT_EQ(SaveBackups::TakenAt(b).substr(0, 4), "2024") << b;
+    {
+        auto store = OpenWith(save_, nullptr, true);
+        const std::string a = store->Backup(), b = store->Backup();
+        EXPECT_NE(a, b);
+        EXPECT_TRUE(fs::exists(a) && fs::exists(b));
+    }
+    WriteBytes(save_, "damaged");
+    SettingsStore::OpenReport report;
+    auto store = OpenWith(save_, &report, true);
+    EXPECT_EQ(store->GetString("count_dia"), "5000");
+    EXPECT_EQ(SaveBackups::TakenAt(report.restoredFrom), "2024-03-05 07:08:19");
+}
+
+// Copies kept for the player (before an import, a reset, a restore) made within one second
+// each keep their own state.
+TEST_F(SettingsStoreFaultTest, CopiesKeptInOneSecondNeverOverwriteOneAnother) {
+    auto store = OpenWith(save_, nullptr);
+    std::vector<std::string> kept;
+    for (int i = 1; i <= 3; ++i) {
+        store->SetInt("lv_tank", i);
+        kept.push_back(store->KeepCopy("before-import"));
+    }
+    ASSERT_EQ(std::set<std::string>(kept.begin(), kept.end()).size(), 3u);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(RawValue(kept[size_t(i - 1)], "SELECT value FROM prefs WHERE key = 'lv_tank'"), std::to_string(i));
+}
+
+// A power cut that takes the save's last unsynced writes while a synced backup holds them: the
+// newer backup wins, and the older save is kept aside as it was.
+TEST_F(SettingsStoreFaultTest, ASaveOlderThanItsNewestBackupGivesWayToIt) {
+    OpenWith(save_, nullptr, true)->SetString("count_dia", "1111");
+    const std::string durable = ReadBytes(save_);
+    wallAdvance_ = std::chrono::minutes(10);
+    OpenWith(save_, nullptr, true)->SetString("count_dia", "7777");
+    WriteBytes(save_, durable);
+
+    SettingsStore::OpenReport report;
+    auto store = OpenWith(save_, &report, true);
+    EXPECT_EQ(store->GetString("count_dia"), "7777");
+    EXPECT_EQ(ReadBytes(report.movedAsidePath), durable);
+    EXPECT_EQ(SaveBackups::TakenAt(report.restoredFrom), "2024-03-05 07:18:09");
+    store.reset();
+    EXPECT_EQ(OpenWith(save_, &report, true)->GetString("count_dia"), "7777");
+    EXPECT_TRUE(report.movedAsidePath.empty());  // once restored, the save is as new as its backups
+}
+
+// Under "every unsynced write lost", a power cut at any moment of steady play takes at most
+// the last 30 s of writes.
+TEST_F(SettingsStoreFaultTest, APowerCutTakesAtMostThirtySecondsOfPlay) {
+    PowerCutVfs vfs;
+    auto store = OpenWith(save_, nullptr);
+    int worst = 0;
+    for (int second = 1; second <= 240; ++second) {
+        steadyAdvance_ = std::chrono::seconds(second);
+        for (int i = 0; i < 3; ++i) store->SetString("count_coin", std::to_string(second));
+        store->Idle();
+        vfs.Image(dir_, dir_ / "cut");
+        const std::string left = Open(dir_ / "cut" / "save.db")->GetString("count_coin");
+        worst = std::max(worst, second - (left.empty() ? 0 : std::stoi(left)));
+    }
+    EXPECT_LE(worst, 30);
 }
 
 }  // namespace
