@@ -5,7 +5,6 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 
 #include "app/GameRuntime.h"
 #include "app/SaveNotice.h"
@@ -51,12 +50,14 @@ std::unique_ptr<Store> OpenSave(const std::string& path, const std::string& acti
     }
 }
 
+// At most one byte past SaveTransfer's limit: a larger file (or an endless one, a device)
+// is refused by the check without ever being held in memory whole.
 bool ReadFile(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    text = s.str();
+    text.resize(SaveTransfer::kMaxBytes + 1);
+    in.read(text.data(), std::streamsize(text.size()));
+    text.resize(size_t(in.gcount()));
     return !in.bad();
 }
 

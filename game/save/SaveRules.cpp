@@ -133,7 +133,7 @@ std::optional<std::string> SaveRules::Check(const engine::SettingsStore::Entry& 
         case Rule::Form::Amount: {
             if (entry.kind != Kind::String) return "the save keeps it as a string (a decimal amount)";
             const std::optional<int64_t> amount = DecimalText::ToInt64(entry.stringValue);
-            if (!amount) return "\"" + entry.stringValue + "\" is not a decimal amount";
+            if (!amount) return "\"" + Shown(entry.stringValue) + "\" is not a decimal amount";
             if (*amount < rule->min || *amount > rule->max)
                 return entry.stringValue + " is out of range " + Range(rule->min, rule->max) + " (" + rule->what + ")";
             return std::nullopt;
@@ -143,7 +143,7 @@ std::optional<std::string> SaveRules::Check(const engine::SettingsStore::Entry& 
             if (entry.stringValue.empty()) return std::nullopt;  // no rest pending
             const std::optional<int64_t> time = DecimalText::ToInt64(entry.stringValue);
             if (!time || !IsStoredTime(*time))
-                return "\"" + entry.stringValue + "\" is not a time in the stored form (a negative 64-bit decimal " +
+                return "\"" + Shown(entry.stringValue) + "\" is not a time in the stored form (a negative 64-bit decimal " +
                        "with bit 62 clear), nor empty";
             return std::nullopt;
         }
@@ -158,4 +158,10 @@ std::vector<std::string> SaveRules::Required() const {
     for (int32_t i = 0; i < limits_.bosses; ++i)
         for (const char* base : {"bossState", "bossLv", "cardState"}) keys.push_back(base + std::to_string(i));
     return keys;
+}
+
+std::string SaveRules::Shown(std::string_view text) {
+    constexpr size_t kShown = 40;
+    if (text.size() <= kShown) return std::string(text);
+    return std::string(text.substr(0, kShown)) + "... (" + std::to_string(text.size()) + " bytes)";
 }

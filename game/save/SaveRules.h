@@ -49,6 +49,9 @@ public:
     std::optional<engine::SettingsStore::Kind> KindOf(std::string_view key) const;
     // The keys a set-up save always holds: "default_setup" and every key of the first-run reset.
     std::vector<std::string> Required() const;
+    // A text of a file for a refusal message: as it is when short, else its start and its size,
+    // so no message ever repeats a whole hostile value.
+    static std::string Shown(std::string_view text);
 
 private:
     struct Rule {

@@ -9,7 +9,7 @@
 // Import reads such a file and checks all of it before anything is written: the shape
 // above, every key known and listed once, every value of its key's kind and within its
 // range (SaveRules), and every key of a set-up save present. The first fault refuses the
-// whole file, naming the key and the reason. An accepted file then replaces the save in
+// whole file, naming the key and the reason; a message quotes a value only when it is short. An accepted file then replaces the save in
 // one transaction: its keys are written, and a key of the store that the file lacks is
 // written as never set (0 or ""), which the game reads exactly as a missing key (the store
 // has no delete), so the save reads as the file says and nothing else.
@@ -26,6 +26,10 @@ class SaveRules;
 class SaveTransfer {
 public:
     static constexpr int kFormat = 1;  // the "save" member: the file format's version
+    // The game's export is about 7 KB, three levels deep: a file beyond these bounds is refused
+    // before it is parsed (a hostile file must not take the memory, the time or the stack).
+    static constexpr size_t kMaxBytes = 1 << 20;
+    static constexpr int kMaxDepth = 8;
 
     struct Checked {
         std::vector<engine::SettingsStore::Entry> entries;  // in file order; empty when refused

@@ -61,6 +61,24 @@ TEST(SaveCommandLine, DamagedSaveIsRestoredFromItsBackupAndThePlayerIsTold) {
     EXPECT_NE(caution.find("Progress from"), std::string::npos) << caution;
 }
 
+// A save gone or emptied beside its backups comes back from the newest one, and the title says
+// from when (it once started a new game without a word, and its backups rotated away).
+TEST(SaveCommandLine, AMissingOrEmptySaveIsRestoredAndThePlayerIsTold) {
+    for (const bool empty : {true, false}) {
+        SCOPED_TRACE(empty ? "empty" : "missing");
+        TempDir dir;
+        const fs::path save = dir.path / "save.db";
+        ASSERT_EQ(Script(dir, "wait 4\nset lv_tank 41\nquit\n", SaveArg(save)).exitCode, 0);  // a backup at exit
+        if (empty) std::ofstream(save, std::ios::trunc).close();
+        else fs::remove(save);
+        const auto r = Script(dir, "wait 4\ndump\n", SaveArg(save));
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_NE(r.err.find("The save file was missing or empty. Progress from"), std::string::npos) << r.err;
+        ASSERT_EQ(r.dumps.size(), 1u);
+        EXPECT_EQ(r.dumps[0]["store"]["lv_tank"], 41);
+    }
+}
+
 // A save with progress whose set-up mark is damaged is copied before the first-run reset.
 TEST(SaveCommandLine, DamagedSetupMarkKeepsACopyBeforeTheReset) {
     TempDir dir;

@@ -122,4 +122,39 @@ TEST(SaveTransfer, ABadFileIsRefusedNamingTheKeyAndTheReason) {
     }
 }
 
+// A hostile file is refused within bounds: too large, or nested too deep, before it is parsed
+// (70,000 brackets once overflowed the stack), and no message repeats a large value whole.
+TEST(SaveTransfer, AHugeOrDeepFileIsRefusedWithinBounds) {
+    const std::string good = SaveTransfer::Export(*PlayedSave());
+    std::string bigList = "[1";
+    for (int i = 1; i < 100000; ++i) bigList += ",1";
+    bigList += "]";
+    auto edit = [&](const std::string& from, const std::string& to) {
+        std::string text = good;
+        return text.replace(text.find(from), from.size(), to);
+    };
+    const std::string lvTank = "\"lv_tank\",\"kind\":\"int\",\"value\":121";
+    struct Case {
+        std::string text, error;
+    };
+    const Case cases[] = {
+        {good.substr(0, good.size() - 3) + std::string(SaveTransfer::kMaxBytes, ' ') + "]}\n", "larger than 1 MB"},
+        {"{\"game\":\"barrage\",\"save\":1,\"keys\":[" + std::string(70000, '[') + std::string(70000, ']') + "]}",
+         "nested deeper than 8 levels"},
+        {edit(lvTank, "\"lv_tank\",\"kind\":\"int\",\"value\":" + std::string(4000, '[') + std::string(4000, ']')),
+         "nested deeper than 8 levels"},
+        {edit(lvTank, "\"lv_tank\",\"kind\":\"int\",\"value\":" + bigList), "lv_tank: value a list of 100000 items"},
+        {edit(lvTank, "\"lv_tank\",\"kind\":\"int\",\"value\":\"" + std::string(100000, 'x') + "\""),
+         "lv_tank: value \"xxxxxxxx"},
+        {edit("{\"key\":" + lvTank + "}", bigList), "an item of \"keys\" has no \"key\" text: a list of 100000 items"},
+        {edit("\"123456\"", "\"" + std::string(100000, '9') + "x\""), "count_coin: \"99999999"},
+    };
+    for (const Case& c : cases) {
+        const SaveTransfer::Checked checked = SaveTransfer::Check(c.text, Rules());
+        EXPECT_FALSE(checked.ok()) << c.error;
+        EXPECT_NE(checked.error.find(c.error), std::string::npos) << checked.error.substr(0, 200) << "\nwanted: " << c.error;
+        EXPECT_LT(checked.error.size(), 200u) << checked.error.substr(0, 200);
+    }
+}
+
 }  // namespace
