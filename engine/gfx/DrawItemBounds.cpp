@@ -32,6 +32,16 @@ PixelBox DrawItemBounds::QuadBox(const DrawQuad& q) {
     return Enclosing(q.center.x - hw, q.center.y - hh, q.center.x + hw, q.center.y + hh, kFilterMargin);
 }
 
+PixelBox DrawItemBounds::OpaqueBox(const DrawItem& item) const {
+    const DrawQuad& q = item.quad;
+    if (item.kind != DrawItem::Kind::Quad || !(q.color.a >= 1) || q.rotation != 0 || !(q.fillAmount >= 1)) return {};
+    if (q.sprite && !OpaquePicture(*q.sprite)) return {};
+    const float hw = std::fabs(q.size.x) / 2, hh = std::fabs(q.size.y) / 2;
+    // Whole pixels inside, less one at each edge where filtering may blend the border.
+    return {ClampedCeil(q.center.x - hw) + kFilterMargin, ClampedCeil(q.center.y - hh) + kFilterMargin,
+            ClampedFloor(q.center.x + hw) - kFilterMargin, ClampedFloor(q.center.y + hh) - kFilterMargin};
+}
+
 PixelBox DrawItemBounds::TextBox(const DrawText& t) const {
     if (!(t.color.a > 0) || t.text.empty()) return {};
     return Enclosing(t.topLeft.x, t.topLeft.y, t.topLeft.x + t.size.x, t.topLeft.y + t.size.y, kTextMargin);

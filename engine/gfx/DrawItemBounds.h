@@ -8,6 +8,9 @@
 // (a long word that does not shrink), so the backend that draws them says where they
 // land; the default here is the rectangle with a margin for outlines, fit for a backend
 // that keeps letters inside it.
+//
+// The opposite box, where an item surely hides what is beneath it, lets a change under
+// an opaque picture (the game running behind the title) damage nothing.
 #pragma once
 
 #include "engine/gfx/DrawList.h"
@@ -24,6 +27,13 @@ public:
     }
     static PixelBox QuadBox(const DrawQuad& quad);
     virtual PixelBox TextBox(const DrawText& text) const;
+
+    // A box inside which the item hides whatever lies beneath: every pixel fully covered
+    // by full opacity. Empty when unsure: labels, turned or partly filled quads, see-through
+    // colours, pictures not known to be opaque.
+    PixelBox OpaqueBox(const DrawItem& item) const;
+    // Whether every pixel of the sprite's picture is fully opaque. The default knows of none.
+    virtual bool OpaquePicture(const Sprite&) const { return false; }
 
     // The smallest pixel box holding the float rectangle, widened by margin on every side.
     static PixelBox Enclosing(float left, float top, float right, float bottom, int margin);

@@ -62,33 +62,64 @@ void FrameDamage::Compare(const DrawList* shown, const DrawList& next, const Dra
 
     std::fill(tiles_.begin(), tiles_.end(), uint8_t(0));
     marked_ = 0;
+    occluders_.clear();
+    // From the top down, so each change meets the unchanged opaque items above it.
     if (a.size() == b.size()) {
-        for (size_t i = head; i < a.size() - tail; ++i) {
-            if (Same(a[i], b[i])) continue;
-            onlyColour_ = onlyColour_ && SameButColour(a[i], b[i]);
-            Mark(bounds.Of(a[i]));
-            Mark(bounds.Of(b[i]));
-        }
+        for (size_t i = a.size(); i-- > head;) ComparePair(a[i], b[i], bounds);
     } else {
-        onlyColour_ = false;
-        for (size_t i = head; i < a.size() - tail; ++i) Mark(bounds.Of(a[i]));
-        for (size_t i = head; i < b.size() - tail; ++i) Mark(bounds.Of(b[i]));
+        // Items came or went somewhere between the ends. The ends that keep their shape
+        // are compared pair by pair (a fade there is only a change of colour); what lies
+        // between is damaged whole, old and new.
+        size_t h = head, t = tail;
+        while (h < shorter - t && SameButColour(a[h], b[h])) ++h;
+        while (t < shorter - h && SameButColour(a[a.size() - 1 - t], b[b.size() - 1 - t])) ++t;
+        for (size_t k = 0; k < t; ++k) ComparePair(a[a.size() - 1 - k], b[b.size() - 1 - k], bounds);
+        bool between = false;
+        for (size_t i = h; i < a.size() - t; ++i) between = Mark(bounds.Of(a[i])) || between;
+        for (size_t i = h; i < b.size() - t; ++i) between = Mark(bounds.Of(b[i])) || between;
+        onlyColour_ = onlyColour_ && !between;
+        for (size_t i = h; i-- > head;) ComparePair(a[i], b[i], bounds);
     }
     if (marked_ == 0) return;  // only items that draw nothing changed
     BuildBoxes();
 }
 
-void FrameDamage::Mark(const PixelBox& box) {
+void FrameDamage::ComparePair(const DrawItem& was, const DrawItem& is, const DrawItemBounds& bounds) {
+    if (Same(was, is)) return NoteOccluder(is, bounds);
+    const bool seen = Mark(bounds.Of(was)) | Mark(bounds.Of(is));
+    if (seen && !SameButColour(was, is)) onlyColour_ = false;
+}
+
+void FrameDamage::NoteOccluder(const DrawItem& item, const DrawItemBounds& bounds) {
+    constexpr int64_t kSmallest = 4 * kTile * 4 * kTile;  // smaller ones rarely hide a whole tile
+    if (occluders_.size() >= kMaxOccluders) return;
+    const PixelBox box = bounds.OpaqueBox(item);
+    if (box.area() >= kSmallest) occluders_.push_back(box);
+}
+
+bool FrameDamage::Hidden(const PixelBox& tile) const {
+    for (const PixelBox& o : occluders_)
+        if (o.x0 <= tile.x0 && o.y0 <= tile.y0 && tile.x1 <= o.x1 && tile.y1 <= o.y1) return true;
+    return false;
+}
+
+bool FrameDamage::Mark(const PixelBox& box) {
     const PixelBox on = box.Intersect(kScreen);
-    if (on.empty()) return;
+    if (on.empty()) return false;
+    bool seen = false;
     const int c0 = on.x0 / kTile, c1 = (on.x1 + kTile - 1) / kTile;
     const int r0 = on.y0 / kTile, r1 = (on.y1 + kTile - 1) / kTile;
     for (int r = r0; r < r1; ++r)
         for (int c = c0; c < c1; ++c) {
             uint8_t& t = tiles_[size_t(r) * kColumns + size_t(c)];
+            // Only the part of the tile the box covers needs hiding.
+            const PixelBox part = PixelBox{c * kTile, r * kTile, (c + 1) * kTile, (r + 1) * kTile}.Intersect(on);
+            if (Hidden(part)) continue;
+            seen = true;
             marked_ += t == 0;
             t = 1;
         }
+    return seen;
 }
 
 void FrameDamage::BuildBoxes() {

@@ -157,7 +157,8 @@ TEST(FrameDamage, BoxesCoverEveryChangedItemWhateverTheEdits) {
     FrameDamage d;
     for (int round = 0; round < 60; ++round) {
         std::vector<DrawItem> items;
-        for (int i = 0; i < 80; ++i) items.push_back(Quad(coord(576), coord(1024), coord(60) + 41, coord(60) + 41));
+        // See-through, so that none hides another's change.
+        for (int i = 0; i < 80; ++i) items.push_back(Quad(coord(576), coord(1024), coord(60) + 41, coord(60) + 41, 0.9f));
         const DrawList shown = ListOf(items);
         DrawList next = shown;
         std::vector<PixelBox> changed;
@@ -181,4 +182,26 @@ TEST(FrameDamage, BoxesCoverEveryChangedItemWhateverTheEdits) {
         for (const PixelBox& b : d.boxes()) EXPECT_EQ(b.Intersect({0, 0, 576, 1024}), b) << round;
         for (const PixelBox& b : changed) EXPECT_TRUE(Covered(d.boxes(), b)) << round;
     }
+}
+
+// The game runs on behind the title's opaque picture: what changes under it is hidden,
+// and only what sticks out from under it, or lies under a see-through cover, is damage.
+TEST(FrameDamage, ChangesUnderAnUnchangedOpaqueItemAreHidden) {
+    FrameDamage d;
+    DrawItem cover = Quad(288, 400, 576, 800);  // a plain colour: opaque
+    const DrawList shown = ListOf({Quad(100, 100, 40, 40), Quad(300, 790, 40, 40), cover, Label("TAP", 200, 500)});
+    DrawList next = shown;
+    next.items[0].quad.center = {140, 300};
+    d.Compare(&shown, next, kBounds);
+    EXPECT_TRUE(d.none());
+    next.items[1].quad.center = {300, 800};  // now reaching below the cover's edge at 800
+    d.Compare(&shown, next, kBounds);
+    ASSERT_FALSE(d.none());
+    for (const PixelBox& b : d.boxes()) EXPECT_GE(b.y1, 799) << "only the edge and below";
+    EXPECT_TRUE(Covered(d.boxes(), {280, 800, 320, 821}));
+    DrawList seeThrough = shown, moved = next;
+    seeThrough.items[2].quad.color.a = 0.99f;
+    moved.items[2].quad.color.a = 0.99f;
+    d.Compare(&seeThrough, moved, kBounds);
+    EXPECT_TRUE(Covered(d.boxes(), kBounds.Of(moved.items[0])));
 }
