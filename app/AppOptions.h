@@ -12,6 +12,7 @@ struct AppOptions {
     std::string language;              // empty: the system's
     std::optional<uint64_t> seed;
     bool fullscreen = false;
+    int maxFps = 0;                    // play: frames a second at most (0: 60), never above the display's rate
     std::string assetsDir;             // empty: found beside the binary
     bool screenshots = false;          // run: render offscreen so `shot` works
     std::string script;                // run: path, or "-" for standard input

@@ -27,6 +27,8 @@ CLI::Option* AddCommonOptions(CLI::App& app, AppOptions& o) {
     app.add_option("--lang", o.language, "Language: ko, ja or en (default: the system's)");
     app.add_option("--seed", o.seed, "Seed of the random source");
     app.add_flag("--fullscreen", o.fullscreen, "Open the window full screen");
+    app.add_option("--max-fps", o.maxFps, "Frames a second at most, up to the display's rate (default 60)")
+        ->check(CLI::Range(1, 1000));
     app.add_option("--assets", o.assetsDir, "Folder holding tables/ (default: found beside the binary)");
     return save;
 }

@@ -10,6 +10,7 @@
 #include "engine/gfx/DrawList.h"
 #include "game/ads/SimulatedAdNetwork.h"
 #include "game/art/IconPainter.h"
+#include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SdlPlatform.h"
 
 #ifdef __EMSCRIPTEN__
@@ -20,7 +21,9 @@
 
 namespace {
 
-constexpr double kMinFrameSeconds = 1.0 / 120;  // frame cap when the display gives no vsync
+constexpr double kAwayFrameSeconds = 0.1;      // the loop's pace while the game is off the screen
+constexpr double kStillPageSeconds = 0.05;     // a page that never changes (and draws nothing again)
+constexpr double kSlowChangeSeconds = 1.0 / 15;  // a small blink or fade alone is shown 15 times a second
 constexpr int kWindowIconSize = 64;  // the desktop scales it; the installed hicolor icons serve menus
 
 // Runs a loop's frames until it says stop. The desktop loops here; the browser calls one
@@ -49,10 +52,12 @@ public:
     }
 
     bool Frame() {
-        if (p_->input().Poll().quit) return false;
+        const platform::FrameInput in = p_->input().Poll();
+        if (in.quit) return false;
+        if (in.repaint) p_->renderer().Invalidate();
         p_->renderer().Present(list_);
         p_->SecondsSinceLastFrame();
-        p_->WaitForFrameEnd(kMinFrameSeconds * 4);  // a still page needs few frames
+        p_->WaitForFrameEnd(kStillPageSeconds);
         return true;
     }
 
@@ -76,8 +81,9 @@ private:
 // work. The desktop calls Frame in a loop; the browser once per animation frame.
 class WindowLoop {
 public:
-    WindowLoop(std::unique_ptr<platform::SdlPlatform> p, std::unique_ptr<GameRuntime> rt)
-        : p_(std::move(p)), rt_(std::move(rt)) {
+    WindowLoop(std::unique_ptr<platform::SdlPlatform> p, std::unique_ptr<GameRuntime> rt, int maxFps)
+        : p_(std::move(p)), rt_(std::move(rt)), maxFps_(maxFps) {
+        UpdatePacer();
         p_->SecondsSinceLastFrame();
 #ifdef __EMSCRIPTEN__
         web_.WatchStore(rt_->store(), SaveNotice::In(rt_->assets().writesRefusedNotice, p_->system().Language()));
@@ -96,29 +102,48 @@ public:
         }
 #endif
         if (in.suspended) engine.SetPaused(*in.suspended);
+        if (in.repaint) {
+            p_->renderer().Invalidate();
+            UpdatePacer();  // the window may have moved to a display of another rate
+        }
         engine.input().SetFrameTyping(std::move(in.typing));  // the focused field's, in order
         engine.input().SetBackPressed(in.back);
         engine.input().SetFrameTouches(std::move(in.touches));
         const float dt = static_cast<float>(p_->SecondsSinceLastFrame());
         // Nothing is drawn away from the screen (a phone may take the surface away).
+        bool presented = false;
         if (!engine.paused()) {
             rt_->Frame(dt);
             engine.BuildDrawList(list_);
-            p_->renderer().Present(list_);
+            const long long before = p_->renderer().frameCount();
+            p_->renderer().Present(list_);  // draws and presents only what changed
+            presented = p_->renderer().frameCount() != before;
         }
         rt_->Idle();
 #ifdef __EMSCRIPTEN__
         web_.AfterFrame();
 #endif
+#ifndef __EMSCRIPTEN__  // the browser calls back at the display's pace itself
+        const double now = platform::SdlPlatform::Now();
         // Away from the screen nothing moves: a few frames a second keep the events coming.
-        p_->WaitForFrameEnd(engine.paused() ? kMinFrameSeconds * 12 : kMinFrameSeconds);
+        platform::SdlPlatform::WaitUntil(engine.paused() ? now + kAwayFrameSeconds : pacer_.NextFrameAt(now, presented));
+#else
+        (void)presented;
+#endif
         return true;
     }
 
 private:
+    // The display's rate, at most the player's cap (60 unless --max-fps asks for more).
+    void UpdatePacer() {
+        pacer_ = platform::FramePacer(p_->RefreshRate(), maxFps_, p_->PresentWaitsForDisplay());
+    }
+
     std::unique_ptr<platform::SdlPlatform> p_;
     std::unique_ptr<GameRuntime> rt_;
     engine::DrawList list_;
+    int maxFps_;
+    platform::FramePacer pacer_{0, 0, false};
 #ifdef __EMSCRIPTEN__
     platform::WebPage web_;
 #endif
@@ -139,6 +164,7 @@ int WindowMode::Run(const AppOptions& o, const std::string& assetsDir) {
     p->window().SetIcon(IconPainter::Paint(kWindowIconSize));
     // The window is the art's only user: once a picture is a texture, its pixels go.
     p->renderer().ReleasePixelsOnUpload(true);
+    p->renderer().SetSlowChangeInterval(kSlowChangeSeconds);
     std::vector<std::string> faults;
     bool secondCopy = false;
     const std::string save = SavePath::For(o);
@@ -160,6 +186,6 @@ int WindowMode::Run(const AppOptions& o, const std::string& assetsDir) {
     SimulatedAdNetwork::defaults.fill = true;
     SimulatedAdNetwork::defaults.loadDelay = 2;
     rt->Start();
-    RunFrames(std::make_unique<WindowLoop>(std::move(p), std::move(rt)));
+    RunFrames(std::make_unique<WindowLoop>(std::move(p), std::move(rt), o.maxFps));
     return 0;
 }

@@ -19,6 +19,9 @@ struct FrameInput {
     // Set when the app went to the background or was minimised (true) or came back
     // (false) since the last frame; the last report wins.
     std::optional<bool> suspended;
+    // The window's picture must be drawn again whole, changed or not: uncovered, resized,
+    // moved to another display (whose rate may differ), or the device's textures lost.
+    bool repaint = false;
 };
 
 }  // namespace platform

@@ -40,7 +40,13 @@ void SdlInput::Handle(const SDL_Event& e, FrameInput& frame) {
             // A browser tab in the background, a window hidden by its desktop.
             if (e.window.event == SDL_WINDOWEVENT_HIDDEN) frame.suspended = true;
             if (e.window.event == SDL_WINDOWEVENT_SHOWN) frame.suspended = false;
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED || e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                e.window.event == SDL_WINDOWEVENT_SHOWN)
+                frame.repaint = true;
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: frame.repaint = true; break;
         // Phones: the app leaves the screen (a call, the home key) and comes back.
         case SDL_APP_WILLENTERBACKGROUND:
             tracker_.CancelAll();

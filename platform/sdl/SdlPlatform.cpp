@@ -4,6 +4,14 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#if defined(__linux__)
+#include <sys/prctl.h>
+#endif
+
 namespace platform {
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options, std::string* error) {
@@ -32,7 +40,7 @@ bool SdlPlatform::Start(const Options& options, std::string* error) {
     if (!window_) return false;
     const std::string language = options.langOverride.empty() ? SdlSystem::SystemLanguage()
                                                               : SdlSystem::NormalizeLanguage(options.langOverride);
-    renderer_ = std::make_unique<SdlRenderer>(window_->renderer(), language);
+    renderer_ = std::make_unique<SdlRenderer>(window_->renderer(), language, !options.offscreen);
     audio_ = std::make_unique<SdlAudio>(options.audio);
     system_ = std::make_unique<SdlSystem>(window_->window(), options.langOverride, options.fullscreen);
     lastCounter_ = SDL_GetPerformanceCounter();
@@ -63,8 +71,40 @@ void SdlPlatform::WaitForFrameEnd(double minSeconds) {
     return;
 #endif
     const double elapsed = double(SDL_GetPerformanceCounter() - lastCounter_) / double(SDL_GetPerformanceFrequency());
-    const double rest = minSeconds - elapsed;
-    if (rest > 0.001) SDL_Delay(static_cast<uint32_t>(rest * 1000));
+    WaitUntil(Now() + (minSeconds - elapsed));
+}
+
+double SdlPlatform::Now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void SdlPlatform::WaitUntil(double when) {
+    // The last stretch is spun: a sleep may overrun by the kernel's timer slack and its
+    // wake-up latency. Linux lets a thread shrink its slack from 50 us to 1 us.
+    constexpr double kSpin = 0.0002;
+#if defined(__linux__)
+    static const bool slackSet = prctl(PR_SET_TIMERSLACK, 1000UL, 0, 0, 0) == 0;
+    (void)slackSet;
+#endif
+    const double sleep = when - Now() - kSpin;
+    if (sleep > 0) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+    while (Now() < when) std::this_thread::yield();
+}
+
+double SdlPlatform::RefreshRate() const {
+    SDL_Window* w = window_ ? window_->window() : nullptr;
+    if (!w) return 0;
+    const int display = SDL_GetWindowDisplayIndex(w);
+    SDL_DisplayMode mode;
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
+bool SdlPlatform::PresentWaitsForDisplay() const {
+    SDL_RendererInfo info;
+    if (!window_ || !window_->window() || SDL_GetRendererInfo(window_->renderer(), &info) != 0) return false;
+    // SDL 2's software renderer reports vsync when asked but does not wait for it.
+    return (info.flags & SDL_RENDERER_PRESENTVSYNC) && std::strcmp(info.name, "software") != 0;
 }
 
 std::string SdlPlatform::PrefPath() {

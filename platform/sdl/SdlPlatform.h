@@ -40,9 +40,19 @@ public:
 
     // Real seconds since the previous call (the first call: since Create).
     double SecondsSinceLastFrame();
-    // Sleeps until minSeconds have passed since the last SecondsSinceLastFrame call, so a
-    // renderer without vsync does not spin a core at thousands of frames a second.
+    // Sleeps until minSeconds have passed since the last SecondsSinceLastFrame call.
     void WaitForFrameEnd(double minSeconds);
+
+    // Seconds on a steady clock, for pacing frames.
+    static double Now();
+    // Returns at `when` (seconds of Now) to within some tens of microseconds: a sleep to
+    // just before it, then a short spin. Whole-millisecond sleeps would make a 60 Hz frame
+    // 16 or 17 ms and beat against the display.
+    static void WaitUntil(double when);
+    // The window's display mode rate in Hz; 0 when unknown or offscreen.
+    double RefreshRate() const;
+    // Whether a present waits for the display's refresh (vsync that SDL really does).
+    bool PresentWaitsForDisplay() const;
 
     // Where the save lives: SDL's per-user folder for the game, created if missing, with a
     // trailing slash (~/.local/share/barrage/ on Linux). Empty when there is none. Works

@@ -59,18 +59,200 @@ SDL_Surface* ScaledDown(SDL_Surface* full, int width) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& preferredLanguage)
-    : renderer_(renderer), textures_(renderer), fonts_(preferredLanguage), layout_(fonts_, preferredLanguage), texts_(renderer, fonts_, layout_) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& preferredLanguage, bool toWindow)
+    : renderer_(renderer), textures_(renderer), scaled_(renderer), fonts_(preferredLanguage), layout_(fonts_, preferredLanguage),
+      texts_(renderer, fonts_, layout_), bounds_(texts_, textures_), toWindow_(toWindow) {
+    SDL_RendererInfo info;
+    prescale_ = SDL_GetRendererInfo(renderer_, &info) == 0 && std::string(info.name) == "software";
+}
+
+bool SdlRenderer::CopiedUnscaled(const engine::DrawQuad& q, int* w, int* h) const {
+    constexpr int kPrescaleArea = 128 * 128;  // smaller pictures are drawn whole, scaled as they come
+    if (!prescale_ || !q.sprite || !q.sprite->bitmap || q.rotation != 0 || q.flipX || q.size.x <= 0 ||
+        q.size.y <= 0 || q.textureOffset.x != 0 || q.textureOffset.y != 0 || !(q.fillAmount >= 1))
+        return false;
+    // Whole pixels as the renderer rounds a rectangle.
+    *w = int(q.size.x), *h = int(q.size.y);
+    const bool unscaled = *w == q.sprite->bitmap->width && *h == q.sprite->bitmap->height;
+    return *w > 0 && *h > 0 && (unscaled || int64_t(*w) * *h >= kPrescaleArea);
+}
+
+// An unturned plain rectangle is filled, not drawn as a stretched pixel: the same
+// pixels under any clip, and no picture to scale.
+bool SdlRenderer::PlainFill(const engine::DrawQuad& q) {
+    return !q.sprite && q.rotation == 0 && q.fillAmount >= 1;
+}
+
+bool SdlRenderer::ClipExact(const engine::DrawItem& item) const {
+    if (item.kind == engine::DrawItem::Kind::Text) return true;
+    const engine::DrawQuad& q = item.quad;
+    if (!q.sprite) return PlainFill(q);
+    int w = 0, h = 0;
+    return CopiedUnscaled(q, &w, &h);
+}
 
 SdlRenderer::~SdlRenderer() {
     if (capture_) SDL_DestroyTexture(capture_);
+    for (SDL_Texture* t : {kept_, work_, base_})
+        if (t) SDL_DestroyTexture(t);
+}
+
+void SdlRenderer::Invalidate() {
+    shown_ = false;
+    repaint_ = true;
 }
 
 void SdlRenderer::Present(const engine::DrawList& list) {
-    Draw(list);
+    damage_.Compare(shown_ ? &last_ : nullptr, list, bounds_);
+    drawn_ = lastDrawn_ = 0;
+    pixelsDrawn_ = 0;
+    if ((damage_.none() || HoldBack()) && !repaint_) {
+        ++skipped_;
+        return;  // the screen already shows this frame, or near enough for a moment
+    }
+    lastShown_ = SDL_GetPerformanceCounter();
+    if (UpdateKeptFrame(list)) {
+        if (toWindow_) ShowKeptFrame();
+        shown_ = true;
+    } else {
+        Draw(list);
+    }
     SDL_RenderPresent(renderer_);
+    repaint_ = false;
+    lastDrawn_ = drawn_;
     last_ = list;
     if (++frameCount_ % kPruneEveryFrames == 0) textures_.PruneExpired();
+}
+
+// A slow blink or fade over a small area: a lower rate shows it as well.
+bool SdlRenderer::HoldBack() const {
+    constexpr int64_t kSmallShare = 50;  // at most a fiftieth of the screen
+    if (slowInterval_ <= 0 || !damage_.onlyColour() || damage_.pixels() * kSmallShare > int64_t(kWidth) * kHeight)
+        return false;
+    const double since = double(SDL_GetPerformanceCounter() - lastShown_) / double(SDL_GetPerformanceFrequency());
+    return since < slowInterval_;
+}
+
+SDL_Texture* SdlRenderer::MakeTarget() {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    return t;
+}
+
+bool SdlRenderer::MakeTargets() {
+    if (noTargets_) return false;
+    if (work_) return true;
+    if (SDL_RenderTargetSupported(renderer_)) {
+        work_ = MakeTarget();
+        base_ = MakeTarget();
+        if (toWindow_) kept_ = MakeTarget();
+    }
+    noTargets_ = !work_ || !base_ || (toWindow_ && !kept_);
+    if (noTargets_) engine::Log::Info("no render targets: every changed frame is drawn in full");
+    return !noTargets_;
+}
+
+bool SdlRenderer::UpdateKeptFrame(const engine::DrawList& list) {
+    if (!MakeTargets()) return false;
+    if (damage_.full()) {
+        SDL_SetRenderTarget(renderer_, keptTarget());
+        Fill(list.clearColor, nullptr);
+        for (const engine::DrawItem& item : list.items) {
+            DrawItem(item);
+            pixelsDrawn_ += bounds_.Of(item).Intersect({0, 0, kWidth, kHeight}).area();
+        }
+        baseItems_.clear();
+    } else if (!damage_.none()) {
+        RedrawBoxes(list);
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    return true;
+}
+
+// Each damaged box of the work texture starts from the base layer (or the clear colour),
+// then every later item over any box is drawn whole, in order: inside a box that gives
+// exactly the items under it, since the others' pixels lie elsewhere.
+void SdlRenderer::RedrawBoxes(const engine::DrawList& list) {
+    KeepBase(list);
+    SDL_SetRenderTarget(renderer_, work_);
+    if (baseItems_.empty()) {
+        for (const engine::PixelBox& box : damage_.boxes()) Fill(list.clearColor, &box);
+    } else {
+        CopyBoxes(base_, work_);
+    }
+    const auto& boxes = damage_.boxes();
+    for (size_t i = baseItems_.size(); i < list.items.size(); ++i) {
+        const engine::DrawItem& item = list.items[i];
+        const engine::PixelBox b = bounds_.Of(item);
+        if (std::none_of(boxes.begin(), boxes.end(), [&](const engine::PixelBox& d) { return b.Overlaps(d); }))
+            continue;
+        if (!ClipExact(item)) {  // whole, and its pixels outside the boxes are never copied
+            DrawItem(item);
+            pixelsDrawn_ += b.Intersect({0, 0, kWidth, kHeight}).area();
+            continue;
+        }
+        for (const engine::PixelBox& d : boxes) {
+            const engine::PixelBox part = b.Intersect(d);
+            if (part.empty()) continue;
+            const SDL_Rect clip{part.x0, part.y0, part.width(), part.height()};
+            SDL_RenderSetClipRect(renderer_, &clip);
+            DrawItem(item);
+            pixelsDrawn_ += part.area();
+        }
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    CopyBoxes(work_, keptTarget());
+}
+
+// The base layer holds the list's first items while they stay the same. When the items
+// unchanged since the last frame have reached past it for a while, it is composed again
+// from them.
+void SdlRenderer::KeepBase(const engine::DrawList& list) {
+    constexpr int kStillFrames = 30;
+    size_t same = 0;
+    while (same < baseItems_.size() && same < list.items.size() &&
+           engine::FrameDamage::Same(baseItems_[same], list.items[same]))
+        ++same;
+    if (same < baseItems_.size() || !(baseClear_ == list.clearColor)) baseItems_.clear();
+    const size_t still = damage_.unchangedHead();
+    stillFrames_ = still > baseItems_.size() ? stillFrames_ + 1 : 0;
+    if (stillFrames_ < kStillFrames) return;
+    stillFrames_ = 0;
+    SDL_SetRenderTarget(renderer_, base_);
+    Fill(list.clearColor, nullptr);
+    for (size_t i = 0; i < still; ++i) DrawItem(list.items[i]);
+    baseItems_.assign(list.items.begin(), list.items.begin() + long(still));
+    baseClear_ = list.clearColor;
+    pixelsDrawn_ += int64_t(kWidth) * kHeight;
+}
+
+void SdlRenderer::CopyBoxes(SDL_Texture* from, SDL_Texture* to) {
+    SDL_SetRenderTarget(renderer_, to);
+    for (const engine::PixelBox& box : damage_.boxes()) {
+        const SDL_Rect r{box.x0, box.y0, box.width(), box.height()};
+        SDL_RenderCopy(renderer_, from, &r, &r);
+        pixelsDrawn_ += box.area();
+    }
+}
+
+void SdlRenderer::Fill(const engine::Color& c, const engine::PixelBox* box) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), 255);
+    if (!box) {
+        SDL_RenderFillRect(renderer_, nullptr);
+        pixelsDrawn_ += int64_t(kWidth) * kHeight;
+        return;
+    }
+    const SDL_Rect r{box->x0, box->y0, box->width(), box->height()};
+    SDL_RenderFillRect(renderer_, &r);
+    pixelsDrawn_ += box->area();
+}
+
+// Letterbox bars black, the kept frame scaled into the rest.
+void SdlRenderer::ShowKeptFrame() {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
 }
 
 void SdlRenderer::Draw(const engine::DrawList& list) {
@@ -81,12 +263,15 @@ void SdlRenderer::Draw(const engine::DrawList& list) {
     const engine::Color& c = list.clearColor;
     SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), 255);
     SDL_RenderFillRect(renderer_, nullptr);
-    for (const engine::DrawItem& item : list.items) {
-        if (item.kind == engine::DrawItem::Kind::Quad)
-            DrawQuad(item.quad);
-        else
-            DrawText(item.text);
-    }
+    for (const engine::DrawItem& item : list.items) DrawItem(item);
+}
+
+void SdlRenderer::DrawItem(const engine::DrawItem& item) {
+    ++drawn_;
+    if (item.kind == engine::DrawItem::Kind::Quad)
+        DrawQuad(item.quad);
+    else
+        DrawText(item.text);
 }
 
 void SdlRenderer::DrawQuad(const engine::DrawQuad& q) {
@@ -99,6 +284,23 @@ void SdlRenderer::DrawQuad(const engine::DrawQuad& q) {
     if (q.size.y < 0) flip ^= SDL_FLIP_VERTICAL;
     const float w = std::fabs(q.size.x), h = std::fabs(q.size.y);
     const SDL_FRect quad{q.center.x - w / 2, q.center.y - h / 2, w, h};
+    if (PlainFill(q)) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, Channel(q.color.r), Channel(q.color.g), Channel(q.color.b), Channel(q.color.a));
+        SDL_RenderFillRectF(renderer_, &quad);
+        return;
+    }
+    int pw = 0, ph = 0;
+    if (CopiedUnscaled(q, &pw, &ph)) {
+        SDL_Texture* scaled = pw == q.sprite->bitmap->width && ph == q.sprite->bitmap->height
+                                  ? t
+                                  : scaled_.Get(q.sprite->bitmap, t, pw, ph);
+        if (scaled) {
+            Tint(scaled, q.color, q.color.a);
+            SDL_RenderCopyF(renderer_, scaled, nullptr, &quad);
+            return;
+        }
+    }
     Tint(t, q.color, q.color.a);
     // A plain rectangle has no picture to scroll; its fill cuts the rectangle only.
     const engine::Vec2 offset = q.sprite ? q.textureOffset : engine::Vec2{};
@@ -138,12 +340,16 @@ bool SdlRenderer::SaveScreenshot(const std::string& path, int width) {
         return false;
     };
     if (frameCount_ == 0) return fail("no frame shown yet");
-    SDL_Texture* target = CaptureTarget();
-    if (!target) return fail(std::string("no render target: ") + SDL_GetError());
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
     if (!shot) return fail(SDL_GetError());
+    // The kept frame is what the screen shows; without one the last frame is drawn again.
+    SDL_Texture* target = shown_ ? (toWindow_ ? kept_ : nullptr) : CaptureTarget();
+    if (!shown_ && !target) {
+        SDL_FreeSurface(shot);
+        return fail(std::string("no render target: ") + SDL_GetError());
+    }
     SDL_SetRenderTarget(renderer_, target);
-    Draw(last_);
+    if (!shown_) Draw(last_);
     const int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch);
     SDL_SetRenderTarget(renderer_, nullptr);
     if (read == 0 && width > 0 && width < kWidth) shot = ScaledDown(shot, width);

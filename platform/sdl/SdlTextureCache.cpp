@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace platform {
@@ -39,9 +41,15 @@ SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<const engine::Bitmap>& b
     }
     if (!bitmap->Paint()) return nullptr;  // a deferred picture is painted on its first draw
     SDL_Texture* t = Upload(*bitmap);
-    entries_[bitmap.get()] = Entry{bitmap, t};
+    const bool opaque = std::all_of(bitmap->pixels.begin(), bitmap->pixels.end(), [](uint32_t p) { return (p & 0xFF) == 0xFF; });
+    entries_[bitmap.get()] = Entry{bitmap, t, t && opaque};
     if (t && releasePixels_) bitmap->ReleasePixels();
     return t;
+}
+
+bool SdlTextureCache::Opaque(const std::shared_ptr<const engine::Bitmap>& bitmap) const {
+    const auto it = bitmap ? entries_.find(bitmap.get()) : entries_.end();
+    return it != entries_.end() && it->second.opaque && it->second.bitmap.lock() == bitmap;
 }
 
 SDL_Texture* SdlTextureCache::WhitePixel() {

@@ -30,6 +30,9 @@ public:
     void ReleasePixelsOnUpload(bool on) { releasePixels_ = on; }
     // A 1 x 1 white texture: plain colour rectangles are drawn with it so they rotate.
     SDL_Texture* WhitePixel();
+    // Whether the bitmap's texture is here and every pixel of it fully opaque (found when
+    // it was made; false until then).
+    bool Opaque(const std::shared_ptr<const engine::Bitmap>& bitmap) const;
     // Frees the textures of bitmaps that nobody holds any more.
     void PruneExpired();
     size_t size() const { return entries_.size(); }
@@ -38,6 +41,7 @@ private:
     struct Entry {
         std::weak_ptr<const engine::Bitmap> bitmap;
         SDL_Texture* texture = nullptr;
+        bool opaque = false;
     };
 
     SDL_Texture* Upload(const engine::Bitmap& bitmap);
