@@ -1,6 +1,8 @@
-// Counts the heap allocations of the benchmark binary: the binary replaces the global
-// operator new (AllocationCounter.cpp), so every allocation made through new, by the
-// game or the standard library, is seen. malloc calls of C libraries are not.
+// Counts the heap allocations of the benchmark binary: the binary replaces malloc,
+// calloc, realloc and the aligned forms (glibc lets a program interpose them, and passes
+// them on to its own allocator), and the global operator new goes through malloc, so
+// every allocation is seen: the game's, the standard library's, and those of C
+// libraries such as SQLite.
 #pragma once
 
 #include <cstdint>

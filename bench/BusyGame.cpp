@@ -1,5 +1,7 @@
 #include "bench/BusyGame.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -18,8 +20,14 @@ const char* const kSkillButtons[] = {"RapidSkillButton", "DualSkillButton", "Hel
 BusyGame::BusyGame(Kind kind) {
     engine::Log::SetQuiet(true);
     system_.SetLanguage("en");
-    rt_ = GameRuntime::Create({BARRAGE_ASSETS, ":memory:", 7, &system_, &audio_}, nullptr);
-    if (!rt_) throw std::runtime_error("the game's tables did not load");
+    std::string dir = (std::filesystem::temp_directory_path() / "bench_busy.XXXXXX").string();
+    if (!mkdtemp(dir.data())) throw std::runtime_error("cannot make a folder for the save");
+    saveDir_ = dir;
+    rt_ = GameRuntime::Create({BARRAGE_ASSETS, saveDir_ + "/save.db", 7, &system_, &audio_}, nullptr);
+    if (!rt_) {
+        std::filesystem::remove_all(saveDir_);
+        throw std::runtime_error("the game's tables did not load");
+    }
     WriteSave();
     rt_->Start();
     for (int f = 0; f < 30 * 60 && !Press("TitleTapButton"); ++f) Frame();
@@ -31,6 +39,12 @@ BusyGame::BusyGame(Kind kind) {
             throw std::runtime_error("the boss fight did not start");
         for (int f = 0; f < 60; ++f) Frame();
     }
+}
+
+BusyGame::~BusyGame() {
+    rt_.reset();  // closes the store before its folder goes
+    std::error_code ignored;
+    std::filesystem::remove_all(saveDir_, ignored);
 }
 
 // A player deep in the game: everything bought, coins and diamonds to spare, the

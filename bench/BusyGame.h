@@ -2,7 +2,8 @@
 // (tank 250, critical 50, invader 150, rapid fire, fire support and the gunship running,
 // burst on, the field full of boxes) and a boss fight in that same late game. Both start
 // from a save written for them and reach their state by pressing the game's own buttons,
-// so every frame measured is a frame a player would see.
+// so every frame measured is a frame a player would see. The save is a file, as the
+// player's is: every hit and pickup writes it through SQLite.
 #pragma once
 
 #include <memory>
@@ -17,6 +18,9 @@ public:
     enum class Kind { LateGame, BossFight };
 
     explicit BusyGame(Kind kind);
+    ~BusyGame();
+    BusyGame(const BusyGame&) = delete;
+    BusyGame& operator=(const BusyGame&) = delete;
 
     GameRuntime& runtime() { return *rt_; }
     engine::Engine& engine() { return rt_->engine(); }
@@ -35,6 +39,7 @@ private:
     bool Press(const std::string& name);
     void WriteSave();
 
+    std::string saveDir_;  // a fresh folder for the save file, removed at the end
     platform::NullSystem system_;
     platform::NullAudio audio_;
     std::unique_ptr<GameRuntime> rt_;

@@ -97,6 +97,7 @@ void Run(const char* title, BusyGame::Kind kind, const Options& o) {
         Measure(logic, [&] { game.Frame(); });
         if (!o.logicOnly) Measure(draw, [&] { game.engine().BuildDrawList(list); });
         if (o.hash) digest.List(list);
+        game.runtime().Idle();  // after the frame is shown: the store folds its WAL in
     }
     if (o.hash) std::printf("  draw lists digest %016llx\n", static_cast<unsigned long long>(digest.h));
     std::printf("  game logic per frame     median %8.1f us   p99 %8.1f us   allocations %7.1f per frame\n",
