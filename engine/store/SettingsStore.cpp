@@ -16,6 +16,7 @@
 #include "engine/store/SaveFiles.h"
 #include "engine/store/SaveLock.h"
 #include "engine/store/SaveSchema.h"
+#include "engine/store/SqliteMemory.h"
 #include "engine/store/SqliteQuery.h"
 
 namespace engine {
@@ -363,6 +364,7 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, Open
 
 std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, OpenReport* report,
                                                    const Options& given) {
+    SqliteMemory::Install();
     OpenReport local;
     OpenReport& r = report ? *report : local;
     r = OpenReport{};
