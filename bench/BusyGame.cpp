@@ -7,12 +7,14 @@
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"
+#include "game/combat/TargetContorller.h"
 
 namespace {
 
 constexpr float kFrame = 1.f / 60.f;
 constexpr int kWarmUpSeconds = 40;  // long enough for the box field to fill up
 constexpr int kBosses = 16;
+constexpr int64_t kBossHp = 1'000'000'000'000'000;  // about 1.8 M a second goes
 const char* const kSkillButtons[] = {"RapidSkillButton", "DualSkillButton", "HeliSkillButton"};
 
 }  // namespace
@@ -37,6 +39,9 @@ BusyGame::BusyGame(Kind kind) {
     if (kind == Kind::BossFight) {
         if (!Press("BossButton") || !Press("BossEntry0ChallengeButton"))
             throw std::runtime_error("the boss fight did not start");
+        auto* boss = TargetContorller::Instance();
+        if (!boss) throw std::runtime_error("no boss to fight");
+        boss->_maxHpByLv = boss->_hp = kBossHp;
         for (int f = 0; f < 60; ++f) Frame();
     }
 }
@@ -87,7 +92,9 @@ BusyGame::Census BusyGame::Count() const {
         if (!o.activeInHierarchy()) return;
         ++c.activeObjects;
         if (o.tag == "box") ++c.boxes;
-        if (o.name == "BossTarget") c.bossShown = true;
+        if (o.name != "BossTarget") return;
+        c.bossShown = true;
+        if (const auto* t = o.GetComponent<TargetContorller>()) c.bossHp = t->_hp;
     });
     return c;
 }

@@ -1,11 +1,14 @@
 // The two busiest states of the game, built headless for the benchmarks: the late game
 // (tank 250, critical 50, invader 150, rapid fire, fire support and the gunship running,
-// burst on, the field full of boxes) and a boss fight in that same late game. Both start
+// burst on, the field full of boxes) and a boss fight in that same late game, against a
+// boss given more hit points than the late game's guns take in the measured frames (it
+// would fall in two seconds, and the reward panel be measured instead of the fight). Both start
 // from a save written for them and reach their state by pressing the game's own buttons,
 // so every frame measured is a frame a player would see. The save is a file, as the
 // player's is: every hit and pickup writes it through SQLite.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -32,6 +35,7 @@ public:
     struct Census {
         int objects = 0, components = 0, activeObjects = 0, boxes = 0;
         bool bossShown = false;
+        int64_t bossHp = 0;  // hit points the boss has left while shown
     };
     Census Count() const;
 

@@ -99,6 +99,11 @@ void Run(const char* title, BusyGame::Kind kind, const Options& o) {
         if (o.hash) digest.List(list);
         game.runtime().Idle();  // after the frame is shown: the store folds its WAL in
     }
+    if (c.bossShown) {
+        const BusyGame::Census end = game.Count();
+        if (end.bossShown && end.bossHp > 0) std::printf("  boss hit points %lld at the start, %lld at the end\n", (long long)c.bossHp, (long long)end.bossHp);
+        else std::printf("  the boss fight ended inside the measured frames\n");
+    }
     if (o.hash) std::printf("  draw lists digest %016llx\n", static_cast<unsigned long long>(digest.h));
     std::printf("  game logic per frame     median %8.1f us   p99 %8.1f us   allocations %7.1f per frame\n",
                 logic.Percentile(0.5), logic.Percentile(0.99), logic.PerFrame());
