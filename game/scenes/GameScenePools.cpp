@@ -22,6 +22,8 @@
 #include "game/scenes/SceneAnims.h"
 #include "game/scenes/SceneArt.h"
 #include "game/scenes/ScenePalette.h"
+#include "game/ui/FadeUnderNewer.h"
+#include "game/ui/TextShadow.h"
 
 using engine::GameObject;
 using engine::Scene;
@@ -100,15 +102,30 @@ struct NumberLook {
     engine::Color color;
 };
 
+// A floating number: its label on a child, over a dark shadow a little down and to the
+// right (another child, drawn first), so a number reads over the sky, the bar and the
+// numbers still fading under it; each older number still showing is darkened under the
+// newer ones (FadeUnderNewer). The label's rectangle is wide enough for nine digits at
+// the largest size, so a number is never wrapped.
 engine::Template DamageNumber(NumberLook look) {
     return [look](GameObject& o) {
-        auto& label = o.AddComponent<engine::Text>();
-        label.fontSize = look.fontSize;
-        label.color = look.color;
-        label.outline = true;
-        label.outlineColor = ScenePalette::Ink();
-        label.worldSize = {2.2f, 0.6f};
-        label.raycastTarget = false;
+        const engine::Vec2 box{3.4f, 0.8f};
+        auto text = [&](engine::Vec2 at, engine::Color colour) -> engine::Text& {
+            GameObject& child = o.scene().CreateObject("", &o);  // unnamed, like the copy itself
+            child.transform().localPosition = {at.x, at.y, 0};
+            auto& label = child.AddComponent<engine::Text>();
+            label.fontSize = look.fontSize;
+            label.color = colour;
+            label.outline = true;
+            label.outlineColor = ScenePalette::Ink();
+            label.worldSize = box;
+            label.raycastTarget = false;
+            return label;
+        };
+        engine::Text& shadow = text({0.035f, -0.045f}, ScenePalette::Ink());
+        engine::Text& label = text({0, 0}, look.color);
+        auto& follow = shadow.gameObject().AddComponent<TextShadow>();
+        follow.source = &label;
         auto& anim = o.AddComponent<engine::Animator>();
         anim.controller = SceneAnims::DamageRise();
         o.AddComponent<NewestOnTop>();
@@ -117,6 +134,7 @@ engine::Template DamageNumber(NumberLook look) {
         number._timerTime = 0.45f;
         number._coinText = &label;
         number._amim = &anim;
+        o.AddComponent<FadeUnderNewer>().label = &label;
         auto& life = o.AddComponent<ObjDestroyer>();
         life._objType = ObjDestroyer::ObjType::None;
         life._time = 1.1f;
@@ -178,13 +196,14 @@ void GameScenePools::BuildCombat(GameSceneRefs& refs) {
     Pool(scene, "ExpPool2", Explosion(boom, booms, 0.6f), 10);
     Pool(scene, "ExpPool3", Explosion(boom, booms, 0.3f), 20);
 
-    // Normal, critical, burst, critical burst.
+    // Normal, critical, burst, critical burst: a critical hit is a clear size step larger.
     const NumberLook looks[4] = {{40, engine::Hex(0xFFFFFF)},
-                                 {50, engine::Hex(0xFF9A1F)},
+                                 {58, engine::Hex(0xFF9A1F)},
                                  {44, engine::Hex(0x6CF0FF)},
-                                 {56, engine::Hex(0xFF5CF0)}};
+                                 {64, engine::Hex(0xFF5CF0)}};
     NewObjectPoolerScript* numbers[4];
     GameObject& numberLayer = scene.CreateObject("DamageNumbers");  // the newest number's pool goes last
+    numberLayer.AddComponent<FadeUnderNewer::Newest>();  // counts the numbers shown, for their age
     for (int i = 0; i < 4; ++i) {
         numbers[i] = &Pool(scene, "DamagePool" + std::to_string(i + 1), DamageNumber(looks[i]), 20);
         numbers[i]->gameObject().SetParent(&numberLayer);
