@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -32,6 +33,7 @@ void CardListControl::CardCheck() {
         const bool owned = cardState[i] == 1;
         if (engine::Button* button = At(card, i)) button->SetInteractable(owned);
         if (engine::UIImage* picture = At(img, i)) picture->color = engine::Color::White(owned ? 1.f : 0.f);
+        if (engine::GameObject* lock = At(locked, i)) lock->SetActive(!owned);
         if (engine::Text* label = At(lv, i); owned && label && i < boss->bossLv.size())
             label->text = "LV." + std::to_string(boss->bossLv[i] - 1);
     }

@@ -11,6 +11,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class Text;
 class UIImage;
 }  // namespace engine
@@ -23,6 +24,8 @@ public:
     std::vector<engine::Text*> lv;
     int32_t cardLength = 0;          // number of cards, set at creation from the boss controller
     std::vector<int32_t> cardState;  // copy of BossButtonControll::cardState
+    // Optional, by card index: what marks a card not held (its lock), shown exactly then.
+    std::vector<engine::GameObject*> locked;
 
     // Needs the boss controller to exist already.
     void Awake() override;

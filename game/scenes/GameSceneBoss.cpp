@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "game/boss/BossBattleShow.h"
 #include "game/boss/BossButtonControll.h"
@@ -73,19 +74,31 @@ ChallengeBtnControll& Entry(Scene& scene, GameObject* page, int index) {
 }
 
 // The page tabs over the list: each shows its page of four bosses and hides the others.
+// The tab of the page on show is marked: a gold bar under it and a gold caption.
 void PageTabs(Scene& scene, GameObject* menu, const std::array<GameObject*, kPages>& pages) {
-    constexpr float kTabW = 118, kTabGap = 8;
+    constexpr float kTabW = 118, kTabGap = 8, kTabH = 56;
+    auto tabX = [](int i) { return (i - (kPages - 1) / 2.f) * (kTabW + kTabGap); };
+    engine::UIImage& marker = UiKit::Image(scene, "BossPageMarker", menu, {{0.5f, 0}, {tabX(0), kTabH + 4}, {kTabW - 20, 6}, {0.5f, 0}},
+                                           SceneArt::Ui(scene, "pill"), ScenePalette::Gold());
+    std::array<engine::Text*, kPages> captions{};
+    std::array<engine::Button*, kPages> tabs{};
     for (int i = 0; i < kPages; ++i) {
         const std::string name = "BossPage" + std::to_string(i + 1) + "Button";
-        const float x = (i - (kPages - 1) / 2.f) * (kTabW + kTabGap);
-        engine::Button& tab = UiKit::ColourButton(scene, name, menu, {{0.5f, 0}, {x, 0}, {kTabW, 56}, {0.5f, 0}}, "purple", 3);
+        tabs[size_t(i)] = &UiKit::ColourButton(scene, name, menu, {{0.5f, 0}, {tabX(i), 0}, {kTabW, kTabH}, {0.5f, 0}}, "purple", 3);
         const std::string range = std::to_string(i * kPerPage + 1) + "-" + std::to_string((i + 1) * kPerPage);
-        UiKit::Label(scene, name + "Text", &tab.gameObject(), {{0.5f, 0.5f}, {0, -2}, {kTabW - 10, 50}}, range, 26,
-                     ScenePalette::Text());
-        tab.AddListener([pages, i] {
-            for (int p = 0; p < kPages; ++p) pages[size_t(p)]->SetActive(p == i);
-        });
+        captions[size_t(i)] = &UiKit::Label(scene, name + "Text", &tabs[size_t(i)]->gameObject(),
+                                            {{0.5f, 0.5f}, {0, -2}, {kTabW - 10, 50}}, range, 26,
+                                            i == 0 ? ScenePalette::Gold() : ScenePalette::Text());
     }
+    auto* at = marker.gameObject().GetComponent<engine::RectTransform>();
+    for (int i = 0; i < kPages; ++i)
+        tabs[size_t(i)]->AddListener([pages, captions, at, tabX, i] {
+            for (int p = 0; p < kPages; ++p) {
+                pages[size_t(p)]->SetActive(p == i);
+                captions[size_t(p)]->color = p == i ? ScenePalette::Gold() : ScenePalette::Text();
+            }
+            if (at) at->anchoredPosition.x = tabX(i);
+        });
 }
 
 // The defeat panel: what happened and the way back to normal play.

@@ -5,6 +5,7 @@
 #include "engine/store/SettingsStore.h"
 
 #include "game/boss/BossButtonControll.h"
+#include "game/boss/CardBonusSummary.h"
 #include "game/boss/CardControl.h"
 #include "game/boss/CardListControl.h"
 #include "game/boss/RewordControl.h"
@@ -23,7 +24,7 @@ using engine::Scene;
 namespace {
 
 constexpr int kColumns = 4;
-constexpr float kEntryW = 118, kEntryH = 150;
+constexpr float kEntryW = 118, kEntryH = 136, kRowGap = 10;
 
 // A card view on `parent`: frame, picture, name, effect and description, filled by its
 // CardControl each time it shows. Starts hidden.
@@ -144,23 +145,40 @@ void GameSceneCards::BuildCardList(GameSceneRefs& refs) {
     for (int i = 0; i < GameSceneBoss::kBosses; ++i) {
         const std::string k = std::to_string(i);
         const float x = (i % kColumns - (kColumns - 1) / 2.f) * (kEntryW + 10);
-        const float y = 90 + (i / kColumns) * (kEntryH + 14);
+        const float y = 90 + (i / kColumns) * (kEntryH + kRowGap);
         engine::Button& b = UiKit::MakeButton(scene, "CardEntry" + k + "Button", &popup.panel,
                                               {{0.5f, 0}, {x, y}, {kEntryW, kEntryH}, {0.5f, 0}},
                                               SceneArt::Ui(scene, "card_frame"), ScenePalette::Slot(), 4);
-        list.img.push_back(&UiKit::Image(scene, "CardEntry" + k + "Picture", &b.gameObject(),
-                                         {{0.5f, 0}, {0, 12}, {88, 88}, {0.5f, 0}}, SceneArt::Level(scene, "Target", size_t(i)),
-                                         engine::Color::White(0)));
+        // A card not held shows as its boss's dark silhouette with the boss's number and a
+        // lock; the picture (transparent until the card is held) covers it once it is.
+        const UiBox picture{{0.5f, 0}, {0, 10}, {84, 84}, {0.5f, 0}};
+        UiKit::Image(scene, "CardEntry" + k + "Silhouette", &b.gameObject(), picture,
+                     SceneArt::Level(scene, "Target", size_t(i)), ScenePalette::MenuUnActiveIcon());
+        UiKit::Label(scene, "CardEntry" + k + "Number", &b.gameObject(), {{0, 0}, {8, 4}, {44, 24}, {0, 0}},
+                     "#" + std::to_string(i + 1), 18, ScenePalette::TextSoft(), engine::TextAlign::Left);
+        list.img.push_back(&UiKit::Image(scene, "CardEntry" + k + "Picture", &b.gameObject(), picture,
+                                         SceneArt::Level(scene, "Target", size_t(i)), engine::Color::White(0)));
+        list.locked.push_back(&UiKit::Image(scene, "CardEntry" + k + "Lock", &b.gameObject(),
+                                            {{0.5f, 0}, {0, 34}, {36, 36}, {0.5f, 0}}, SceneArt::Ui(scene, "icon_lock"),
+                                            engine::Color::White(0.7f))
+                                   .gameObject());
         list.lv.push_back(&UiKit::Label(scene, "CardEntry" + k + "Level", &b.gameObject(),
                                         {{0.5f, 1}, {0, -10}, {kEntryW - 8, 30}, {0.5f, 1}}, "", 20, ScenePalette::Gold()));
         b.SetInteractable(false);
         list.card.push_back(&b);
         if (boss) b.AddListener([boss, i] { boss->OpenCard(i); });
     }
+    // What the held cards add up to, under the grid.
+    constexpr float kGridBottom = 90 + 4 * (kEntryH + kRowGap);
+    engine::Text& held = UiKit::Label(scene, "CardListBonusText", &popup.panel,
+                                      {{0.5f, 0}, {0, kGridBottom}, {500, 780 - kGridBottom - 16}, {0.5f, 0}}, "", 20,
+                                      ScenePalette::TextSoft());
+    popup.root.AddComponent<CardBonusSummary>().text = &held;
     if (!boss || !refs.bossPopup) return;
     GameObject* bossPanel = refs.bossPopup->FindChild("BossPopupPanel");
+    // At the panel's top left, clear of the title ribbon's left tail.
     engine::Button& open = CaptionButton(scene, "BossCardsButton", bossPanel ? bossPanel : refs.bossPopup,
-                                         {{0, 0}, {14, -10}, {120, 56}, {0, 0}}, "purple", {"카드", "カード", "Cards"}, 22);
+                                         {{0, 0}, {12, -10}, {94, 54}, {0, 0}}, "purple", {"카드", "カード", "Cards"}, 22);
     MenuPopup::BindOpen(open, popup.root, nullptr);
 }
 

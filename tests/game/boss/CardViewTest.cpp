@@ -244,4 +244,28 @@ TEST_F(CardSceneTest, AnOwnedCardOfTheListOpensItsView) {
     EXPECT_FALSE(Shown("CardPanel"));
 }
 
+// Cards not held show their lock; the line under the grid sums the held bonuses by the
+// pair rule: card 11 alone counts, cards 8 and 11 add up, a count has no percent sign.
+TEST_F(CardSceneTest, TheListMarksCardsNotHeldAndSumsTheBonusesHeld) {
+    engine::GameObject* popup = world.engine().FindIncludingInactive("CardListPopup");
+    auto text = [&] { return world.engine().Find("CardListBonusText")->GetComponent<engine::Text>()->text; };
+    popup->SetActive(true);
+    EXPECT_EQ(text(), "No card bonuses held yet.");
+    const struct {
+        int card, stored;
+        const char* shown;
+    } steps[] = {{11, 2, "Bonuses held: Tank fire rate +5%"},
+                 {8, 3, "Bonuses held: Tank fire rate +15%"},
+                 {0, 3, "Bonuses held: Tank magazine +2   Tank fire rate +15%"}};
+    for (const auto& step : steps) {
+        boss->UnlockCard(step.card);
+        for (int lv = 1; lv < step.stored; ++lv) boss->CardUpgrade(step.card);
+        popup->SetActive(false);
+        popup->SetActive(true);
+        EXPECT_EQ(text(), step.shown);
+        EXPECT_FALSE(world.engine().FindIncludingInactive("CardEntry" + std::to_string(step.card) + "Lock")->activeSelf());
+    }
+    EXPECT_TRUE(world.engine().FindIncludingInactive("CardEntry1Lock")->activeSelf());
+}
+
 }  // namespace

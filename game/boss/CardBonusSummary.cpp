@@ -1,0 +1,52 @@
+#include "game/boss/CardBonusSummary.h"
+
+#include <cmath>
+
+#include "engine/ui/Text.h"
+#include "game/core/TankCommon.h"
+#include "game/data/CardTable.h"
+#include "game/data/TableCell.h"
+
+namespace {
+
+// The pairs of card indices the game combines (first, second), and whether the boost is
+// a count (extra shells) or a percentage.
+struct Pair {
+    int32_t first, second;
+    bool count;
+};
+constexpr Pair kPairs[] = {{0, 3, true},   {2, 5, false},  {8, 11, false}, {1, 4, true},
+                           {7, 10, false}, {6, 9, false},  {12, 14, false}, {13, 15, false}};
+
+const std::string* Name(int32_t card) {
+    const std::string key = std::to_string(card + 1);
+    const std::string* kr = TableCell::Text(&CardTable::Find_index_card, key, &CardTableRow::info);
+    const std::string* jp = TableCell::Text(&CardTable::Find_index_card, key, &CardTableRow::info_jp);
+    const std::string* en = TableCell::Text(&CardTable::Find_index_card, key, &CardTableRow::info_en);
+    return kr && jp && en ? &TankCommon::Pick(*kr, *jp, *en) : nullptr;
+}
+
+}  // namespace
+
+std::string CardBonusSummary::Describe() {
+    std::string out;
+    for (const Pair& p : kPairs) {
+        const long value = p.count ? long(TankCommon::CardPairInt(p.first, p.second))
+                                   : std::lround(double(TankCommon::CardPairFloat(p.first, p.second)) * 100);
+        const std::string* name = value > 0 ? Name(p.first) : nullptr;
+        if (!name) continue;
+        if (!out.empty()) out += "   ";
+        out += *name + " +" + std::to_string(value) + (p.count ? "" : "%");
+    }
+    return out;
+}
+
+void CardBonusSummary::Refresh() {
+    if (!text) return;
+    const std::string held = Describe();
+    if (held.empty())
+        TankCommon::TextChange(text, "보유한 카드 보너스가 없습니다.", 0, "カードのボーナスはまだありません", 0,
+                               "No card bonuses held yet.", 0);
+    else
+        TankCommon::TextChange(text, "보유 보너스: " + held, 0, "所持ボーナス: " + held, 0, "Bonuses held: " + held, 0);
+}
