@@ -298,8 +298,8 @@ void UiPainter::DrawIcon(Canvas& c, Icon icon, float s) {
             flame.MoveTo(m, s * 0.04f).QuadTo(s * 0.82f, s * 0.3f, s * 0.8f, s * 0.56f).QuadTo(s * 0.78f, s * 0.94f, m, s * 0.95f)
                 .QuadTo(s * 0.2f, s * 0.94f, s * 0.2f, s * 0.6f).QuadTo(s * 0.2f, s * 0.4f, s * 0.36f, s * 0.28f).QuadTo(s * 0.38f, s * 0.46f, s * 0.46f, s * 0.48f)
                 .QuadTo(s * 0.4f, s * 0.22f, m, s * 0.04f).Close();
+            // The "x2" on the flame is a label of the scene, in the player's language.
             c.FillOutlined(flame, Paint::Vertical(s * 0.04f, C(0xFFF27A), s * 0.95f, C(0xFF7A1E)), Ink(), ink * 1.1f);
-            StrokeFont::Draw(c, "X2", m, s * 0.5f, s * 0.3f, s * 0.08f, Color::White(1), Ink(), s * 0.04f, 1.2f);
             break;
         }
         case Icon::Auto: {
@@ -330,8 +330,8 @@ Bitmap UiPainter::AlarmBadge() {
 Bitmap UiPainter::DoubleBadge() {
     Bitmap bmp(72, 48);
     Canvas c(bmp);
+    // The badge's "x2" is a label of the scene, in the player's language.
     c.FillOutlined(Path().RoundRect(8, 8, 56, 32, 16), ToonStyle::Lit(C(0xFFC928), 8, 40, 0.35f, 0.25f), Ink(), 4);
-    StrokeFont::Draw(c, "X2", 36, 13, 22, 5, Color::White(1), Ink(), 2.2f, 1.3f);
     return bmp;
 }
 

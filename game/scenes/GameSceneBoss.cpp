@@ -58,9 +58,13 @@ ChallengeBtnControll& Entry(Scene& scene, GameObject* page, int index) {
         const bool ad = std::string(kind) == "Ad";
         engine::Button& b = UiKit::ColourButton(scene, "BossEntry" + k + kind + "Button", root,
                                                 {{1, 1}, {-10, -10}, {kSideW, kButtonH}, {1, 1}}, ad ? "purple" : "green", 3);
-        engine::Text& caption = UiKit::Label(scene, "BossEntry" + k + kind + "Text", &b.gameObject(),
-                                             {{0.5f, 0.5f}, {0, -2}, {kSideW - 12, kButtonH - 8}}, ad ? "" : "GO!",
-                                             ad ? 19 : 32, ScenePalette::Text());
+        // The challenge caption is ours, in the player's language; the quick challenge's is
+        // ChallengeBtnControll's.
+        const UiBox captionBox{{0.5f, 0.5f}, {0, -2}, {kSideW - 12, kButtonH - 8}};
+        engine::Text& caption =
+            ad ? UiKit::Label(scene, "BossEntry" + k + kind + "Text", &b.gameObject(), captionBox, "", 19, ScenePalette::Text())
+               : UiKit::LocalLabel(scene, "BossEntry" + k + kind + "Text", &b.gameObject(), captionBox,
+                                   {"도전!", "挑戦!", "GO!"}, 32, ScenePalette::Text());
         b.gameObject().SetActive(false);
         if (ad) {
             entry.adsButton = &b;

@@ -229,8 +229,11 @@ void GameSceneField::BuildSkills(GameSceneRefs& refs) {
     glow.gameObject().AddComponent<engine::Animator>().controller = SceneAnims::Pulse();
     glow.gameObject().SetActive(false);
     engine::Button& button = UiKit::StateButton(scene, "BurstButton", &burst, {{0.5f, 0.5f}, {0, 0}, size}, "button_skill", 4);
-    UiKit::Image(scene, "BurstSkillIcon", &button.gameObject(), {{0.5f, 0.5f}, {0, -4}, {56, 56}},
-                 SceneArt::Ui(scene, "icon_burst"), engine::Color::White());
+    engine::UIImage& flame = UiKit::Image(scene, "BurstSkillIcon", &button.gameObject(), {{0.5f, 0.5f}, {0, -4}, {56, 56}},
+                                          SceneArt::Ui(scene, "icon_burst"), engine::Color::White());
+    UiKit::LocalLabel(scene, "BurstSkillIconText", &flame.gameObject(), {{0.5f, 0.5f}, {0, 8}, {56, 28}},
+                      {"2배", "2倍", "x2"}, 22, ScenePalette::Text())
+        .raycastTarget = false;
     engine::Text& state = UiKit::Label(scene, "BurstSkillCostText", &burst, {{0.5f, 1}, {0, 14}, {88, 24}}, "OFF", 18,
                                        ScenePalette::Text());
     // Cost 1: the switch is pressable exactly while a diamond is held.
@@ -254,8 +257,8 @@ void GameSceneField::BuildSkills(GameSceneRefs& refs) {
     autoFire.body.raycastTarget = false;
     UiKit::Image(scene, "AutoFireIcon", &autoFire.root, {{0, 0.5f}, {22, 0}, {32, 32}}, SceneArt::Ui(scene, "icon_auto"),
                  engine::Color::White());
-    UiKit::Label(scene, "AutoFireText", &autoFire.root, {{0, 0.5f}, {42, 0}, {76, 36}, {0, 0.5f}}, "AUTO", 20,
-                 ScenePalette::Buy());
+    UiKit::LocalLabel(scene, "AutoFireText", &autoFire.root, {{0, 0.5f}, {42, 0}, {76, 36}, {0, 0.5f}},
+                      {"자동", "オート", "AUTO"}, 20, ScenePalette::Buy());
     autoFire.root.SetActive(false);
     gm.autoFireObj = &autoFire.root;
 }

@@ -22,6 +22,7 @@ namespace {
 
 constexpr float kScreenW = 576, kScreenH = 1024;
 constexpr float kTopBarH = 92, kBottomBarH = 140;
+const Tri kDouble{"2배", "2倍", "x2"};
 
 // A counter pill: dark rounded strip, the currency icon overlapping its left end and the
 // amount right of it.
@@ -117,6 +118,9 @@ void GameSceneHud::BuildTopBar(GameSceneRefs& refs) {
     // "x2" badge beside the coins while the coin-doubling period runs.
     engine::UIImage& x2 = UiKit::Image(scene, "DoubleCoinIcon", top, {{0, 0.5f}, {316, 0}, {72, 48}},
                                        SceneArt::Ui(scene, "badge_x2"), engine::Color::White());
+    UiKit::LocalLabel(scene, "DoubleCoinText", &x2.gameObject(), {{0.5f, 0.5f}, {0, -1}, {54, 30}}, kDouble, 22,
+                      ScenePalette::Text())
+        .raycastTarget = false;
     x2.gameObject().AddComponent<engine::Animator>().controller = SceneAnims::Pulse();
     x2.gameObject().SetActive(false);
     gm._doubleCoinIcon = &x2.gameObject();

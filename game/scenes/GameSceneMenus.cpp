@@ -16,6 +16,7 @@
 #include "game/scenes/ScenePalette.h"
 #include "game/scenes/UiKit.h"
 #include "game/ui/CuponChecker.h"
+#include "game/progression/AchievementProgress.h"
 #include "game/ui/CouponField.h"
 #include "game/ui/InputFieldControl.h"
 #include "game/ui/SwitchLamp.h"
@@ -42,7 +43,7 @@ void Line(GameSceneRefs& refs, GameObject* panel, int index) {
     const engine::SpritePtr look = MenuSlots::Picture(scene, index);
     UiKit::Image(scene, n + "Picture", root, UiKit::Fit({{0, 0.5f}, {50, 0}, {72, 72}}, look), look, engine::Color::White());
     const Tri line{info.name.kr + " 레벨", info.name.jp + "レベル", "'" + info.name.en + "' level"};
-    engine::Text& sub = UiKit::Label(scene, n + "Sub", root, {{0, 0.5f}, {94, 0}, {240, 90}, {0, 0.5f}},
+    engine::Text& sub = UiKit::Label(scene, n + "Sub", root, {{0, 0}, {94, 6}, {240, 62}, {0, 0}},
                                      TankCommon::Pick(line.kr, line.jp, line.en), 20, ScenePalette::Text(),
                                      engine::TextAlign::Left);
 
@@ -63,6 +64,20 @@ void Line(GameSceneRefs& refs, GameObject* panel, int index) {
     check.sizeJp = kLineTextJp;
     check.sizeEn = kLineTextEn;
     claim.AddListener([c = &check] { c->Upgreade(); });
+
+    // Under the description: the way to the next claim, or the claims waiting.
+    GameObject& bar = UiKit::Rect(scene, n + "Progress", root, {{0, 1}, {94, -10}, {240, 24}, {0, 1}});
+    UiKit::Image(scene, n + "ProgressBack", &bar, {{0.5f, 0.5f}, {0, 0}, {240, 24}}, SceneArt::Ui(scene, "gauge_back"),
+                 ScenePalette::Pill());
+    auto& progress = root->AddComponent<AchievementProgress>();
+    progress.check = &check;
+    progress.bar = &bar;
+    progress.fill = &UiKit::Image(scene, n + "ProgressFill", &bar, {{0.5f, 0.5f}, {0, 0}, {240, 24}},
+                                  SceneArt::Ui(scene, "gauge_fill"), ScenePalette::Gold());
+    progress.label = &UiKit::Label(scene, n + "ProgressText", &bar, {{0.5f, 0.5f}, {0, -1}, {232, 24}}, "", 18,
+                                   ScenePalette::Text());
+    progress.toward = ScenePalette::Gold();
+    progress.ready = ScenePalette::Buy();
 
     gm._achievementButtons.push_back(&claim);
     gm._achievementCostImg.push_back(&gem);

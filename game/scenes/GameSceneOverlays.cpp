@@ -87,10 +87,15 @@ void GameSceneOverlays::BuildTitle(GameSceneRefs& refs) {
     control.logo = &UiKit::Image(scene, "TitleLogo", &title, {{0.5f, 0}, {0, 150}, {480, 240}, {0.5f, 0}},
                                  SceneArt::Ui(scene, "title_logo"), engine::Color::White());
 
-    engine::Text& tap = UiKit::LocalLabel(scene, "TitleTapText", &title, {{0.5f, 0}, {0, 640}, {520, 60}},
+    // On a dark pill that does not blink, so the prompt reads over the bright rays at every
+    // moment; the letters only dim, never vanish.
+    UiKit::Widget pill = UiKit::Panel(scene, "TitleTapPill", &title, {{0.5f, 0}, {0, 640}, {460, 84}},
+                                      SceneArt::Ui(scene, "pill"), ScenePalette::Pill(), 4);
+    pill.body.raycastTarget = false;
+    engine::Text& tap = UiKit::LocalLabel(scene, "TitleTapText", &pill.root, {{0.5f, 0.5f}, {0, -2}, {430, 64}},
                                           {"화면을 터치하세요", "タップしてスタート", "TAP TO START"}, 40, ScenePalette::Gold());
-    tap.gameObject().AddComponent<engine::Animator>().controller = SceneAnims::Blink();
-    control.blinkObj = &tap.gameObject();
+    tap.gameObject().AddComponent<engine::Animator>().controller = SceneAnims::Blink(1.2f, 0.55f);
+    control.blinkObj = &pill.root;
 
     control.copyloght = &UiKit::Label(scene, "TitleNotice", &title, {{0.5f, 1}, {0, -36}, {520, 30}},
                                       "(c) 2026 Barrage Team", 18, ScenePalette::TextSoft())

@@ -169,7 +169,10 @@ engine::Template Box(engine::SpritePtr sprite, BoxController::BoxType type, Game
         o.tag = "box";
         auto& collider = o.AddComponent<engine::BoxCollider2D>();
         collider.size = {0.8f, 0.8f};  // a little larger than the box, for fingers
-        GameObject& visual = Visual(o, "BoxVisual", sprite, 5, 0.6f, SceneAnims::BoxFloat());
+        // The gift box ("?") is drawn larger and over the chests that burst out with it,
+        // which otherwise hide it over the invader.
+        const bool gift = type == BoxController::BoxType::Random;
+        GameObject& visual = Visual(o, "BoxVisual", sprite, gift ? 6 : 5, gift ? 0.78f : 0.6f, SceneAnims::BoxFloat());
         auto& box = o.AddComponent<BoxController>();
         box._boxType = type;
         box._coolTime = 8;

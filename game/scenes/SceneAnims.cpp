@@ -116,8 +116,8 @@ SceneAnims::Controller SceneAnims::CardTurn() {
     return Single(State("Turn", 0.5f, false, {Track(AnimProperty::ScaleX, {{0, 1}, {0.2f, 1}, {0.5f, 0}})}));
 }
 
-SceneAnims::Controller SceneAnims::Blink(float period) {
-    return Single(State("Blink", period, true, {Track(AnimProperty::Alpha, {{0, 1}, {period / 2, 0.2f}, {period, 1}})}));
+SceneAnims::Controller SceneAnims::Blink(float period, float lowest) {
+    return Single(State("Blink", period, true, {Track(AnimProperty::Alpha, {{0, 1}, {period / 2, lowest}, {period, 1}})}));
 }
 
 SceneAnims::Controller SceneAnims::Pulse() {

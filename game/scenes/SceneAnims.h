@@ -35,8 +35,8 @@ public:
     static Controller PaidRise();
     // The back of a won card turning edge-on, uncovering the card's face.
     static Controller CardTurn();
-    // UI loops: a blinking alpha, a pulsing scale, a tapping hand.
-    static Controller Blink(float period = 1.2f);
+    // UI loops: a blinking alpha (down to `lowest`), a pulsing scale, a tapping hand.
+    static Controller Blink(float period = 1.2f, float lowest = 0.2f);
     static Controller Pulse();
     static Controller TapHand();
 };

@@ -363,4 +363,33 @@ TEST(AchievementScene, EachClaimButtonClaimsItsOwnTrack) {
     EXPECT_FALSE(gm._achievementAlam->activeSelf());
 }
 
+// Each line's progress: the way to the next claim's level, the claims waiting, nothing
+// once the track is complete; claiming moves it on.
+TEST(AchievementScene, EachLineShowsItsProgressTowardTheNextClaim) {
+    GameTestScene world;
+    world.LoadRealGameScene();
+    GameManager& gm = world.gm();
+    gm._lvTank = 34;
+    gm._lv_tank_achievement = 30;
+    gm._lvRapid = 3;
+    gm._lv_rapid_achievement = 3;
+    gm.AchievementUpdate();
+    engine::GameObject* open = world.engine().Find("AchievementButton");
+    ASSERT_TRUE(open && open->GetComponent<engine::Button>()->Press());
+    world.Frames(1);
+    auto text = [&](int line) {
+        return world.engine().Find("Achievement" + std::to_string(line) + "ProgressText")->GetComponent<engine::Text>()->text;
+    };
+    EXPECT_EQ(text(0), "4 ready to claim");
+    EXPECT_EQ(text(3), "Lv.3 / 4");
+    EXPECT_EQ(text(4), "Lv.0 / 1");
+    for (int claim = 0; claim < 4; ++claim) world.engine().Find("Achievement0Button")->GetComponent<engine::Button>()->Press();
+    world.Frames(1);
+    EXPECT_EQ(text(0), "Lv.34 / 35");
+    auto* line = world.engine().Find("Achievement3")->GetComponent<AchievementButtonCheck>();
+    line->_achievementlv = line->_lvLimit;  // complete
+    world.Frames(1);
+    EXPECT_EQ(world.engine().Find("Achievement3Progress"), nullptr);
+}
+
 }  // namespace
