@@ -43,7 +43,7 @@ void Line(GameSceneRefs& refs, GameObject* panel, int index) {
     const engine::SpritePtr look = MenuSlots::Picture(scene, index);
     UiKit::Image(scene, n + "Picture", root, UiKit::Fit({{0, 0.5f}, {50, 0}, {72, 72}}, look), look, engine::Color::White());
     const Tri line{info.name.kr + " 레벨", info.name.jp + "レベル", "'" + info.name.en + "' level"};
-    engine::Text& sub = UiKit::Label(scene, n + "Sub", root, {{0, 0}, {94, 6}, {240, 62}, {0, 0}},
+    engine::Text& sub = UiKit::Label(scene, n + "Sub", root, {{0, 0}, {94, 4}, {240, 70}, {0, 0}},
                                      TankCommon::Pick(line.kr, line.jp, line.en), 20, ScenePalette::Text(),
                                      engine::TextAlign::Left);
 
@@ -66,7 +66,7 @@ void Line(GameSceneRefs& refs, GameObject* panel, int index) {
     claim.AddListener([c = &check] { c->Upgreade(); });
 
     // Under the description: the way to the next claim, or the claims waiting.
-    GameObject& bar = UiKit::Rect(scene, n + "Progress", root, {{0, 1}, {94, -10}, {240, 24}, {0, 1}});
+    GameObject& bar = UiKit::Rect(scene, n + "Progress", root, {{0, 1}, {94, -6}, {240, 24}, {0, 1}});
     UiKit::Image(scene, n + "ProgressBack", &bar, {{0.5f, 0.5f}, {0, 0}, {240, 24}}, SceneArt::Ui(scene, "gauge_back"),
                  ScenePalette::Pill());
     auto& progress = root->AddComponent<AchievementProgress>();
