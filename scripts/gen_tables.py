@@ -7,6 +7,7 @@ is made here and the tables are written again:
     python3 scripts/gen_tables.py            # writes assets/tables/*.csv
     python3 scripts/gen_tables.py --report   # also prints the curve figures of docs/tables.md
     python3 scripts/gen_tables.py --out DIR  # writes a trial set into DIR instead
+    python3 scripts/gen_tables.py --check    # exit 1 unless assets/tables are what it makes
 
 Income model (the baseline of docs/tables.md): the tank alone, auto fire at 60 frames a
 second exactly as the tank's clocks run (cool time +1.5/s, reload +2/s, overshoot lost),
@@ -87,22 +88,25 @@ def tank_reload(level):
 
 POWER_START = 4
 POWER_GROWTH = 1.0352
+# From the first boss on, power follows the baseline income instead: it grows by
+# LATE_INCOME_GROWTH a level (shells a second included), so the income has no kink where
+# shotgun fire doubles the shells (power then stays, one point a level, until the income
+# catches up) and the late prices, which grow evenly (below), take about the same minutes of
+# play at every level.
+LATE_INCOME_GROWTH = 1.035
 
 
 def _powers():
     """Geometric growth, but never less than one more point than the level before."""
     out = []
     for L in range(1, TANK_LEVELS + 1):
-        p = round(POWER_START * POWER_GROWTH ** (L - 1))
+        if L <= FIRST_BOSS_TANK:
+            p = round(POWER_START * POWER_GROWTH ** (L - 1))
+        else:
+            income = _income_at(FIRST_BOSS_TANK, out[FIRST_BOSS_TANK - 1]) * LATE_INCOME_GROWTH ** (L - FIRST_BOSS_TANK)
+            p = round(income / (_income_at(L, 1000) / 1000))  # the income of one point of power
         out.append(max(p, out[-1] + 1) if out else p)
     return out
-
-
-POWERS = _powers()
-
-
-def tank_power(level):
-    return POWERS[level - 1]
 
 
 def critical_chance(crit_level):
@@ -143,9 +147,20 @@ def shell_damage(power, crit_percent):
     return (1 - c) * normal + c * critical
 
 
-def tank_income(level, crit_level=1):
+def _income_at(level, power, crit_level=1):
     rate = shells_per_second(tank_rof(level), tank_reload(level), tank_bullet(level), level >= SHOTGUN_FROM)
-    return rate * shell_damage(tank_power(level), critical_chance(crit_level))
+    return rate * shell_damage(power, critical_chance(crit_level))
+
+
+POWERS = _powers()
+
+
+def tank_power(level):
+    return POWERS[level - 1]
+
+
+def tank_income(level, crit_level=1):
+    return _income_at(level, tank_power(level), crit_level)
 
 
 # Seconds of baseline income that tank level L costs: a few seconds early, tens of
@@ -158,31 +173,41 @@ AFFORD_POWER = 2.6
 # The baseline's seconds are stretched for the player the game is made for: the greedy
 # simulated player (`barrage sim --policy greedy`: boxes, crits, skills, burst, cards)
 # earns several times the baseline income, and without the stretch it met the first boss
-# in 45 minutes. The stretch rises from 1 at level 1 (the first minutes stay quick) to
-# its peak at STRETCH_PEAK_FROM, holds, and falls again from STRETCH_FALL_FROM so the last
-# prices stay under the coin cap.
-STRETCH_PEAK = 7.0
-STRETCH_PEAK_FROM = 100
-STRETCH_FALL_FROM = 150
-STRETCH_AT_END = 1.7
+# in 45 minutes. The stretch rises from 1 at level 1 (the first minutes stay quick) to 7 at
+# level 100 and eases to 6.1 at the first boss. Past the first boss prices follow
+# LATE_PRICE_GROWTH instead (below).
+STRETCH_KNOTS = [(1, 1.0), (100, 7.0), (121, 6.1)]
 
 
 def stretch(level):
-    if level <= STRETCH_PEAK_FROM:
-        return 1 + (STRETCH_PEAK - 1) * (level - 1) / (STRETCH_PEAK_FROM - 1)
-    if level <= STRETCH_FALL_FROM:
-        return STRETCH_PEAK
-    t = (level - STRETCH_FALL_FROM) / (TANK_LEVELS - STRETCH_FALL_FROM)
-    return STRETCH_PEAK + (STRETCH_AT_END - STRETCH_PEAK) * t
+    for (l0, s0), (l1, s1) in zip(STRETCH_KNOTS, STRETCH_KNOTS[1:]):
+        if level <= l1:
+            return s0 + (s1 - s0) * (max(level, l0) - l0) / (l1 - l0)
+    return STRETCH_KNOTS[-1][1]
 
 
 def afford_seconds(level):
     return (AFFORD_BASE + AFFORD_SCALE * (level - 1) ** AFFORD_POWER) * stretch(level)
 
 
+# From the first boss to the last level each price is the same share above the one before,
+# up to LAST_PRICE. Every other shop line is priced as a tank level some way ahead of the
+# tank (targets, skills, the gunship); a kink in the tank's curve (shotgun fire doubles the
+# baseline at 181) would put one line's next level far above the others' for hours, and
+# the greedy player, who buys the cheapest line, would leave that line standing.
+LAST_PRICE = 900_000_000
+
+
+def _late_price(level, first):
+    growth = (LAST_PRICE / first) ** (1 / (TANK_LEVELS - FIRST_BOSS_TANK))
+    return nice(first * growth ** (level - FIRST_BOSS_TANK))
+
+
 INCOME = {L: tank_income(L) for L in range(1, TANK_LEVELS + 1)}
 TANK_PRICE = {1: 0}
-_prices = increasing([nice(INCOME[L - 1] * afford_seconds(L)) for L in range(2, TANK_LEVELS + 1)])
+_first_boss_price = nice(INCOME[FIRST_BOSS_TANK - 1] * afford_seconds(FIRST_BOSS_TANK))
+_prices = increasing([nice(INCOME[L - 1] * afford_seconds(L)) if L <= FIRST_BOSS_TANK
+                      else _late_price(L, _first_boss_price) for L in range(2, TANK_LEVELS + 1)])
 for L, p in zip(range(2, TANK_LEVELS + 1), _prices):
     TANK_PRICE[L] = p
 
@@ -461,11 +486,26 @@ def heli_rows():
             "bullet_a", "rof_a", "name_en", "name_jp", "info_en", "info_jp"], rows
 
 
+# A skill level is priced as a tank level: levels 1..SKILL_EARLY spread over the tank levels
+# before the first boss, the rest over the levels after it. The late tank levels take the
+# greedy player the longest, so more skill levels fall there and no skill waits for hours.
+SKILL_EARLY = 18
+SKILL_EARLY_STEP = (FIRST_BOSS_TANK - 1) / SKILL_EARLY  # tank levels a skill level, before the boss
+
+
+def skill_tank_level(level, offset):
+    """The tank level whose price skill level `level` follows; offset shifts the early part."""
+    if level <= SKILL_EARLY:
+        return round(offset + SKILL_EARLY_STEP * (level - 1) if offset else SKILL_EARLY_STEP * level)
+    early_end = skill_tank_level(SKILL_EARLY, offset)
+    return round(early_end + (level - SKILL_EARLY) * (TANK_LEVELS - early_end) / (SKILL_LEVELS - SKILL_EARLY))
+
+
 def skill_rows():
     rows = []
-    crit = [0] + increasing([nice(0.8 * tank_price_at(5 * c)) for c in range(2, SKILL_LEVELS + 1)])
-    rapid = increasing([nice(0.6 * tank_price_at(3 + 5 * (l - 1))) for l in range(1, SKILL_LEVELS + 1)])
-    dual = increasing([nice(0.6 * tank_price_at(6 + 5 * (l - 1))) for l in range(1, SKILL_LEVELS + 1)])
+    crit = [0] + increasing([nice(0.8 * tank_price_at(skill_tank_level(c, 0))) for c in range(2, SKILL_LEVELS + 1)])
+    rapid = increasing([nice(0.6 * tank_price_at(skill_tank_level(l, 3))) for l in range(1, SKILL_LEVELS + 1)])
+    dual = increasing([nice(0.6 * tank_price_at(skill_tank_level(l, 6))) for l in range(1, SKILL_LEVELS + 1)])
     heli = increasing([nice(1.0 * tank_price_at(heli_tank_level(h))) for h in range(1, HELI_LEVELS + 1)])
     for l in range(1, SKILL_LEVELS + 1):
         seconds = 15 + round((l - 1) * 45 / (SKILL_LEVELS - 1))
@@ -508,16 +548,57 @@ def ad_rows():
     return ["level", "maxtime_autofire", "maxexp_autofire", "recv_dia"], rows
 
 
-BOSS_SECONDS = 40.0  # seconds of baseline damage a boss takes at its matching tank level
+# Bosses are made for the greedy player, not the baseline: its damage per second in
+# ordinary play over the baseline's, measured with `barrage sim --policy greedy` at the tank
+# levels of the knots (crits, skills, burst, the gunship, fire support and the cards
+# together). Shotgun fire at 181 doubles the shells of both tanks at once, so the player's
+# damage jumps about fourfold at that one level.
+BOSS_PLAYER = [(121, 5.0), (130, 5.0), (147, 6.1), (172, 6.7), (180, 7.0), (181, 12.7), (204, 16.4),
+               (227, 17.1), (250, 15.5)]
+BOSS_SECONDS = 45.0  # seconds of that damage a boss takes at the tank level it is made for
+# Boss 1 is met as the boss menu opens, without the battles lost before a victory that hold
+# back the others, so it is made a little harder than the rest.
+FIRST_BOSS_SECONDS = 50.0
+BOSS_LEVEL_GROWTH = 1.2  # each boss level after a victory holds this much more
+# The tank levels the bosses are made for: the greedy player spends about the same minutes on
+# every level past the first boss, so even steps in level are even steps in time. No boss
+# lies within the jump of shotgun fire (all of those would fall at once when 181 is bought):
+# nine before it, one made for the jump itself, and six after it, from where the damage
+# has grown past the jump's.
+BOSS_TANK_LEVELS = [121, 128, 134, 141, 148, 155, 162, 169, 176, 181, 205, 214, 223, 232, 241, 250]
 
 
-def boss_tank_level(k, j):
-    """The tank level boss k (from 1) at boss level j (1..5) is made for."""
-    return min(TANK_LEVELS, FIRST_BOSS_TANK + 7 * (k - 1) + 3 * (j - 1))
+def boss_player_factor(level):
+    for (l0, q0), (l1, q1) in zip(BOSS_PLAYER, BOSS_PLAYER[1:]):
+        if level <= l1:
+            return q0 + (q1 - q0) * (max(level, l0) - l0) / (l1 - l0)
+    return BOSS_PLAYER[-1][1]
+
+
+def boss_tank_level(k):
+    """The tank level boss k (from 1) is made for at its first level."""
+    return BOSS_TANK_LEVELS[k - 1]
+
+
+def _boss_first_hp():
+    """Hit points of each boss at its first level: BOSS_SECONDS of the greedy player's damage
+    at its tank level, and at least BOSS_STEP times the boss before's. A victory waits until
+    the player's damage has grown past a lost battle's (docs/simulator.md), so a boss within
+    that growth of the one before would fall in the same minutes."""
+    out = []
+    for k in range(1, BOSSES + 1):
+        L = boss_tank_level(k)
+        hp = (FIRST_BOSS_SECONDS if k == 1 else BOSS_SECONDS) * boss_player_factor(L) * INCOME[L]
+        out.append(max(hp, BOSS_STEP * out[-1]) if out else hp)
+    return out
+
+
+BOSS_STEP = 1.33
+BOSS_FIRST_HP = _boss_first_hp()
 
 
 def boss_hp(k, j):
-    return nice(BOSS_SECONDS * INCOME[boss_tank_level(k, j)])
+    return nice(BOSS_FIRST_HP[k - 1] * BOSS_LEVEL_GROWTH ** (j - 1))
 
 
 def boss_rows():
@@ -547,14 +628,33 @@ TABLES = {
 }
 
 
-def write_table(name, header, rows):
+def table_text(header, rows):
     buf = io.StringIO()
     w = csv.writer(buf, lineterminator="\n", quoting=csv.QUOTE_MINIMAL)
     w.writerow(header)
     for r in rows:
         w.writerow([str(c) for c in r])
-    with open(os.path.join(OUT, name + ".csv"), "w", encoding="utf-8", newline="") as f:
-        f.write(buf.getvalue())
+    return buf.getvalue().encode("utf-8")
+
+
+def write_table(name, data):
+    with open(os.path.join(OUT, name + ".csv"), "wb") as f:
+        f.write(data)
+
+
+def differs(name, data):
+    """Why the committed table is not what the curves make; None when they match byte for byte."""
+    path = os.path.join(OUT, name + ".csv")
+    try:
+        with open(path, "rb") as f:
+            committed = f.read()
+    except OSError as e:
+        return f"{path}: {e.strerror}"
+    if committed == data:
+        return None
+    a, b = committed.split(b"\n"), data.split(b"\n")
+    line = next((i for i, (x, y) in enumerate(zip(a, b)) if x != y), min(len(a), len(b)))
+    return f"{path}:{line + 1}: differs from what scripts/gen_tables.py makes"
 
 
 def check(name, header, rows):
@@ -590,12 +690,12 @@ def report():
             rate = INCOME[L] / shell_damage(tank_power(L), 1)
             print(f"| {L} | {tank_power(L)} | {rate:.2f} | {INCOME[L]:,.0f} | {TANK_PRICE[L]:,} | {hms(t)} | {hms(total)} |")
     print()
-    print("Bosses: hp_level1 and hp_level5, and seconds at the tank level of the first fight")
+    print("Bosses: hit points at levels 1 and 5, and seconds of the greedy player's damage at the tank level made for")
     for k in range(1, BOSSES + 1):
-        L = boss_tank_level(k, 1)
-        print(f"boss {k}: tank {L} income {INCOME[L]:,.0f}/s  hp1 {boss_hp(k, 1):,} ({boss_hp(k, 1) / INCOME[L]:.0f} s)"
-              f"  hp5 {boss_hp(k, 5):,} ({boss_hp(k, 5) / INCOME[L]:.0f} s at tank {L}, "
-              f"{boss_hp(k, 5) / INCOME[boss_tank_level(k, 5)]:.0f} s at tank {boss_tank_level(k, 5)})")
+        L = boss_tank_level(k)
+        dps = boss_player_factor(L) * INCOME[L]
+        print(f"boss {k}: tank {L} greedy {dps:,.0f}/s  hp1 {boss_hp(k, 1):,} ({boss_hp(k, 1) / dps:.0f} s)"
+              f"  hp5 {boss_hp(k, 5):,} ({boss_hp(k, 5) / dps:.0f} s)")
 
 
 def report_others():
@@ -631,11 +731,20 @@ def main():
     global OUT
     if "--out" in sys.argv:  # write a trial set elsewhere (barrage sim --assets DIR reads DIR/tables)
         OUT = sys.argv[sys.argv.index("--out") + 1]
+    if "--check" in sys.argv:  # the committed tables are exactly what the curves make (a test)
+        faults = []
+        for name, make in TABLES.items():
+            header, rows = make()
+            if (why := differs(name, table_text(header, rows))) is not None:
+                faults.append(why)
+        for why in faults:
+            print(why, file=sys.stderr)
+        sys.exit(1 if faults else 0)
     os.makedirs(OUT, exist_ok=True)
     for name, make in TABLES.items():
         header, rows = make()
         check(name, header, rows)
-        write_table(name, header, rows)
+        write_table(name, table_text(header, rows))
     if "--report" in sys.argv:
         report()
         report_others()

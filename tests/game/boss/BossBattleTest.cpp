@@ -70,7 +70,7 @@ TEST_F(BossBattleTest, TheChallengeButtonSwitchesTheScreenIntoBattle) {
     EXPECT_FALSE(box->activeSelf()) << "the pools are cleared";
     EXPECT_FALSE(world.gm()._isShopPopUp);
     EXPECT_EQ(bossTarget->bossIndex, 0);
-    EXPECT_EQ(bossTarget->_hp, 24500);  // boss 1, level 1
+    EXPECT_EQ(bossTarget->_hp, 153000);  // boss 1, level 1
 
     world.Frames(1);
     EXPECT_EQ(Text("BossTimeText"), "60");

@@ -92,7 +92,7 @@ TEST_F(GunshipScene, LauncherSettingsDeliverTheBalancedDamagePerSecond) {
     const struct {
         int level;
         double gun, small, big;  // damage per second in docs/tables.md
-    } cases[] = {{1, 7, 0, 0}, {4, 51, 26, 0}, {8, 315, 158, 158}, {15, 48940, 24470, 24470}};
+    } cases[] = {{1, 7, 0, 0}, {4, 51, 26, 0}, {8, 315, 158, 158}, {15, 14937, 7469, 7469}};
     const HeliTable& table = *HeliTable::Instance();
     for (const auto& c : cases) {
         SCOPED_TRACE("gunship level " + std::to_string(c.level));
