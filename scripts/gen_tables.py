@@ -179,11 +179,16 @@ AFFORD_POWER = 2.6
 STRETCH_KNOTS = [(1, 1.0), (100, 7.0), (121, 6.1)]
 
 
-def stretch(level):
-    for (l0, s0), (l1, s1) in zip(STRETCH_KNOTS, STRETCH_KNOTS[1:]):
+def along(knots, level):
+    """The value at `level` of the line through knots (level, value), level by level; flat past the ends."""
+    for (l0, v0), (l1, v1) in zip(knots, knots[1:]):
         if level <= l1:
-            return s0 + (s1 - s0) * (max(level, l0) - l0) / (l1 - l0)
-    return STRETCH_KNOTS[-1][1]
+            return v0 + (v1 - v0) * (max(level, l0) - l0) / (l1 - l0)
+    return knots[-1][1]
+
+
+def stretch(level):
+    return along(STRETCH_KNOTS, level)
 
 
 def afford_seconds(level):
@@ -569,10 +574,7 @@ BOSS_TANK_LEVELS = [121, 128, 134, 141, 148, 155, 162, 169, 176, 181, 205, 214, 
 
 
 def boss_player_factor(level):
-    for (l0, q0), (l1, q1) in zip(BOSS_PLAYER, BOSS_PLAYER[1:]):
-        if level <= l1:
-            return q0 + (q1 - q0) * (max(level, l0) - l0) / (l1 - l0)
-    return BOSS_PLAYER[-1][1]
+    return along(BOSS_PLAYER, level)
 
 
 def boss_tank_level(k):
