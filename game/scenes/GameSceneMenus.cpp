@@ -26,6 +26,9 @@ using engine::Scene;
 
 namespace {
 
+// The first achievement line, under the panel's ribbon.
+constexpr float kFirstLineY = 50;
+
 constexpr float kLineW = 504, kLineH = 104;
 // Description sizes: the longer Japanese and English lines wrap onto two lines of the box.
 constexpr int kLineTextKr = 20, kLineTextJp = 18, kLineTextEn = 18;
@@ -36,7 +39,7 @@ void Line(GameSceneRefs& refs, GameObject* panel, int index) {
     const std::string n = "Achievement" + std::to_string(index);
     const MenuSlot& info = MenuSlots::All()[size_t(index)];
 
-    UiKit::Widget box = UiKit::Panel(scene, n, panel, {{0.5f, 0}, {0, 84 + index * (kLineH + 12)}, {kLineW, kLineH}, {0.5f, 0}},
+    UiKit::Widget box = UiKit::Panel(scene, n, panel, {{0.5f, 0}, {0, kFirstLineY + index * (kLineH + 12)}, {kLineW, kLineH}, {0.5f, 0}},
                                      SceneArt::Ui(scene, "button_blue"), ScenePalette::MenuActive(), 4);
     box.body.raycastTarget = false;
     GameObject* root = &box.root;
@@ -146,8 +149,10 @@ void CouponPanel(Scene& scene, GameObject* panel) {
 }  // namespace
 
 void GameSceneMenus::BuildAchievements(GameSceneRefs& refs) {
+    // Its top edge stays clear of the coin and diamond counters while its lines keep their
+    // places on the screen (from y 146 down): the panel is shorter at the top instead.
     MenuPopup::Parts popup = MenuPopup::Build(*refs.scene, "AchievementPopup", "AchievementCloseButton", refs.popups,
-                                              {540, 820}, -40, {"업적", "実績", "Achievements"}, refs.gm);
+                                              {540, 786}, -23, {"업적", "実績", "Achievements"}, refs.gm);
     for (int i = 0; i < MenuSlots::kCount; ++i) Line(refs, &popup.panel, i);
     if (refs.achievementButton) MenuPopup::BindOpen(*refs.achievementButton, popup.root, refs.gm);
 }
