@@ -1,7 +1,10 @@
 #include "game/scenes/GameSceneCards.h"
 
+#include <functional>
+#include <iterator>
 #include <string>
 
+#include "engine/gfx/Camera.h"
 #include "engine/store/SettingsStore.h"
 
 #include "game/boss/BossButtonControll.h"
@@ -17,6 +20,7 @@
 #include "game/scenes/SceneArt.h"
 #include "game/scenes/ScenePalette.h"
 #include "game/scenes/UiKit.h"
+#include "game/ui/RewardPanelLayout.h"
 
 using engine::GameObject;
 using engine::Scene;
@@ -24,6 +28,8 @@ using engine::Scene;
 namespace {
 
 constexpr int kColumns = 4;
+constexpr float kRewardPanelH = 900;
+constexpr float kOkSpace = 104;  // the OK button's strip at the panel's foot
 constexpr float kEntryW = 118, kEntryH = 136, kRowGap = 10;
 
 // A card view on `parent`: frame, picture, name, effect and description, filled by its
@@ -32,16 +38,23 @@ CardControl& CardView(Scene& scene, const std::string& name, GameObject* parent,
     UiKit::Widget frame = UiKit::Panel(scene, name, parent, box, SceneArt::Ui(scene, "card_frame"), ScenePalette::Slot(), 6);
     GameObject* root = &frame.root;
     auto& view = root->AddComponent<CardControl>();
-    const float w = box.size.x;
-    view.cardImg = &UiKit::Image(scene, name + "Picture", root, {{0.5f, 0}, {0, 18}, {140, 140}, {0.5f, 0}},
+    // The frame's picture stretches with the card: its gold inner frame spans 11 % to 89 %
+    // of the width and 8 % to 64 % of the height, its dark inner panel 7 % to 93 % and
+    // 5 % to 95 %. The picture and the name (two lines at 30 px in Japanese and English,
+    // "Lv.2 Blob King memory") stay inside the gold frame; effect and description sit in
+    // the dark panel below it with a margin.
+    const float w = box.size.x, h = box.size.y;
+    const float frameTop = h * 0.08f, frameBottom = h * 0.64f, frameW = w * 0.78f, panelW = w * 0.86f;
+    view.cardImg = &UiKit::Image(scene, name + "Picture", root, {{0.5f, 0}, {0, frameTop + 8}, {104, 104}, {0.5f, 0}},
                                  SceneArt::Level(scene, "Target", 0), engine::Color::White());
-    // The name comes at 30 px in Japanese and English ("Lv.2 Blob King memory"): two lines.
-    view.name = &UiKit::Label(scene, name + "Name", root, {{0.5f, 0}, {0, 162}, {w - 20, 84}, {0.5f, 0}}, "", 28,
-                              ScenePalette::Gold());
-    view.effect = &UiKit::Label(scene, name + "Effect", root, {{0.5f, 0}, {0, 248}, {w - 20, 38}, {0.5f, 0}}, "", 24,
-                                ScenePalette::Text());
-    view.info = &UiKit::Label(scene, name + "Info", root, {{0.5f, 0}, {0, 288}, {w - 30, 76}, {0.5f, 0}}, "", 18,
-                              ScenePalette::TextSoft());
+    view.name = &UiKit::Label(scene, name + "Name", root,
+                              {{0.5f, 0}, {0, frameTop + 114}, {frameW - 16, frameBottom - frameTop - 120}, {0.5f, 0}}, "",
+                              28, ScenePalette::Gold());
+    view.effect = &UiKit::Label(scene, name + "Effect", root, {{0.5f, 0}, {0, frameBottom + 6}, {panelW - 20, 36}, {0.5f, 0}},
+                                "", 24, ScenePalette::Text());
+    view.info = &UiKit::Label(scene, name + "Info", root,
+                              {{0.5f, 0}, {0, frameBottom + 44}, {panelW - 20, h * 0.95f - frameBottom - 50}, {0.5f, 0}}, "",
+                              18, ScenePalette::TextSoft());
     root->SetActive(false);
     return view;
 }
@@ -54,21 +67,29 @@ engine::Button& CaptionButton(Scene& scene, const std::string& name, GameObject*
     return b;
 }
 
-// A retry for `dia` diamonds: icon and price on a button, its icon handed back.
+constexpr float kRewardButtonW = 440;  // all four draw buttons alike
+constexpr float kResultTop = 110;  // under the hint line: the card, the consolation, the card waiting
+
+// A draw for `dia` diamonds: icon and price on a button, its icon handed back. Its
+// caption says what it does at the moment (RewardPanelLayout writes it): a draw before
+// any draw was made on the panel, a draw again after one.
 engine::Button& DiaButton(Scene& scene, const std::string& name, GameObject* parent, float y, int dia,
-                          engine::UIImage*& icon) {
-    engine::Button& b = UiKit::ColourButton(scene, name, parent, {{0.5f, 0}, {0, y}, {400, 72}, {0.5f, 0}}, "purple", 4);
+                          engine::UIImage*& icon, RewardPanelLayout::Caption& caption) {
+    engine::Button& b =
+        UiKit::ColourButton(scene, name, parent, {{0.5f, 0}, {0, y}, {kRewardButtonW, 72}, {0.5f, 0}}, "purple", 4);
     icon = &UiKit::Image(scene, name + "Icon", &b.gameObject(), {{0, 0.5f}, {40, -2}, {44, 44}},
                          SceneArt::Ui(scene, "icon_dia"), engine::Color::White());
     const std::string n = std::to_string(dia);
-    UiKit::LocalLabel(scene, name + "Text", &b.gameObject(), {{0.5f, 0.5f}, {24, -2}, {300, 60}},
-                      {n + " 다시 뽑기", n + " もう一度引く", n + " Draw again"}, 26, ScenePalette::Text());
+    caption.label = &UiKit::Label(scene, name + "Text", &b.gameObject(), {{0.5f, 0.5f}, {24, -2}, {300, 60}}, "", 26,
+                                  ScenePalette::Text());
+    caption.first = {n + "으로 카드 뽑기", n + "でカードを引く", "Draw for " + n};
+    caption.again = {n + " 다시 뽑기", n + " もう一度引く", n + " Draw again"};
     return b;
 }
 
-void BuildRewardButtons(Scene& scene, RewordControl& reward, GameObject* panel) {
+void BuildRewardButtons(Scene& scene, RewordControl& reward, RewardPanelLayout& layout, GameObject* panel) {
     RewordControl* r = &reward;
-    engine::Button& draw = CaptionButton(scene, "RewardDrawButton", panel, {{0.5f, 0}, {0, 400}, {400, 72}, {0.5f, 0}},
+    engine::Button& draw = CaptionButton(scene, "RewardDrawButton", panel, {{0.5f, 0}, {0, 400}, {kRewardButtonW, 72}, {0.5f, 0}},
                                          "green", {"카드 뽑기", "カードを引く", "Draw the card"}, 28);
     reward.btnObj1 = &draw.gameObject();
     draw.AddListener([r] {
@@ -83,8 +104,10 @@ void BuildRewardButtons(Scene& scene, RewordControl& reward, GameObject* panel) 
         engine::UIImage* RewordControl::*icon;
     } retries[] = {{"RewardDia100Button", 482, RewordControl::kDiaButton1, &RewordControl::btnObj2, &RewordControl::dia1},
                    {"RewardDia200Button", 564, RewordControl::kDiaButton2, &RewordControl::btnObj3, &RewordControl::dia2}};
-    for (const auto& retry : retries) {
-        engine::Button& b = DiaButton(scene, retry.name, panel, retry.y, int(retry.dia), reward.*retry.icon);
+    for (size_t i = 0; i < std::size(retries); ++i) {
+        const auto& retry = retries[i];
+        engine::Button& b =
+            DiaButton(scene, retry.name, panel, retry.y, int(retry.dia), reward.*retry.icon, layout.diaCaptions[i]);
         reward.*retry.object = &b.gameObject();
         GameObject* self = &b.gameObject();
         const int32_t dia = int32_t(retry.dia);
@@ -96,8 +119,9 @@ void BuildRewardButtons(Scene& scene, RewordControl& reward, GameObject* panel) 
             r->CheckReword();
         });
     }
-    engine::Button& ad = UiKit::ColourButton(scene, "RewardAdButton", panel, {{0.5f, 0}, {0, 646}, {440, 84}, {0.5f, 0}},
-                                             "blue", 4);
+    // As wide as the others; a little taller for its two-line caption.
+    engine::Button& ad = UiKit::ColourButton(scene, "RewardAdButton", panel,
+                                             {{0.5f, 0}, {0, 646}, {kRewardButtonW, 84}, {0.5f, 0}}, "blue", 4);
     UiKit::Image(scene, "RewardAdIcon", &ad.gameObject(), {{0, 0.5f}, {40, -2}, {48, 48}}, SceneArt::Ui(scene, "icon_video"),
                  engine::Color::White());
     reward.adsText = &UiKit::Label(scene, "RewardAdText", &ad.gameObject(), {{0.5f, 0.5f}, {24, -2}, {350, 76}}, "", 20,
@@ -112,13 +136,14 @@ void BuildRewardButtons(Scene& scene, RewordControl& reward, GameObject* panel) 
 
 // The consolation of a lost draw: 100 diamonds, taken once.
 GameObject& BuildConsolation(Scene& scene, RewordControl& reward, GameObject* panel) {
-    // Where the won card shows: below the hint line, which it would otherwise cover.
-    UiKit::Widget box = UiKit::Panel(scene, "RewardDiaPanel", panel, {{0.5f, 0}, {0, 110}, {320, 310}, {0.5f, 0}},
+    // Where the won card shows: below the hint line, which it would otherwise cover, and
+    // above the first draw button.
+    UiKit::Widget box = UiKit::Panel(scene, "RewardDiaPanel", panel, {{0.5f, 0}, {0, kResultTop}, {320, 284}, {0.5f, 0}},
                                      SceneArt::Ui(scene, "card_frame"), ScenePalette::Slot(), 6);
     GameObject* root = &box.root;
-    UiKit::Image(scene, "RewardDiaPanelIcon", root, {{0.5f, 0}, {0, 24}, {100, 100}, {0.5f, 0}},
+    UiKit::Image(scene, "RewardDiaPanelIcon", root, {{0.5f, 0}, {0, 20}, {96, 96}, {0.5f, 0}},
                  SceneArt::Ui(scene, "icon_dia"), engine::Color::White());
-    UiKit::LocalLabel(scene, "RewardDiaPanelText", root, {{0.5f, 0}, {0, 136}, {300, 70}, {0.5f, 0}},
+    UiKit::LocalLabel(scene, "RewardDiaPanelText", root, {{0.5f, 0}, {0, 124}, {300, 70}, {0.5f, 0}},
                       {"카드 획득 실패!\n다이아 100개를 드립니다.", "カード獲得失敗!\nダイヤ100個を贈ります。",
                        "No card this time!\nTake 100 diamonds."},
                       22, ScenePalette::Text());
@@ -131,6 +156,29 @@ GameObject& BuildConsolation(Scene& scene, RewordControl& reward, GameObject* pa
     });
     root->SetActive(false);
     return *root;
+}
+
+// "Leave without drawing?" over the reward panel: Leave gives the draw up and leaves,
+// Back returns to the panel. A panel of its own beside the reward panel, over it.
+GameObject& LeaveQuestion(Scene& scene, GameObject* rewardRoot, const std::function<void()>& leave) {
+    GameObject& root = UiKit::Rect(scene, "RewardLeaveConfirm", rewardRoot->parent(),
+                                   {{0.5f, 0.5f}, {0, 0}, {float(engine::Camera::kScreenWidth), float(engine::Camera::kScreenHeight)}});
+    UiKit::Widget box = MenuPopup::Open(scene, "RewardLeave", &root, {{0.5f, 0.5f}, {0, 0}, {440, 300}});
+    GameObject* panel = &box.root;
+    UiKit::LocalLabel(scene, "RewardLeaveText", panel, {{0.5f, 0}, {0, 40}, {400, 110}, {0.5f, 0}},
+                      {"뽑지 않고 나갈까요?", "引かずに終了しますか?", "Leave without drawing?"}, 30, ScenePalette::Text());
+    engine::Button& yes = CaptionButton(scene, "RewardLeaveButton", panel, {{0.5f, 1}, {-100, -30}, {180, 64}, {0.5f, 1}},
+                                        "orange", {"나가기", "終了する", "Leave"}, 26);
+    engine::Button& no = CaptionButton(scene, "RewardStayButton", panel, {{0.5f, 1}, {100, -30}, {180, 64}, {0.5f, 1}},
+                                       "green", {"돌아가기", "戻る", "Back"}, 26);
+    GameObject* self = &root;
+    yes.AddListener([self, leave] {
+        self->SetActive(false);
+        leave();
+    });
+    no.AddListener([self] { self->SetActive(false); });
+    root.SetActive(false);
+    return root;
 }
 
 }  // namespace
@@ -189,7 +237,7 @@ void GameSceneCards::BuildRewardAndCard(GameSceneRefs& refs) {
 
     // The reward panel.
     GameObject* rewardRoot = boss->_rewordUI;
-    UiKit::Widget box = MenuPopup::Open(scene, "RewardPanel", rewardRoot, {{0.5f, 0.5f}, {0, -10}, {500, 900}});
+    UiKit::Widget box = MenuPopup::Open(scene, "RewardPanel", rewardRoot, {{0.5f, 0.5f}, {0, -10}, {500, kRewardPanelH}});
     GameObject* panel = &box.root;
     UiKit::LocalLabel(scene, "RewardTitle", panel, {{0.5f, 0}, {0, 14}, {460, 44}, {0.5f, 0}},
                       {"보스 격파!", "ボス撃破!", "Boss defeated!"}, 34, ScenePalette::Gold());
@@ -198,19 +246,36 @@ void GameSceneCards::BuildRewardAndCard(GameSceneRefs& refs) {
                       {"보스의 메모리 카드를 뽑아 보세요!", "ボスのメモリーカードを引こう!", "Draw the boss's memory card!"},
                       26, ScenePalette::TextSoft());
     auto& reward = rewardRoot->AddComponent<RewordControl>();
-    reward._cardUI = &CardView(scene, "RewardCard", panel, {{0.5f, 0}, {0, 110}, {340, 372}, {0.5f, 0}}).gameObject();
+    auto& layout = rewardRoot->AddComponent<RewardPanelLayout>();
+    layout.reward = &reward;
+    layout.topY = kResultTop;
+    layout.middleTop = kResultTop;
+    layout.middleBottom = kRewardPanelH - kOkSpace;
+    layout.waitingCard = &UiKit::Image(scene, "RewardCardWaiting", panel, {{0.5f, 0}, {0, kResultTop}, {196, 274}, {0.5f, 0}},
+                                       SceneArt::Ui(scene, "card_back"), engine::Color::White())
+                              .gameObject();
+    reward._cardUI = &CardView(scene, "RewardCard", panel, {{0.5f, 0}, {0, kResultTop}, {340, 372}, {0.5f, 0}}).gameObject();
     engine::UIImage& back = UiKit::Image(scene, "RewardCardBack", reward._cardUI, {{0.5f, 0.5f}, {0, 0}, {340, 372}},
                                          SceneArt::Ui(scene, "card_back"), engine::Color::White());
     back.gameObject().AddComponent<engine::Animator>().controller = SceneAnims::CardTurn();
     reward._diaUI = &BuildConsolation(scene, reward, panel);
-    BuildRewardButtons(scene, reward, panel);
+    BuildRewardButtons(scene, reward, layout, panel);
     engine::Button& done = CaptionButton(scene, "RewardCloseButton", panel, {{0.5f, 1}, {0, -20}, {240, 64}, {0.5f, 1}},
                                          "orange", {"확인", "OK", "OK"}, 28);
     RewordControl* r = &reward;
-    done.AddListener([r, boss] {
+    auto leave = [r, boss] {
         r->_cardUI->SetActive(false);
         r->_diaUI->SetActive(false);
         boss->EndBossBattle();
+    };
+    // OK with the free draw still unused asks first: leaving gives the draw up.
+    GameObject* ask = &LeaveQuestion(scene, rewardRoot, leave);
+    done.AddListener([r, ask, leave] {
+        const bool freeDrawLeft = r->btnObj1->activeSelf() && !r->_cardUI->activeSelf() && !r->_diaUI->activeSelf();
+        if (freeDrawLeft)
+            ask->SetActive(true);
+        else
+            leave();
     });
 
     // The card view of the card list, over the list.

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/boss/BossButtonControll.h"
@@ -197,6 +198,14 @@ protected:
         return b && b->Press();
     }
     bool Shown(const std::string& name) { return world.engine().Find(name) != nullptr; }
+    std::string Text(const std::string& name) {
+        return world.engine().FindIncludingInactive(name)->GetComponent<engine::Text>()->text;
+    }
+    engine::ScreenRect Rect(const std::string& name) {
+        return world.engine().FindIncludingInactive(name)->GetComponent<engine::RectTransform>()->screenRect();
+    }
+    float Top(const std::string& name) { return Rect(name).y; }
+    float Height(const std::string& name) { return Rect(name).h; }
     GameTestScene world;
     BossButtonControll* boss = nullptr;
 };
@@ -228,6 +237,68 @@ TEST_F(CardSceneTest, ALostDrawOffersTheDiamondsOnce) {
     EXPECT_EQ(world.gm()._dia, before + 100);
     EXPECT_FALSE(Shown("RewardDiaPanel"));
     EXPECT_EQ(boss->bossLv[1], 1);
+}
+
+// The panel is never half empty: a face-down card waits where the card will show, and
+// the card won moves to the middle once no draw button is left. The diamond buttons say
+// "Draw for" until a draw was made, "Draw again" after.
+TEST_F(CardSceneTest, ThePanelShowsWhatIsDrawnWhereNoHalfStandsEmpty) {
+    boss->SetState(1, 1);
+    world.gm().ChangeResourceVolue(GameManager::ResourceType::Dia, 300);
+    boss->_rewordUI->SetActive(true);
+    world.Frames(1);
+    EXPECT_TRUE(Shown("RewardCardWaiting"));
+    EXPECT_EQ(Text("RewardDia100ButtonText"), "Draw for 100");
+    EXPECT_EQ(Text("RewardDia200ButtonText"), "Draw for 200");
+
+    RewordControl::Instance()->CardRate = {-1, -1, -1, -1, -1};
+    ASSERT_TRUE(Press("RewardDrawButton"));
+    world.Frames(1);
+    EXPECT_FALSE(Shown("RewardCardWaiting"));
+    EXPECT_EQ(Text("RewardDia100ButtonText"), "100 Draw again");
+    const float top = Top("RewardDiaPanel");
+    EXPECT_LT(top + Height("RewardDiaPanel"), Top("RewardDia100Button")) << "the consolation sits above the buttons";
+
+    RewordControl::Instance()->CardRate = {99, 99, 99, 99, 99};
+    ASSERT_TRUE(Press("RewardDia100Button"));
+    world.Frames(1);
+    ASSERT_TRUE(Shown("RewardCard"));
+    const engine::ScreenRect card = Rect("RewardCard"), panel = Rect("RewardPanelPanel");
+    const float above = card.y - panel.y, below = panel.y + panel.h - (card.y + card.h);
+    EXPECT_NEAR(above - 110, below - 104, 2) << "the card stands in the middle of the free space";
+
+    // The next victory's panel starts over with "Draw for".
+    ASSERT_TRUE(Press("RewardCloseButton"));
+    boss->_rewordUI->SetActive(true);
+    world.Frames(1);
+    EXPECT_EQ(Text("RewardDia100ButtonText"), "Draw for 100");
+}
+
+// OK with the free draw unused asks first; Back keeps the panel, Leave gives the draw
+// up. After a draw OK leaves at once.
+TEST_F(CardSceneTest, LeavingBeforeTheFreeDrawAsksFirst) {
+    boss->SetState(1, 1);
+    boss->_rewordUI->SetActive(true);
+    ASSERT_TRUE(Press("RewardCloseButton"));
+    EXPECT_TRUE(boss->_rewordUI->activeSelf());
+    ASSERT_TRUE(Shown("RewardLeaveConfirm"));
+    EXPECT_EQ(Text("RewardLeaveText"), "Leave without drawing?");
+    ASSERT_TRUE(Press("RewardStayButton"));
+    EXPECT_FALSE(Shown("RewardLeaveConfirm"));
+    EXPECT_TRUE(boss->_rewordUI->activeSelf());
+
+    ASSERT_TRUE(Press("RewardCloseButton"));
+    ASSERT_TRUE(Press("RewardLeaveButton"));
+    EXPECT_FALSE(Shown("RewardLeaveConfirm"));
+    EXPECT_FALSE(boss->_rewordUI->activeSelf());
+    EXPECT_EQ(boss->bossLv[1], 1) << "the draw was given up";
+
+    boss->_rewordUI->SetActive(true);
+    RewordControl::Instance()->CardRate = {-1, -1, -1, -1, -1};
+    ASSERT_TRUE(Press("RewardDrawButton"));
+    ASSERT_TRUE(Press("RewardCloseButton"));
+    EXPECT_FALSE(Shown("RewardLeaveConfirm"));
+    EXPECT_FALSE(boss->_rewordUI->activeSelf());
 }
 
 TEST_F(CardSceneTest, AnOwnedCardOfTheListOpensItsView) {
