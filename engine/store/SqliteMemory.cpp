@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -36,9 +37,8 @@ std::atomic<uint64_t> g_system{0};
 bool g_installed = false;
 
 int ClassOf(size_t n) {
-    int c = 0;
-    for (size_t size = kSmallest; size < n; size <<= 1) ++c;
-    return n > kLargest ? kLarge : c;
+    if (n > kLargest) return kLarge;
+    return n <= kSmallest ? 0 : int(std::bit_width(n - 1) - std::bit_width(kSmallest - 1));  // 17..32 bytes: 1
 }
 
 size_t ClassSize(int c) { return kSmallest << c; }
@@ -109,7 +109,10 @@ bool SqliteMemory::Install() {
     static std::once_flag once;
     std::call_once(once, [] {
         static const sqlite3_mem_methods methods{Malloc, Free, Realloc, Size, Roundup, Init, Shutdown, nullptr};
-        g_installed = sqlite3_config(SQLITE_CONFIG_MALLOC, &methods) == SQLITE_OK;
+        // Without SQLite's statistics, which would take a mutex of its own and ask every
+        // block's size around each call (nothing here reads sqlite3_memory_used).
+        g_installed = sqlite3_config(SQLITE_CONFIG_MALLOC, &methods) == SQLITE_OK &&
+                      sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
         if (!g_installed) Log::Error("Settings store: SQLite was in use before its allocator could be set; it keeps the system heap");
     });
     return g_installed;
