@@ -58,3 +58,7 @@ web: web-deps
 web-serve: web
 	@echo "Barrage: http://$(WEB_HOST):$(WEB_PORT)/"
 	cd $(WEB_BUILD)/site && python3 -m http.server $(WEB_PORT) --bind $(WEB_HOST)
+
+# The browser build's tests (tests/web/run.sh), after the native build they compare with.
+web-test: web build
+	tests/web/run.sh $(BUILD) $(WEB_BUILD)

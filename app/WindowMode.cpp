@@ -6,6 +6,7 @@
 #include "app/GameRuntime.h"
 #include "app/SaveNotice.h"
 #include "app/SavePath.h"
+#include "app/StateDump.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/DrawList.h"
 #include "game/ads/SimulatedAdNetwork.h"
@@ -25,6 +26,10 @@ constexpr double kAwayFrameSeconds = 0.1;      // the loop's pace while the game
 constexpr double kStillPageSeconds = 0.05;     // a page that never changes (and draws nothing again)
 constexpr double kSlowChangeSeconds = 1.0 / 15;  // a small blink or fade alone is shown 15 times a second
 constexpr int kWindowIconSize = 64;  // the desktop scales it; the installed hicolor icons serve menus
+
+#ifdef __EMSCRIPTEN__
+engine::Engine* g_pageEngine = nullptr;  // the running game, for barrage_state
+#endif
 
 // Runs a loop's frames until it says stop. The desktop loops here; the browser calls one
 // frame per animation frame and this returns at once, the loop living as long as the page.
@@ -86,6 +91,7 @@ public:
         UpdatePacer();
         p_->SecondsSinceLastFrame();
 #ifdef __EMSCRIPTEN__
+        g_pageEngine = &rt_->engine();
         web_.WatchStore(rt_->store(), SaveNotice::In(rt_->assets().writesRefusedNotice, p_->system().Language()));
 #endif
     }
@@ -150,6 +156,15 @@ private:
 };
 
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+// The page's tests read the running game as the script driver's dump (JSON, one line).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* barrage_state() {
+    static std::string text;
+    text = g_pageEngine ? StateDump::Json(*g_pageEngine) : std::string("{}");
+    return text.c_str();
+}
+#endif
 
 int WindowMode::Run(const AppOptions& o, const std::string& assetsDir) {
     platform::SdlPlatform::Options po;

@@ -33,7 +33,7 @@ web_library(nlohmann_json::nlohmann_json INCLUDES "${header_dir}")
 # Full paths: a bare -lSDL2_mixer makes emcc reach for its port, which downloads.
 web_library(PkgConfig::SDL2 INCLUDES "${web_include}" "${web_include}/SDL2"
             LIBS "${web_lib}/libSDL2_ttf.a" "${web_lib}/libSDL2_mixer.a" "${web_lib}/libSDL2_image.a"
-                 "${web_lib}/libfreetype.a" "${web_lib}/libSDL2.a")
+                 "${web_lib}/libharfbuzz.a" "${web_lib}/libfreetype.a" "${web_lib}/libSDL2.a")
 web_library(PkgConfig::ICU INCLUDES "${web_include}" DEFINES U_STATIC_IMPLEMENTATION LIBS "${web_lib}/libicuuc.a")
 # The page has one font at a fixed path: no fontconfig.
 web_library(PkgConfig::FONTCONFIG)

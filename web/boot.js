@@ -87,7 +87,7 @@
     });
   }
 
-  function audioContext() { return typeof SDL2 !== 'undefined' && SDL2.audioContext; }
+  function audioContext() { return Module.SDL2 && Module.SDL2.audioContext; }
 
   // Hidden: no frames run, so the page stops the sound and copies the save itself; the game
   // counts the first frame back as the first after a pause.

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/util/RealChars.h"
+
 namespace {
 
 bool ToNumber(const std::string& s, double& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    auto [p, ec] = engine::RealChars::FromChars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
 
