@@ -1,5 +1,7 @@
 #include "engine/gfx/DrawItemBounds.h"
 
+#include "engine/gfx/FrameDamage.h"
+
 #include <climits>
 #include <cmath>
 
@@ -31,6 +33,8 @@ PixelBox DrawItemBounds::QuadBox(const DrawQuad& q) {
     }
     return Enclosing(q.center.x - hw, q.center.y - hh, q.center.x + hw, q.center.y + hh, kFilterMargin);
 }
+
+bool DrawItemBounds::Same(const DrawItem& a, const DrawItem& b) const { return FrameDamage::Same(a, b); }
 
 PixelBox DrawItemBounds::OpaqueBox(const DrawItem& item) const {
     const DrawQuad& q = item.quad;

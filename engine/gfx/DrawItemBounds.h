@@ -32,6 +32,11 @@ public:
     // by full opacity. Empty when unsure: labels, turned or partly filled quads, see-through
     // colours, pictures not known to be opaque.
     PixelBox OpaqueBox(const DrawItem& item) const;
+    // Whether the two items put the same pixels on the screen. The default is
+    // FrameDamage::Same, the same numbers; a backend that rounds positions may know
+    // more (a cloud drifting a tenth of a pixel a frame is drawn at the same whole
+    // pixels for several frames).
+    virtual bool Same(const DrawItem& a, const DrawItem& b) const;
     // Whether every pixel of the sprite's picture is fully opaque. The default knows of none.
     virtual bool OpaquePicture(const Sprite&) const { return false; }
 

@@ -9,7 +9,7 @@ namespace {
 constexpr int kWidth = Camera::kScreenWidth, kHeight = Camera::kScreenHeight;
 constexpr PixelBox kScreen{0, 0, kWidth, kHeight};
 // Past this share of the screen one full redraw is cheaper than clipped ones.
-constexpr int64_t kFullShareNumerator = 3, kFullShareDenominator = 5;
+constexpr int64_t kFullShareNumerator = 4, kFullShareDenominator = 5;
 
 bool SameVec(const Vec2& a, const Vec2& b) { return a.x == b.x && a.y == b.y; }
 
@@ -54,10 +54,10 @@ void FrameDamage::Compare(const DrawList* shown, const DrawList& next, const Dra
     const auto& b = next.items;
     size_t head = 0;
     const size_t shorter = std::min(a.size(), b.size());
-    while (head < shorter && Same(a[head], b[head])) ++head;
+    while (head < shorter && bounds.Same(a[head], b[head])) ++head;
     head_ = head;
     size_t tail = 0;
-    while (tail < shorter - head && Same(a[a.size() - 1 - tail], b[b.size() - 1 - tail])) ++tail;
+    while (tail < shorter - head && bounds.Same(a[a.size() - 1 - tail], b[b.size() - 1 - tail])) ++tail;
     if (head == a.size() && head == b.size()) return;  // the very same frame
 
     std::fill(tiles_.begin(), tiles_.end(), uint8_t(0));
@@ -85,7 +85,7 @@ void FrameDamage::Compare(const DrawList* shown, const DrawList& next, const Dra
 }
 
 void FrameDamage::ComparePair(const DrawItem& was, const DrawItem& is, const DrawItemBounds& bounds) {
-    if (Same(was, is)) return NoteOccluder(is, bounds);
+    if (bounds.Same(was, is)) return NoteOccluder(is, bounds);
     const bool seen = Mark(bounds.Of(was)) | Mark(bounds.Of(is));
     if (seen && !SameButColour(was, is)) onlyColour_ = false;
 }

@@ -2,7 +2,7 @@
 // list of the frame last shown: the rule that lets a still screen draw and present
 // nothing, and a moving one redraw only where something moved.
 //
-// Items are compared in drawing order. Outside the boxes of the items that differ, every
+// Items are compared in drawing order, as the backend's bounds say (the same pixels). Outside the boxes of the items that differ, every
 // pixel is covered by the same items in the same order in both frames, so it is the same
 // pixel: those boxes are all that needs drawing again. Lists of one length are compared
 // item by item; otherwise the common start and end are kept and everything between is

@@ -67,7 +67,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& preferredLan
 }
 
 bool SdlRenderer::CopiedUnscaled(const engine::DrawQuad& q, int* w, int* h) const {
-    constexpr int kPrescaleArea = 128 * 128;  // smaller pictures are drawn whole, scaled as they come
+    constexpr int kPrescaleArea = 32 * 32;  // smaller pictures are drawn whole, scaled as they come
     if (!prescale_ || !q.sprite || !q.sprite->bitmap || q.rotation != 0 || q.flipX || q.size.x <= 0 ||
         q.size.y <= 0 || q.textureOffset.x != 0 || q.textureOffset.y != 0 || !(q.fillAmount >= 1))
         return false;
@@ -100,6 +100,7 @@ SdlRenderer::~SdlRenderer() {
 void SdlRenderer::Invalidate() {
     shown_ = false;
     repaint_ = true;
+    baseItems_.clear();  // the device may have lost every texture drawn into
 }
 
 void SdlRenderer::Present(const engine::DrawList& list) {
@@ -111,8 +112,9 @@ void SdlRenderer::Present(const engine::DrawList& list) {
         return;  // the screen already shows this frame, or near enough for a moment
     }
     lastShown_ = SDL_GetPerformanceCounter();
-    if (UpdateKeptFrame(list)) {
-        if (toWindow_) ShowKeptFrame();
+    const bool ok = UpdateKeptFrame(list);
+    if (ok) {
+        if (toWindow_) ShowKeptFrame(!shown_ || repaint_ || damage_.full());
         shown_ = true;
     } else {
         Draw(list);
@@ -126,7 +128,7 @@ void SdlRenderer::Present(const engine::DrawList& list) {
 
 // A slow blink or fade over a small area: a lower rate shows it as well.
 bool SdlRenderer::HoldBack() const {
-    constexpr int64_t kSmallShare = 50;  // at most a fiftieth of the screen
+    constexpr int64_t kSmallShare = 16;  // at most a sixteenth of the screen
     if (slowInterval_ <= 0 || !damage_.onlyColour() || damage_.pixels() * kSmallShare > int64_t(kWidth) * kHeight)
         return false;
     const double since = double(SDL_GetPerformanceCounter() - lastShown_) / double(SDL_GetPerformanceFrequency());
@@ -134,7 +136,7 @@ bool SdlRenderer::HoldBack() const {
 }
 
 SDL_Texture* SdlRenderer::MakeTarget() {
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
     return t;
 }
@@ -155,13 +157,19 @@ bool SdlRenderer::MakeTargets() {
 bool SdlRenderer::UpdateKeptFrame(const engine::DrawList& list) {
     if (!MakeTargets()) return false;
     if (damage_.full()) {
+        // The whole frame, over the base layer where it still holds the list's start.
+        KeepBase(list);
         SDL_SetRenderTarget(renderer_, keptTarget());
-        Fill(list.clearColor, nullptr);
-        for (const engine::DrawItem& item : list.items) {
-            DrawItem(item);
-            pixelsDrawn_ += bounds_.Of(item).Intersect({0, 0, kWidth, kHeight}).area();
+        if (baseItems_.empty()) {
+            Fill(list.clearColor, nullptr);
+        } else {
+            SDL_RenderCopy(renderer_, base_, nullptr, nullptr);
+            pixelsDrawn_ += int64_t(kWidth) * kHeight;
         }
-        baseItems_.clear();
+        for (size_t i = baseItems_.size(); i < list.items.size(); ++i) {
+            DrawItem(list.items[i]);
+            pixelsDrawn_ += bounds_.Of(list.items[i]).Intersect({0, 0, kWidth, kHeight}).area();
+        }
     } else if (!damage_.none()) {
         RedrawBoxes(list);
     }
@@ -181,19 +189,31 @@ void SdlRenderer::RedrawBoxes(const engine::DrawList& list) {
         CopyBoxes(base_, work_);
     }
     const auto& boxes = damage_.boxes();
+    // Each box is drawn from the topmost item that hides all of it, if any.
+    boxFrom_.assign(boxes.size(), baseItems_.size());
+    for (size_t d = 0; d < boxes.size(); ++d)
+        for (size_t i = list.items.size(); i-- > baseItems_.size();) {
+            const engine::PixelBox o = bounds_.OpaqueBox(list.items[i]);
+            if (o.x0 <= boxes[d].x0 && o.y0 <= boxes[d].y0 && boxes[d].x1 <= o.x1 && boxes[d].y1 <= o.y1) {
+                boxFrom_[d] = i;
+                break;
+            }
+        }
+    auto under = [&](size_t i, const engine::PixelBox& b, size_t d) { return i >= boxFrom_[d] && b.Overlaps(boxes[d]); };
     for (size_t i = baseItems_.size(); i < list.items.size(); ++i) {
         const engine::DrawItem& item = list.items[i];
         const engine::PixelBox b = bounds_.Of(item);
-        if (std::none_of(boxes.begin(), boxes.end(), [&](const engine::PixelBox& d) { return b.Overlaps(d); }))
-            continue;
+        bool any = false;
+        for (size_t d = 0; d < boxes.size() && !any; ++d) any = under(i, b, d);
+        if (!any) continue;
         if (!ClipExact(item)) {  // whole, and its pixels outside the boxes are never copied
-            DrawItem(item);
+                DrawItem(item);
             pixelsDrawn_ += b.Intersect({0, 0, kWidth, kHeight}).area();
             continue;
         }
-        for (const engine::PixelBox& d : boxes) {
-            const engine::PixelBox part = b.Intersect(d);
-            if (part.empty()) continue;
+        for (size_t d = 0; d < boxes.size(); ++d) {
+            if (!under(i, b, d)) continue;
+            const engine::PixelBox part = b.Intersect(boxes[d]);
             const SDL_Rect clip{part.x0, part.y0, part.width(), part.height()};
             SDL_RenderSetClipRect(renderer_, &clip);
             DrawItem(item);
@@ -211,7 +231,7 @@ void SdlRenderer::KeepBase(const engine::DrawList& list) {
     constexpr int kStillFrames = 30;
     size_t same = 0;
     while (same < baseItems_.size() && same < list.items.size() &&
-           engine::FrameDamage::Same(baseItems_[same], list.items[same]))
+           bounds_.Same(baseItems_[same], list.items[same]))
         ++same;
     if (same < baseItems_.size() || !(baseClear_ == list.clearColor)) baseItems_.clear();
     const size_t still = damage_.unchangedHead();
@@ -249,7 +269,27 @@ void SdlRenderer::Fill(const engine::Color& c, const engine::PixelBox* box) {
 }
 
 // Letterbox bars black, the kept frame scaled into the rest.
-void SdlRenderer::ShowKeptFrame() {
+//
+// SDL's software renderer draws into the window's own surface, which keeps its pixels
+// between presents: there only the damaged rectangles are copied, widened by a tile so
+// that the filtering at their edges meets pixels that did not change. That is done only
+// where tiles land on whole window pixels (the window's scale times 16 is whole, as it
+// is at every scale the window opens with), so no seam shows.
+void SdlRenderer::ShowKeptFrame(bool whole) {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    const float tile = engine::FrameDamage::kTile * sx;
+    const bool aligned = sx == sy && std::fabs(tile - std::round(tile)) < 1e-4f;
+    if (!whole && prescale_ && aligned) {
+        for (const engine::PixelBox& box : damage_.boxes()) {
+            const engine::PixelBox wide = engine::PixelBox{box.x0 - engine::FrameDamage::kTile, box.y0 - engine::FrameDamage::kTile,
+                                                           box.x1 + engine::FrameDamage::kTile, box.y1 + engine::FrameDamage::kTile}
+                                              .Intersect({0, 0, kWidth, kHeight});
+            const SDL_Rect r{wide.x0, wide.y0, wide.width(), wide.height()};
+            SDL_RenderCopy(renderer_, kept_, &r, &r);
+        }
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
@@ -330,7 +370,7 @@ void SdlRenderer::DrawText(const engine::DrawText& text) {
 
 SDL_Texture* SdlRenderer::CaptureTarget() {
     if (!capture_ && SDL_RenderTargetSupported(renderer_))
-        capture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+        capture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
     return capture_;
 }
 

@@ -93,7 +93,7 @@ private:
     SDL_Texture* MakeTarget();
     SDL_Texture* keptTarget() const { return toWindow_ ? kept_ : nullptr; }
     void CopyBoxes(SDL_Texture* from, SDL_Texture* to);
-    void ShowKeptFrame();
+    void ShowKeptFrame(bool whole);
     void DrawQuad(const engine::DrawQuad& quad);
     void DrawText(const engine::DrawText& text);
     SDL_Texture* CaptureTarget();
@@ -107,6 +107,7 @@ private:
     SdlTextCache texts_;
     SdlItemBounds bounds_;
     engine::FrameDamage damage_;
+    std::vector<size_t> boxFrom_;              // per damaged box, the first item drawn into it
     std::vector<engine::DrawItem> baseItems_;  // what the base layer holds, from the list's start
     engine::Color baseClear_;
     int stillFrames_ = 0;                      // changed frames whose start outgrew the base

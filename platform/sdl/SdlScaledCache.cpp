@@ -31,7 +31,7 @@ SDL_Texture* SdlScaledCache::Get(const std::shared_ptr<const engine::Bitmap>& bi
 // The renderer's own scaled copy, once, into a texture of the drawn size: colour and
 // alpha as they are in the picture, blended when drawn.
 SDL_Texture* SdlScaledCache::Scale(SDL_Texture* texture, int w, int h) {
-    SDL_Texture* out = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* out = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!out) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     SDL_Rect clip;

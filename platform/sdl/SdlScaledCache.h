@@ -22,7 +22,7 @@ namespace platform {
 
 class SdlScaledCache {
 public:
-    static constexpr int64_t kMaxPixels = 12 * 1024 * 1024;  // about 48 MB of scaled pictures
+    static constexpr int64_t kMaxPixels = 4 * 1024 * 1024;  // 16 MB of scaled pictures
 
     explicit SdlScaledCache(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~SdlScaledCache();

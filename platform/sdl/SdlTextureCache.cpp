@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -15,10 +16,14 @@ SdlTextureCache::~SdlTextureCache() {
 }
 
 SDL_Texture* SdlTextureCache::Upload(const engine::Bitmap& bitmap) {
-    // 0xRRGGBBAA words in native order are exactly SDL's packed RGBA8888.
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC,
+    // ARGB8888, the layout of the frames drawn into: SDL blends it into them on its fast
+    // path (another layout goes pixel by pixel through a generic blitter, several times
+    // slower). The bitmap's 0xRRGGBBAA words turn into 0xAARRGGBB.
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                        bitmap.width, bitmap.height);
-    if (t && SDL_UpdateTexture(t, nullptr, bitmap.pixels.data(), bitmap.width * 4) == 0) {
+    std::vector<uint32_t> argb(bitmap.pixels.size());
+    std::transform(bitmap.pixels.begin(), bitmap.pixels.end(), argb.begin(), [](uint32_t p) { return (p >> 8) | (p << 24); });
+    if (t && SDL_UpdateTexture(t, nullptr, argb.data(), bitmap.width * 4) == 0) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         return t;
     }

@@ -58,7 +58,7 @@ void SdlWindow::SetIcon(const engine::Bitmap& icon) {
 }
 
 bool SdlWindow::OpenOffscreen(std::string* error) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) return Fail(error, "cannot make the offscreen frame");
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) return Fail(error, "cannot make the software renderer");

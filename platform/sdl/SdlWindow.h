@@ -1,5 +1,5 @@
 // Where frames go: a resizable portrait window letterboxing the 576 x 1024 screen, or,
-// offscreen, a 576 x 1024 RGBA surface drawn by SDL's software renderer (screenshots
+// offscreen, a 576 x 1024 32-bit surface drawn by SDL's software renderer (screenshots
 // with no display). Owns the SDL renderer; textures made with it must go first.
 #pragma once
 
