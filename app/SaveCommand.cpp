@@ -90,6 +90,22 @@ bool SameFile(const std::string& a, const std::string& b) {
     return fs::equivalent(a, b, ec);
 }
 
+// A file that lives beside the save and belongs to it: SQLite's journal files, the game's
+// lock, the backups and the copies kept for the player. Writing an export there would be lost
+// when the store closes (-wal) or would replace what the save relies on.
+bool BelongsToSave(const std::string& save, const std::string& file) {
+    std::error_code ec;
+    const fs::path s = fs::weakly_canonical(fs::absolute(save, ec), ec);
+    const fs::path f = fs::weakly_canonical(fs::absolute(file, ec), ec);
+    if (s.parent_path() != f.parent_path()) return false;
+    const std::string base = s.filename().string(), name = f.filename().string();
+    for (const char* suffix : {"-wal", "-shm", "-journal", ".lock"})
+        if (name == base + suffix) return true;
+    for (const char* word : {".backup-", ".broken-", ".before-"})
+        if (name.rfind(base + word, 0) == 0) return true;
+    return false;
+}
+
 // True when the save holds exactly the file's entries (a key the file lacks reads as never set).
 bool HoldsExactly(const Store& store, const std::vector<Store::Entry>& entries) {
     size_t matched = 0;
@@ -115,6 +131,8 @@ int SaveCommand::Export(const AppOptions& o) {
     std::error_code ec;
     if (!InMemory(path) && !fs::exists(path, ec)) return Fail(path + ": no save there (nothing to export)");
     if (!InMemory(path) && SameFile(path, o.saveFile)) return Fail(o.saveFile + " is the save itself; name another file");
+    if (!InMemory(path) && BelongsToSave(path, o.saveFile))
+        return Fail(o.saveFile + " belongs to the save (its journal, its lock or a backup); name another file");
     std::unique_ptr<Store> store = OpenSave(path, "export", false);
     if (!store) return 1;
     std::string error;

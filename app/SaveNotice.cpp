@@ -45,6 +45,7 @@ Tri SaveNotice::ForOpen(const engine::SettingsStore::OpenReport& report, bool wa
                 "セーブデータが壊れていたため " + aside + " に保管しました。新しいゲームを始めます。",
                 "The save file was damaged and kept as " + aside + ". A new game was started."};
     if (!wantedFile) return {};
+    if (Tri named = ForCause(report); !named.en.empty()) return named;
     switch (report.problem) {
         case Problem::None: return {};
         case Problem::InUse:
@@ -71,6 +72,30 @@ Tri SaveNotice::ForOpen(const engine::SettingsStore::OpenReport& report, bool wa
     }
     return {"저장 파일을 사용할 수 없습니다. 진행이 저장되지 않습니다.", "セーブファイルを使えません。進行は保存されません。",
             "The save file cannot be used (" + report.reason + "). Progress will not be kept."};
+}
+
+Tri SaveNotice::ForCause(const engine::SettingsStore::OpenReport& report) {
+    using Cause = engine::SettingsStore::Cause;
+    switch (report.cause) {
+        case Cause::None: return {};
+        case Cause::PathTooLong:
+            return {"저장 파일의 경로가 너무 깁니다. 진행이 저장되지 않습니다.",
+                    "セーブファイルのパスが長すぎます。進行は保存されません。",
+                    "The save file's path is too long. Progress will not be kept."};
+        case Cause::CompanionNotAFile:
+            return {"저장 파일 옆의 동반 파일(-wal, -shm, -journal)이 파일이 아닙니다. 진행이 저장되지 않습니다.",
+                    "セーブファイルの隣の付属ファイル（-wal、-shm、-journal）がファイルではありません。進行は保存されません。",
+                    "A file beside the save (-wal, -shm or -journal) is not a file. Progress will not be kept."};
+        case Cause::NoPermission:
+            return {"저장 파일을 읽을 권한이 없습니다. 진행이 저장되지 않습니다.",
+                    "セーブファイルを読む権限がありません。進行は保存されません。",
+                    "There is no permission to read the save file. Progress will not be kept."};
+        case Cause::HardLinks:
+            return {"저장 파일에 다른 이름(하드 링크)이 있어 사용하지 않습니다. 진행이 저장되지 않습니다.",
+                    "セーブファイルに別名（ハードリンク）があるため使いません。進行は保存されません。",
+                    "The save file has other names (hard links), so it is not used. Progress will not be kept."};
+    }
+    return {};
 }
 
 Tri SaveNotice::ResetWithBackup(const std::string& keptPath) {

@@ -13,6 +13,9 @@ public:
     // The notice for what Open found; empty (all three) when there is nothing to say.
     // wantedFile: the player asked for a save file (not the in-memory save of a test run).
     static Tri ForOpen(const engine::SettingsStore::OpenReport& report, bool wantedFile);
+    // The notice that names what is wrong with the file (a path too long, a companion that is
+    // not a file, no permission, hard links); empty when the report names no such cause.
+    static Tri ForCause(const engine::SettingsStore::OpenReport& report);
     // A save that held progress but no valid set-up mark was copied to keptPath, then reset.
     static Tri ResetWithBackup(const std::string& keptPath);
     // Shown once when a write is refused during play.

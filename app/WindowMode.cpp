@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/GameRuntime.h"
+#include "app/HangupSignal.h"
 #include "app/SaveNotice.h"
 #include "app/SavePath.h"
 #include "app/StateDump.h"
@@ -58,7 +59,7 @@ public:
 
     bool Frame() {
         const platform::FrameInput in = p_->input().Poll();
-        if (in.quit) return false;
+        if (in.quit || HangupSignal::Received()) return false;
         if (in.repaint) p_->renderer().Invalidate();
         p_->renderer().Present(list_);
         p_->SecondsSinceLastFrame();
@@ -99,7 +100,7 @@ public:
     // False once the player closed the window.
     bool Frame() {
         platform::FrameInput in = p_->input().Poll();
-        if (in.quit) return false;
+        if (in.quit || HangupSignal::Received()) return false;
         engine::Engine& engine = rt_->engine();
 #ifdef __EMSCRIPTEN__
         if (web_.ReturnedFromAway()) {
@@ -176,6 +177,7 @@ int WindowMode::Run(const AppOptions& o, const std::string& assetsDir) {
         std::cerr << "barrage: " << error << "\n";
         return 1;
     }
+    HangupSignal::Install();  // after SDL's own handlers: SIGHUP ends the window as SIGTERM does
     p->window().SetIcon(IconPainter::Paint(kWindowIconSize));
     // The window is the art's only user: once a picture is a texture, its pixels go.
     p->renderer().ReleasePixelsOnUpload(true);

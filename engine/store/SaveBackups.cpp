@@ -47,12 +47,14 @@ bool ParseTail(const std::string& tail, int64_t* sequence) {
 }
 
 // A backup worth restoring holds exactly our table (a save is data, never code) and SQLite
-// finds nothing wrong in it.
+// finds nothing wrong in it. Read as immutable: a backup is never written once made, and a
+// plain read-only open of its WAL-mode header would leave -wal and -shm files beside it.
 bool Usable(const std::string& path) {
     sqlite3* db = nullptr;
     int code = SQLITE_OK;
-    bool ok = SaveSchema::Open(path, SQLITE_OPEN_READONLY, &db) == SQLITE_OK && SaveSchema::Foreign(db, &code).empty() &&
-              !SaveSchema::Empty(db);
+    bool ok = SaveSchema::Open(SaveFiles::Uri(path, "mode=ro&immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                               &db) == SQLITE_OK &&
+              SaveSchema::Foreign(db, &code).empty() && !SaveSchema::Empty(db);
     if (ok) {
         SqliteQuery check(db, "PRAGMA integrity_check(1)");
         ok = check.Next() && check.Text(0) == "ok";

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -64,6 +66,20 @@ bool SaveFiles::Copy(const std::string& from, const std::string& to, std::string
         return false;
     }
     return Publish(part, to, error);
+}
+
+std::string SaveFiles::Uri(const std::string& path, const char* query) {
+    std::string uri = "file:";
+    for (const unsigned char c : fs::absolute(path).string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            uri += hex;
+        }
+    }
+    return uri + "?" + query;
 }
 
 std::string SaveFiles::FreeName(const std::string& base) {

@@ -22,6 +22,8 @@ public:
     static bool Copy(const std::string& from, const std::string& to, std::string* error);
     // Renames part to its final name and syncs the folder; false with *error set.
     static bool Publish(const std::string& part, const std::string& to, std::string* error);
+    // "file:" URI of a path with a query, for SQLite's read-only and immutable flags.
+    static std::string Uri(const std::string& path, const char* query);
     // base, or base + "-2", "-3", ... when base or one of its companions is taken.
     static std::string FreeName(const std::string& base);
 };

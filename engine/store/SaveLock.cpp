@@ -9,6 +9,18 @@
 
 namespace engine {
 
+namespace {
+
+// flock without waiting; 0, or the errno of the failure (EWOULDBLOCK: held by another).
+int TryLock(int fd) {
+    int rc;
+    do rc = flock(fd, LOCK_EX | LOCK_NB);
+    while (rc != 0 && errno == EINTR);
+    return rc == 0 ? 0 : errno;
+}
+
+}  // namespace
+
 std::unique_ptr<SaveLock> SaveLock::Take(const std::string& savePath, Result* result, std::string* error) {
     const std::string path = savePath + ".lock";
     int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
@@ -19,20 +31,30 @@ std::unique_ptr<SaveLock> SaveLock::Take(const std::string& savePath, Result* re
         *error = path + ": " + std::strerror(errno);
         return nullptr;
     }
-    int rc;
-    do rc = flock(fd, LOCK_EX | LOCK_NB);
-    while (rc != 0 && errno == EINTR);
-    if (rc != 0) {
-        const int cause = errno;
+    if (const int cause = TryLock(fd); cause != 0) {
         close(fd);
         *result = cause == EWOULDBLOCK ? Result::TakenByOther : Result::Unavailable;
         *error = path + ": " + std::strerror(cause);
         return nullptr;
     }
+    // The file's own claim, through whatever name reached it. It is closed only with the
+    // object, after the store's connection: closing a descriptor of the file early would
+    // drop SQLite's POSIX locks on it.
+    const int fileFd = open(savePath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fileFd >= 0 && TryLock(fileFd) == EWOULDBLOCK) {
+        close(fileFd);
+        close(fd);
+        *result = Result::TakenByOther;
+        *error = savePath + ": held by another copy of the game under another name";
+        return nullptr;
+    }
     *result = Result::Held;
-    return std::unique_ptr<SaveLock>(new SaveLock(fd));
+    return std::unique_ptr<SaveLock>(new SaveLock(fd, fileFd));
 }
 
-SaveLock::~SaveLock() { close(fd_); }
+SaveLock::~SaveLock() {
+    if (fileFd_ >= 0) close(fileFd_);
+    close(fd_);
+}
 
 }  // namespace engine

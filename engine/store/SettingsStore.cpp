@@ -2,9 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
@@ -146,21 +148,6 @@ Check OpenChecked(const std::string& path, int busyWaitMs, sqlite3** db, bool* t
     return check;
 }
 
-// "file:" URI of a path, for SQLite's read-only and immutable flags.
-std::string FileUri(const std::string& path, const char* query) {
-    std::string uri = "file:";
-    for (const unsigned char c : fs::absolute(path).string()) {
-        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-            uri += static_cast<char>(c);
-        } else {
-            char hex[4];
-            std::snprintf(hex, sizeof hex, "%%%02X", c);
-            uri += hex;
-        }
-    }
-    return uri + "?" + query;
-}
-
 // A read-only connection to a save that cannot be written (a read-only folder) or is held by
 // another program, to play its values in memory; null when it cannot be read. "immutable"
 // reads a WAL save whose folder does not allow the shared-memory file: only offered when no
@@ -169,7 +156,7 @@ sqlite3* OpenReader(const std::string& path, bool allowImmutable) {
     for (const char* query : {"mode=ro", "mode=ro&immutable=1"}) {
         if (!allowImmutable && query[7] == '&') break;
         sqlite3* db = nullptr;
-        if (SaveSchema::Open(FileUri(path, query), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, &db) == SQLITE_OK) {
+        if (SaveSchema::Open(SaveFiles::Uri(path, query), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, &db) == SQLITE_OK) {
             sqlite3_busy_timeout(db, kReaderWaitMs);
             int code = SQLITE_OK;
             if (SaveSchema::Foreign(db, &code).empty() && !SaveSchema::Empty(db) &&
@@ -217,17 +204,51 @@ bool Blank(const std::string& path) {
     return ec || wal == 0;
 }
 
-// Makes sure a database file can live at path; empty when it can. A path that is there but
-// is not a regular file (a folder, a device, a pipe, a socket) is never renamed or written.
-std::string PrepareLocation(const std::string& path) {
+// Why no save can live at path, when none can: the path too long for SQLite (it takes at most
+// 511 bytes, and the files beside the save add up to 40), a folder, a device, a pipe or a
+// socket there or at one of SQLite's companion files (never renamed or written), a file this
+// user may not read. Otherwise the folder is made and the answer is empty.
+struct Refusal {
+    Problem problem = Problem::None;
+    SettingsStore::Cause cause = SettingsStore::Cause::None;
+    std::string reason;
+};
+
+constexpr size_t kLongestPath = 511 - 40;
+
+Refusal PrepareLocation(const std::string& path) {
+    using Cause = SettingsStore::Cause;
     std::error_code ec;
+    const fs::path full = fs::absolute(path, ec);
+    if (full.string().size() > kLongestPath || full.filename().string().size() > 255 - 40)
+        return {Problem::NoFile, Cause::PathTooLong,
+                "has a path too long (" + std::to_string(full.string().size()) + " characters; at most " +
+                    std::to_string(kLongestPath) + ", and 215 for one name)"};
     const fs::file_status status = fs::status(path, ec);
-    if (fs::is_directory(status)) return "is a directory";
-    if (fs::exists(status) && !fs::is_regular_file(status)) return "is not a regular file";
+    if (fs::is_directory(status)) return {Problem::NoFile, Cause::None, "is a directory"};
+    if (fs::exists(status) && !fs::is_regular_file(status)) return {Problem::NoFile, Cause::None, "is not a regular file"};
+    for (const char* companion : SaveFiles::kCompanions) {
+        const fs::file_status beside = fs::status(path + companion, ec);
+        if (fs::exists(beside) && !fs::is_regular_file(beside))
+            return {Problem::NoFile, Cause::CompanionNotAFile,
+                    "has " + fs::path(path + companion).filename().string() + " beside it, which is not a file"};
+    }
+    if (fs::exists(status) && access(path.c_str(), R_OK) != 0)
+        return {Problem::Unreadable, Cause::NoPermission, std::string("cannot be read: ") + std::strerror(errno)};
     const fs::path parent = fs::path(path).parent_path();
     if (parent.empty()) return {};
     fs::create_directories(parent, ec);
-    return ec ? "cannot create its folder: " + ec.message() : std::string();
+    if (ec) return {Problem::NoFile, Cause::None, "cannot create its folder: " + ec.message()};
+    return {};
+}
+
+// A save with other names (hard links) is refused: SQLite keeps a WAL per name, and a WAL left
+// under one name would be replayed over newer progress made under another.
+Refusal CheckLinks(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0 || st.st_nlink <= 1) return {};
+    return {Problem::NoFile, SettingsStore::Cause::HardLinks,
+            "has " + std::to_string(st.st_nlink) + " names (hard links); a journal left under another name could undo newer progress"};
 }
 
 // Settings that are not stored in the file are set on every connection; a failure here
@@ -381,12 +402,19 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, Open
         Log::Error("Settings store: " + path + " " + reason + "; changes will not be saved");
         return memory();
     };
-    if (const std::string problem = PrepareLocation(path); !problem.empty()) return failed(Problem::NoFile, problem);
+    if (const Refusal refused = PrepareLocation(path); refused.problem != Problem::None) {
+        r.cause = refused.cause;
+        return failed(refused.problem, refused.reason);
+    }
     SaveLock::Result held;
     std::string lockError;
     auto lock = SaveLock::Take(path, &held, &lockError);
     if (held == SaveLock::Result::TakenByOther) return failed(Problem::SecondCopy, "is in use by another copy of the game");
     if (held == SaveLock::Result::Unavailable) Log::Info("Settings store: no lock file: " + lockError);
+    if (const Refusal refused = CheckLinks(path); refused.problem != Problem::None) {
+        r.cause = refused.cause;
+        return failed(refused.problem, refused.reason);
+    }
 
     std::error_code ec;
     if (!fs::exists(path, ec) && ec) return failed(Problem::NoFile, "cannot be looked up: " + ec.message());

@@ -79,8 +79,17 @@ public:
         Older,       // the save recorded an older backup than the newest usable one: kept
                      // aside (movedAsidePath), restoredFrom took its place
     };
+    // What is wrong with the file, where the notice must name it.
+    enum class Cause {
+        None,
+        PathTooLong,        // longer than SQLite takes (NoFile)
+        CompanionNotAFile,  // a -wal, -shm or -journal beside the save that is a folder, a device... (NoFile)
+        NoPermission,       // the file is there but this user may not read it (Unreadable)
+        HardLinks,          // the file has other names (NoFile)
+    };
     struct OpenReport {
         Problem problem = Problem::None;
+        Cause cause = Cause::None;
         std::string movedAsidePath;  // where a damaged save went; empty when none was moved
         std::string restoredFrom;    // the backup restored in its place; empty when none
         int rescuedRows = 0;         // values of a save with SQL of its own copied into a clean one

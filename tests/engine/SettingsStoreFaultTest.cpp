@@ -436,6 +436,39 @@ TEST_F(SettingsStoreFaultTest, ASaveOlderThanItsNewestBackupGivesWayToIt) {
     store.reset();
     EXPECT_EQ(OpenWith(save_, &report, true)->GetString("count_dia"), "7777");
     EXPECT_TRUE(report.movedAsidePath.empty());  // once restored, the save is as new as its backups
+    for (const auto& entry : fs::directory_iterator(dir_)) {  // checking a backup leaves nothing beside it
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name.find(".backup-") == std::string::npos || name.find("-shm") == std::string::npos) << name;
+    }
+}
+
+// One save, whatever its name: a second copy through a symlink or a hard link hears that the
+// game is already running; a save with other names is refused, so a journal left under one
+// name can never be replayed over progress made under another; nothing is written.
+TEST_F(SettingsStoreFaultTest, ASaveIsOneSaveWhateverItsName) {
+    MakeSave({{"lv_tank", 7}});
+    const fs::path symlink = dir_ / "symlink.db", hardLink = dir_ / "hard.db";
+    fs::create_symlink(save_, symlink);
+    {
+        auto first = Open(save_);
+        SettingsStore::OpenReport report;
+        OpenWith(symlink, &report);
+        EXPECT_EQ(report.problem, Problem::SecondCopy);
+        fs::create_hard_link(save_, hardLink);
+        OpenWith(hardLink, &report);
+        EXPECT_EQ(report.problem, Problem::SecondCopy);
+    }
+    const std::string bytes = ReadBytes(save_);
+    for (const fs::path& name : {save_, hardLink, symlink}) {
+        SCOPED_TRACE(name);
+        SettingsStore::OpenReport report;
+        auto store = OpenWith(name, &report);
+        EXPECT_FALSE(report.persistent);
+        EXPECT_NE(report.reason.find("hard links"), std::string::npos) << report.reason;
+        store->SetInt("lv_tank", 8);
+    }
+    EXPECT_EQ(ReadBytes(save_), bytes);
+    EXPECT_FALSE(fs::exists(hardLink.string() + "-wal"));
 }
 
 // Under "every unsynced write lost", a power cut at any moment of steady play takes at most

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 int main(int argc, char** argv) {
     fuzz::Target target = argc >= 3 ? fuzz::Find(argv[1]) : nullptr;
     if (!target) {
-        std::cerr << "usage: fuzz_replay csv_tables|script|stored_time|save_import PATH...\n";
+        std::cerr << "usage: fuzz_replay csv_tables|script|stored_time|save_import|save_file PATH...\n";
         return 2;
     }
     std::vector<fs::path> inputs;

@@ -24,7 +24,11 @@ int StoredTime(const uint8_t* data, size_t size);
 // again (an accepted file must survive the round trip).
 int SaveImport(const uint8_t* data, size_t size);
 
-// The target of a name ("csv_tables", "script", "stored_time", "save_import"), or null.
+// A save file of any bytes, opened by the store as the game opens it (backups on): no crash,
+// and a write the store took once it was open is there when it opens again.
+int SaveFile(const uint8_t* data, size_t size);
+
+// The target of a name ("csv_tables", "script", "stored_time", "save_import", "save_file"), or null.
 using Target = int (*)(const uint8_t*, size_t);
 Target Find(std::string_view name);
 

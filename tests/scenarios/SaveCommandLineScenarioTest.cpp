@@ -79,6 +79,35 @@ TEST(SaveCommandLine, AMissingOrEmptySaveIsRestoredAndThePlayerIsTold) {
     }
 }
 
+// Each notice names its cause, and none of these says the folder is read-only: a path too long
+// for SQLite, a -wal that is a folder, a save this user may not read.
+TEST(SaveCommandLine, EachNoticeNamesItsCause) {
+    TempDir dir;
+    const fs::path unreadable = dir.path / "theirs.db";
+    ASSERT_EQ(Script(dir, "wait 4\nquit\n", SaveArg(unreadable)).exitCode, 0);
+    fs::permissions(unreadable, fs::perms::none);
+    fs::create_directories(dir.path / "wal.db-wal");
+    struct Case {
+        fs::path save;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {dir.path / std::string(200, 'd') / std::string(200, 'e') / std::string(200, 'f') / "save.db",
+         "The save file's path is too long."},
+        {dir.path / "wal.db", "A file beside the save (-wal, -shm or -journal) is not a file."},
+        {unreadable, "There is no permission to read the save file."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.save.filename().string());
+        // Root reads every file: the unreadable save is tried as another user.
+        const std::string as = geteuid() == 0 && c.save == unreadable ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+        const std::string script = "wait 1\nquit\n";
+        const auto r = scenario::Barrage(dir, SaveArg(c.save), &script, as);
+        EXPECT_NE(r.err.find(c.notice), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("read-only"), std::string::npos) << r.err;
+    }
+}
+
 // A save with progress whose set-up mark is damaged is copied before the first-run reset.
 TEST(SaveCommandLine, DamagedSetupMarkKeepsACopyBeforeTheReset) {
     TempDir dir;

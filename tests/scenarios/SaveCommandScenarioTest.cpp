@@ -74,6 +74,28 @@ TEST(SaveCommandScenario, ASaveHeldByAnotherCopyOfTheGameIsNeitherExportedNorRep
     EXPECT_EQ(ReadFile(save), before);
 }
 
+// An export never lands on a file of the save's own: it would vanish when the store closes
+// (-wal) or replace the lock or a backup.
+TEST(SaveCommandScenario, AnExportRefusesTheFilesOfTheSave) {
+    TempDir dir;
+    const fs::path save = dir.path / "save.db";
+    ASSERT_EQ(Script(dir, kPlay, SaveArg(save)).exitCode, 0);
+    std::string backup;
+    for (const auto& e : fs::directory_iterator(dir.path))
+        if (e.path().filename().string().rfind("save.db.backup-", 0) == 0) backup = e.path().filename().string();
+    ASSERT_FALSE(backup.empty());
+    const std::string lock = ReadFile(dir.path / "save.db.lock"), kept = ReadFile(dir.path / backup);
+    for (const std::string name : {"save.db-wal", "save.db-shm", "save.db-journal", "save.db.lock", backup.c_str()}) {
+        SCOPED_TRACE(name);
+        const Result r = Barrage(dir, "save export " + Quote((dir.path / name).string()) + " " + SaveArg(save));
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find("belongs to the save"), std::string::npos) << r.err;
+    }
+    EXPECT_FALSE(fs::exists(dir.path / "save.db-wal"));
+    EXPECT_EQ(ReadFile(dir.path / "save.db.lock"), lock);
+    EXPECT_EQ(ReadFile(dir.path / backup), kept);
+}
+
 // Without --save both commands use the window's save (SDL's preference folder).
 TEST(SaveCommandScenario, BothCommandsReachTheDefaultSave) {
     TempDir dir;

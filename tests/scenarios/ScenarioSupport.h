@@ -46,9 +46,11 @@ struct TempDir {
 
 inline std::string Quote(const std::string& s) { return "'" + s + "'"; }
 
-// Runs `barrage <args>`; with a script, `barrage run SCRIPT <args>`.
-inline Result Barrage(const TempDir& dir, const std::string& args, const std::string* script = nullptr) {
-    std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + Quote(BARRAGE_BINARY);
+// Runs `barrage <args>`; with a script, `barrage run SCRIPT <args>`; prefix goes before the
+// binary (`setpriv ...` to run it as another user).
+inline Result Barrage(const TempDir& dir, const std::string& args, const std::string* script = nullptr,
+                      const std::string& prefix = "") {
+    std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + prefix + Quote(BARRAGE_BINARY);
     if (script) {
         const fs::path s = dir.path / "script.txt";
         std::ofstream(s) << *script;
