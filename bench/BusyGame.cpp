@@ -22,14 +22,8 @@ const char* const kSkillButtons[] = {"RapidSkillButton", "DualSkillButton", "Hel
 BusyGame::BusyGame(Kind kind) {
     engine::Log::SetQuiet(true);
     system_.SetLanguage("en");
-    std::string dir = (std::filesystem::temp_directory_path() / "bench_busy.XXXXXX").string();
-    if (!mkdtemp(dir.data())) throw std::runtime_error("cannot make a folder for the save");
-    saveDir_ = dir;
-    rt_ = GameRuntime::Create({BARRAGE_ASSETS, saveDir_ + "/save.db", 7, &system_, &audio_}, nullptr);
-    if (!rt_) {
-        std::filesystem::remove_all(saveDir_);
-        throw std::runtime_error("the game's tables did not load");
-    }
+    rt_ = GameRuntime::Create({BARRAGE_ASSETS, saveDir_.path + "/save.db", 7, &system_, &audio_}, nullptr);
+    if (!rt_) throw std::runtime_error("the game's tables did not load");
     WriteSave();
     rt_->Start();
     for (int f = 0; f < 30 * 60 && !Press("TitleTapButton"); ++f) Frame();
@@ -46,10 +40,13 @@ BusyGame::BusyGame(Kind kind) {
     }
 }
 
-BusyGame::~BusyGame() {
-    rt_.reset();  // closes the store before its folder goes
+BusyGame::SaveFolder::SaveFolder() : path((std::filesystem::temp_directory_path() / "bench_busy.XXXXXX").string()) {
+    if (!mkdtemp(path.data())) throw std::runtime_error("cannot make a folder for the save");
+}
+
+BusyGame::SaveFolder::~SaveFolder() {
     std::error_code ignored;
-    std::filesystem::remove_all(saveDir_, ignored);
+    std::filesystem::remove_all(path, ignored);
 }
 
 // A player deep in the game: everything bought, coins and diamonds to spare, the

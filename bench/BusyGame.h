@@ -21,9 +21,6 @@ public:
     enum class Kind { LateGame, BossFight };
 
     explicit BusyGame(Kind kind);
-    ~BusyGame();
-    BusyGame(const BusyGame&) = delete;
-    BusyGame& operator=(const BusyGame&) = delete;
 
     GameRuntime& runtime() { return *rt_; }
     engine::Engine& engine() { return rt_->engine(); }
@@ -43,7 +40,16 @@ private:
     bool Press(const std::string& name);
     void WriteSave();
 
-    std::string saveDir_;  // a fresh folder for the save file, removed at the end
+    // A fresh folder for the save file, removed with everything in it when the game is gone
+    // (declared first, so the runtime and its store close before it goes).
+    struct SaveFolder {
+        std::string path;
+        SaveFolder();
+        ~SaveFolder();
+        SaveFolder(const SaveFolder&) = delete;
+        SaveFolder& operator=(const SaveFolder&) = delete;
+    };
+    SaveFolder saveDir_;
     platform::NullSystem system_;
     platform::NullAudio audio_;
     std::unique_ptr<GameRuntime> rt_;
