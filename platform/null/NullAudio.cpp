@@ -7,7 +7,9 @@ namespace platform {
 int NullAudio::Play(const engine::AudioClipPtr& clip, bool loop, float volume, bool muted) {
     if (!clip) return -1;
     const int id = nextVoice_++;
-    voices_.push_back(Voice{id, clip, loop, volume, muted, clip->length()});
+    // A loop never ends by itself: its length is not asked for, so a song made on first use is
+    // not synthesised for a run that nobody hears.
+    voices_.push_back(Voice{id, clip, loop, volume, muted, loop ? 0.f : clip->length()});
     playLog_.push_back(clip->name);
     return id;
 }

@@ -16,6 +16,30 @@ engine::AudioClipPtr Clip(const std::string& name, float seconds) {
     return c;
 }
 
+// A clip made on first use is made for a one-shot (its length ends the voice), never for a
+// loop: a headless run does not synthesise the songs.
+TEST(NullAudio, OnlyAOneShotMakesAClipMadeOnFirstUse) {
+    int made = 0;
+    auto deferred = [&made](const std::string& name) {
+        auto c = std::make_shared<engine::AudioClip>();
+        c->name = name;
+        c->sampleRate = 1000;
+        c->make = [&made] {
+            ++made;
+            return std::vector<int16_t>(500);
+        };
+        return engine::AudioClipPtr(c);
+    };
+    NullAudio audio;
+    const int song = audio.Play(deferred("song"), true, 1, false);
+    EXPECT_EQ(made, 0);
+    const int shot = audio.Play(deferred("shot"), false, 1, false);
+    EXPECT_EQ(made, 1);
+    audio.Advance(0.5f);
+    EXPECT_TRUE(audio.IsPlaying(song));
+    EXPECT_FALSE(audio.IsPlaying(shot));
+}
+
 TEST(NullAudio, VoiceEndsWhenItsClipHasPlayedAndLoopsDoNot) {
     NullAudio audio;
     const int shot = audio.Play(Clip("shot", 0.5f), false, 1, false);
