@@ -67,4 +67,16 @@ TEST_P(ScreenLayout, TheTitleNoticesOfTheSaveFit) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenLayout, ::testing::Values("ko", "ja", "en"));
 
+// The played session of docs/screens/session.txt (scripts/render-screens draws it): it
+// must play through as written (a retuned table once left its boss alive and the panel
+// it waits for closed), and its screens fit.
+TEST(ScreenSession, ThePlayedSessionRunsThroughAndFits) {
+    TempDir dir;
+    const std::string script = ReadFile(std::string(BARRAGE_ASSETS) + "/../docs/screens/session.txt");
+    ASSERT_FALSE(script.empty());
+    auto r = Script(dir, script, "--screenshots --lang en --save " + Quote((dir.path / "s.db").string()));
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err.find("layout:"), std::string::npos) << r.err;
+}
+
 }  // namespace
