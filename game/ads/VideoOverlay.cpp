@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/core/TankCommon.h"
@@ -14,7 +15,9 @@ void VideoOverlay::Open(SimulatedAdNetwork* network, const std::string& service,
     network_ = network;
     left_ = seconds;
     length_ = seconds;
-    if (caption) TankCommon::TextChange(caption, "광고 · " + service, 0, "広告 · " + service, 0, "Ad break · " + service, 0);
+    engine::Log::Info("Video stand-in: the " + service + " service plays a video of " +
+                      std::to_string(static_cast<int>(std::ceil(seconds))) + " s");
+    Ask(false);
     ShowSecondsLeft();
     if (panel) panel->SetActive(true);
 }
@@ -22,15 +25,29 @@ void VideoOverlay::Open(SimulatedAdNetwork* network, const std::string& service,
 void VideoOverlay::Release(const SimulatedAdNetwork* network) {
     if (network != network_) return;
     network_ = nullptr;
+    Ask(false);
     if (panel) panel->SetActive(false);
 }
 
 void VideoOverlay::CloseVideo() {
+    if (network_) Ask(true);
+}
+
+void VideoOverlay::ConfirmClose() {
+    Ask(false);
     if (network_) network_->End(VideoEnding::Closed);
 }
 
+void VideoOverlay::KeepWatching() { Ask(false); }
+
+bool VideoOverlay::asking() const { return closeQuestion && closeQuestion->activeSelf(); }
+
+void VideoOverlay::Ask(bool on) {
+    if (closeQuestion && closeQuestion->activeSelf() != on) closeQuestion->SetActive(on);
+}
+
 void VideoOverlay::Update() {
-    if (!network_) return;
+    if (!network_ || asking()) return;
     left_ -= engine().time().deltaTime;
     if (left_ <= 0) {
         network_->End(VideoEnding::Finished);
@@ -40,6 +57,8 @@ void VideoOverlay::Update() {
 }
 
 void VideoOverlay::ShowSecondsLeft() {
-    if (countdown) countdown->text = std::to_string(static_cast<int>(std::ceil(std::max(left_, 0.f))));
+    const std::string n = std::to_string(static_cast<int>(std::ceil(std::max(left_, 0.f))));
+    if (countdown) countdown->text = n;
+    if (caption) TankCommon::TextChange(caption, n + "초 후 보상", 0, "あと" + n + "秒で報酬", 0, "Reward in " + n + " s", 0);
     if (progress) progress->fillAmount = length_ > 0 ? std::clamp(left_ / length_, 0.f, 1.f) : 0.f;
 }

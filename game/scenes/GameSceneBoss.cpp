@@ -34,6 +34,7 @@ constexpr float kPanelW = 540, kPanelH = 780;
 constexpr int kPerPage = 4, kPages = 4;
 constexpr float kEntryW = 510, kEntryH = 140, kGap = 10, kListTop = 70;
 constexpr float kPictureSize = 104, kInfoW = 200, kSideW = 184, kStateH = 40, kButtonH = 76;
+constexpr float kVideoIconSize = 26;
 
 // One boss entry: picture at the left, the level-and-name line beside it, and at the
 // right the state line above the two (hidden) buttons, which share one place.
@@ -60,7 +61,12 @@ ChallengeBtnControll& Entry(Scene& scene, GameObject* page, int index) {
                                                 {{1, 1}, {-10, -10}, {kSideW, kButtonH}, {1, 1}}, ad ? "purple" : "green", 3);
         // The challenge caption is ours, in the player's language; the quick challenge's is
         // ChallengeBtnControll's.
-        const UiBox captionBox{{0.5f, 0.5f}, {0, -2}, {kSideW - 12, kButtonH - 8}};
+        // The quick challenge plays a video: it carries the video icon, its caption beside it.
+        const UiBox captionBox = ad ? UiBox{{0.5f, 0.5f}, {kVideoIconSize / 2 + 3, -2}, {kSideW - kVideoIconSize - 10, kButtonH - 8}}
+                                    : UiBox{{0.5f, 0.5f}, {0, -2}, {kSideW - 12, kButtonH - 8}};
+        if (ad)
+            UiKit::Image(scene, "BossEntry" + k + "AdIcon", &b.gameObject(), {{0, 0.5f}, {6, -2}, {kVideoIconSize, kVideoIconSize}, {0, 0.5f}},
+                         SceneArt::Ui(scene, "icon_video"), engine::Color::White());
         engine::Text& caption =
             ad ? UiKit::Label(scene, "BossEntry" + k + kind + "Text", &b.gameObject(), captionBox, "", 19, ScenePalette::Text())
                : UiKit::LocalLabel(scene, "BossEntry" + k + kind + "Text", &b.gameObject(), captionBox,

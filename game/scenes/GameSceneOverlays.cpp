@@ -150,6 +150,7 @@ void GameSceneOverlays::BuildBackKey(GameSceneRefs& refs) {
         {"CardPanel", "CardPanelCloseButton"},
         {"RandomBoxPopup", "RandomBoxCloseButton"},
         {"VideoOverlay", "VideoCloseButton"},
+        {"VideoCloseQuestion", "VideoKeepButton"},  // Back while it asks: watch on
     };
     auto named = [&scene](const char* name) -> GameObject* {
         for (const auto& o : scene.objects())

@@ -159,6 +159,15 @@ GameObject& BuildPopup(Scene& scene, GameObject* parent, const PopupLook& look) 
     return popup.root;
 }
 
+// A video button's face: the video icon and "Watch" beside it.
+void WatchCaption(Scene& scene, const std::string& name, engine::Button& button) {
+    GameObject* b = &button.gameObject();
+    UiKit::Image(scene, name + "Icon", b, {{0, 0.5f}, {8, -2}, {30, 30}, {0, 0.5f}}, SceneArt::Ui(scene, "icon_video"),
+                 engine::Color::White());
+    UiKit::LocalLabel(scene, name + "Text", b, {{0.5f, 0.5f}, {17, -2}, {90, 40}}, {"보기", "見る", "Watch"}, 20,
+                      ScenePalette::Text());
+}
+
 // The diamond-video entry: a strip with the offer's caption and, at its right, either
 // one service's video button or the "no video" notice. It starts as the notice; the
 // entry asks AdsHelper to refresh the offer each time the shop opens.
@@ -175,16 +184,13 @@ void BuildVideoEntry(Scene& scene, GameObject* shopPanel) {
                      TankCommon::Pick("현재 준비된 광고가 없습니다.", "視聴できる広告がありません", "No prepared ADS."), 16,
                      ScenePalette::TextSoft(), engine::TextAlign::Left);
 
-    const Tri watch{"보기", "見る", "Watch"};
     engine::Button& second = UiKit::ColourButton(scene, "ShopAdButton", root, kVideoButtonBox, "blue", 3);
-    UiKit::LocalLabel(scene, "ShopAdButtonText", &second.gameObject(), {{0.5f, 0.5f}, {0, -2}, {124, 40}}, watch, 20,
-                      ScenePalette::Text());
+    WatchCaption(scene, "ShopAdButton", second);
     second.AddListener([] {
         if (AdsHelper* ads = AdsHelper::Instance()) ads->ShowRewardedAd(kDiamondReward);
     });
     engine::Button& first = UiKit::ColourButton(scene, "ShopAdButton3", root, kVideoButtonBox, "blue", 3);
-    UiKit::LocalLabel(scene, "ShopAdButton3Text", &first.gameObject(), {{0.5f, 0.5f}, {0, -2}, {124, 40}}, watch, 20,
-                      ScenePalette::Text());
+    WatchCaption(scene, "ShopAdButton3", first);
     first.AddListener([] {
         if (RewardAdManager* ads = RewardAdManager::Instance()) ads->ShowRewardBasedVideoAd(kDiamondReward);
     });

@@ -54,29 +54,57 @@ GameObject& BuildLoading(Scene& scene) {
     return dim.gameObject();
 }
 
+// A button of the close question, with its caption.
+engine::Button& QuestionButton(Scene& scene, const std::string& name, GameObject* parent, float x,
+                               const std::string& colour, const Tri& caption) {
+    engine::Button& b = UiKit::ColourButton(scene, name, parent, {{0.5f, 1}, {x, -28}, {200, 68}, {0.5f, 1}}, colour, 4);
+    UiKit::LocalLabel(scene, name + "Text", &b.gameObject(), {{0.5f, 0.5f}, {0, -2}, {184, 60}}, caption, 24,
+                      ScenePalette::Text());
+    return b;
+}
+
+// Over the ad card: closing now loses the reward. The video stands still while it asks.
+GameObject& BuildCloseQuestion(Scene& scene, GameObject* holder, VideoOverlay& overlay) {
+    engine::UIImage& dim = UiKit::Blocker(scene, "VideoCloseQuestion", holder, ScenePalette::Dim());
+    GameObject* root = &dim.gameObject();
+    UiKit::Widget box = UiKit::Panel(scene, "VideoCloseQuestionPanel", root, {{0.5f, 0.5f}, {0, 0}, {480, 300}},
+                                     SceneArt::Ui(scene, "panel"), ScenePalette::PanelBody(), 10);
+    UiKit::LocalLabel(scene, "VideoCloseQuestionText", &box.root, {{0.5f, 0}, {0, 30}, {440, 140}, {0.5f, 0}},
+                      {"지금 닫으면 보상을 받을 수 없어요.\n광고를 닫을까요?", "今閉じると報酬はもらえません。\n広告を閉じますか?",
+                       "Close now and the reward is lost.\nClose the ad?"},
+                      26, ScenePalette::Text());
+    QuestionButton(scene, "VideoCloseConfirmButton", &box.root, -110, "red", {"닫기", "閉じる", "Close"})
+        .AddListener([&overlay] { overlay.ConfirmClose(); });
+    QuestionButton(scene, "VideoKeepButton", &box.root, 110, "green", {"계속 보기", "視聴を続ける", "Keep watching"})
+        .AddListener([&overlay] { overlay.KeepWatching(); });
+    root->SetActive(false);
+    return *root;
+}
+
 void BuildOverlay(Scene& scene) {
     GameObject& holder = UiKit::Rect(scene, "VideoPlayer", nullptr, {{0.5f, 0.5f}, {0, 0}, kScreen});
     auto& overlay = holder.AddComponent<VideoOverlay>();
     engine::UIImage& back = UiKit::Blocker(scene, "VideoOverlay", &holder, engine::Color::Black());
     GameObject* panel = &back.gameObject();
-    // The game's own ad break: its title picture and logo, a line of promotion, the
-    // service on an "AD" strip, the seconds left in a glowing ring and a draining bar.
-    UiKit::Image(scene, "VideoBackdrop", panel, {{0.5f, 0.5f}, {0, 0}, kScreen}, SceneArt::Ui(scene, "title_bg"),
+    // An ad break of its own, neutral: a plain backdrop and a sponsor's card with a video
+    // picture. No service is named here (the log names it); the strip says when the
+    // reward comes, the ring shows the seconds left and the bar drains.
+    UiKit::Image(scene, "VideoBackdrop", panel, {{0.5f, 0.5f}, {0, 0}, kScreen}, nullptr, ScenePalette::Bar());
+    UiKit::Widget card = UiKit::Panel(scene, "VideoCard", panel, {{0.5f, 0.5f}, {0, -20}, {440, 460}},
+                                      SceneArt::Ui(scene, "panel"), ScenePalette::Slot(), 10);
+    card.body.raycastTarget = false;
+    UiKit::Image(scene, "VideoIcon", &card.root, {{0.5f, 0}, {0, 60}, {200, 200}, {0.5f, 0}}, SceneArt::Ui(scene, "icon_video"),
                  engine::Color::White());
-    const engine::SpritePtr logo = SceneArt::Ui(scene, "title_logo");
-    UiKit::Image(scene, "VideoIcon", panel, UiKit::Fit({{0.5f, 0.5f}, {0, -150}, {460, 260}}, logo), logo,
-                 engine::Color::White());
-    UiKit::LocalLabel(scene, "VideoSlogan", panel, {{0.5f, 0.5f}, {0, 60}, {520, 110}},
-                      {"탱크를 강화하고\n보스를 물리치세요!", "タンクを強化して\nボスを倒そう!",
-                       "Upgrade your tank,\nbeat every boss!"},
-                      34, ScenePalette::Gold());
+    UiKit::LocalLabel(scene, "VideoSlogan", &card.root, {{0.5f, 1}, {0, -60}, {400, 110}, {0.5f, 1}},
+                      {"스폰서 광고", "スポンサー広告", "Sponsored video"}, 36, ScenePalette::Text());
     UiKit::Widget strip = UiKit::Panel(scene, "VideoStrip", panel, {{0, 0}, {20, 40}, {330, 60}, {0, 0}},
                                        SceneArt::Ui(scene, "pill"), ScenePalette::Pill(), 3);
     strip.body.raycastTarget = false;
     UiKit::Widget badge = UiKit::Panel(scene, "VideoAdBadge", &strip.root, {{0, 0.5f}, {8, 0}, {64, 40}, {0, 0.5f}},
                                        SceneArt::Ui(scene, "pill"), ScenePalette::Gold(), 0);
     badge.body.raycastTarget = false;
-    UiKit::Label(scene, "VideoAdBadgeText", &badge.root, {{0.5f, 0.5f}, {0, -1}, {60, 36}}, "AD", 22, ScenePalette::Ink());
+    UiKit::LocalLabel(scene, "VideoAdBadgeText", &badge.root, {{0.5f, 0.5f}, {0, -1}, {60, 36}}, {"광고", "広告", "AD"}, 22,
+                      ScenePalette::Ink());
     overlay.caption = &UiKit::Label(scene, "VideoCaption", &strip.root, {{0, 0.5f}, {82, 0}, {240, 50}, {0, 0.5f}}, "", 22,
                                     ScenePalette::Text(), engine::TextAlign::Left);
     UiKit::Image(scene, "VideoCountdownRing", panel, {{1, 0}, {-112, 30}, {80, 80}, {1, 0}}, SceneArt::Ui(scene, "ring_glow"),
@@ -92,6 +120,8 @@ void BuildOverlay(Scene& scene) {
     UiKit::Label(scene, "VideoCloseButtonText", &close.gameObject(), {{0.5f, 0.5f}, {0, -2}, {70, 70}}, "X", 36,
                  ScenePalette::Text());
     close.AddListener([&overlay] { overlay.CloseVideo(); });
+    // Beside the ad card, over it (a panel of its own): hidden with it by the overlay.
+    overlay.closeQuestion = &BuildCloseQuestion(scene, &holder, overlay);
     overlay.panel = panel;
     panel->SetActive(false);
 }

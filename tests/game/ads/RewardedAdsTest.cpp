@@ -318,12 +318,32 @@ TEST_F(RewardedAdsTest, ShowAdsRaisesTheIndicatorAndTheOverlayPlaysTheVideo) {
     EXPECT_TRUE(world.gm()._isDoubleCoin);
     EXPECT_FALSE(loading->activeSelf());
 
+    // The close button asks first; the video stands still while it asks. Watching on
+    // still pays; closing pays nothing.
+    engine::GameObject& question = world.engine().activeScene()->CreateObject("CloseQuestion");
+    question.SetActive(false);
+    overlay.closeQuestion = &question;
     world.gm()._isDoubleCoin = false;
     TankCommon::ShowAds(RewardPayout::kDoubleCoin);
-    overlay.CloseVideo();  // the close button: no reward
+    overlay.CloseVideo();
+    EXPECT_TRUE(question.activeSelf());
+    world.RunSeconds(10);
+    EXPECT_TRUE(panel.activeSelf()) << "the video waits for the answer";
+    EXPECT_EQ(overlay.countdown->text, "5");
+    overlay.KeepWatching();
+    EXPECT_FALSE(question.activeSelf());
+    world.RunSeconds(5.1);
+    EXPECT_TRUE(world.gm()._isDoubleCoin);
+
+    world.gm()._isDoubleCoin = false;
+    TankCommon::ShowAds(RewardPayout::kDoubleCoin);
+    overlay.CloseVideo();
+    overlay.ConfirmClose();  // no reward
+    EXPECT_FALSE(question.activeSelf());
     EXPECT_FALSE(panel.activeSelf());
     EXPECT_FALSE(second->network().IsShowing());
     EXPECT_FALSE(world.gm()._isDoubleCoin);
+    EXPECT_TRUE(world.LoggedContaining("Video stand-in: the second service plays a video of 5 s"));
 }
 
 }  // namespace
