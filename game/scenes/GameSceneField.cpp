@@ -24,6 +24,7 @@
 #include "game/scenes/SceneArt.h"
 #include "game/scenes/ScenePalette.h"
 #include "game/scenes/UiKit.h"
+#include "game/ui/OneHintAtATime.h"
 
 using engine::GameObject;
 using engine::Scene;
@@ -74,15 +75,19 @@ SkillButtonScript& SkillButton(Scene& scene, const std::string& name, GameObject
     engine::Text& time = UiKit::Label(scene, name + "SkillTimeText", &timer, centre, "", 30, ScenePalette::Gold());
     timer.SetActive(false);
 
-    GameObject& cost = UiKit::Rect(scene, name + "SkillCost", &root, {{0.5f, 1}, {0, 4}, {72, 24}, {0.5f, 0}});
+    // The cost pill sits on the button's lower rim and the level on a tag at its right,
+    // clear of the icon and of the next button down.
+    GameObject& cost = UiKit::Rect(scene, name + "SkillCost", &root, {{0.5f, 1}, {0, -10}, {72, 24}, {0.5f, 0}});
     UiKit::Image(scene, name + "SkillCostBack", &cost, {{0.5f, 0.5f}, {0, 0}, {72, 24}}, SceneArt::Ui(scene, "pill"),
                  ScenePalette::Pill());
     UiKit::Image(scene, name + "SkillCostIcon", &cost, {{0, 0.5f}, {12, 0}, {22, 22}}, SceneArt::Ui(scene, "icon_dia"),
                  engine::Color::White());
     engine::Text& price = UiKit::Label(scene, name + "SkillCostText", &cost, {{0, 0.5f}, {26, 0}, {42, 24}, {0, 0.5f}},
                                        "", 16, ScenePalette::Dia());
-    engine::Text& level = UiKit::Label(scene, name + "SkillLevelText", &root, {{0.5f, 0}, {0, 2}, {90, 20}, {0.5f, 0}},
-                                       "", 15, ScenePalette::Text());
+    UiKit::Image(scene, name + "SkillLevelBack", &root, {{1, 0}, {-10, -4}, {82, 24}, {0, 0}}, SceneArt::Ui(scene, "pill"),
+                 ScenePalette::Pill());
+    engine::Text& level = UiKit::Label(scene, name + "SkillLevelText", &root, {{1, 0}, {-8, -4}, {78, 24}, {0, 0}}, "",
+                                       16, ScenePalette::Text());
     root.SetActive(false);
 
     auto& skill = root.AddComponent<SkillButtonScript>();
@@ -295,4 +300,5 @@ void GameSceneField::BuildTutorials(GameSceneRefs& refs) {
     gm.tuto3 = &Hint(scene, "Tuto3", refs.hud, {{1, 0}, {-58, 262}, kHand, kFingertip}, {{0.5f, 0}, {0, 380}, {460, 124}},
                      {"버스트: 1초에 다이아 1개로\n피해량 2배!", "バースト: 毎秒ダイヤ1個で\nダメージ2倍!",
                       "Burst: double damage\nfor 1 diamond a second!"});
+    for (GameObject* hint : {gm.tuto1, gm.tuto2, gm.tuto3}) hint->AddComponent<OneHintAtATime>().others = {gm.tuto1, gm.tuto2, gm.tuto3};
 }
