@@ -100,8 +100,8 @@ public:
     // False once the player closed the window.
     bool Frame() {
         platform::FrameInput in = p_->input().Poll();
-        if (in.quit || HangupSignal::Received()) return false;
         engine::Engine& engine = rt_->engine();
+        if (in.quit || HangupSignal::Received() || engine.quitRequested()) return false;
 #ifdef __EMSCRIPTEN__
         if (web_.ReturnedFromAway()) {
             engine.SetPaused(true);

@@ -77,6 +77,11 @@ public:
     bool paused() const { return paused_; }
     static constexpr float kResumeFrame = 1.f / 60.f;
 
+    // The game asks to end (the player confirmed leaving); the app's loop ends after the
+    // frame. Headless runs ignore it.
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
     // Finds, active objects only, first in scene order.
     GameObject* Find(const std::string& name) const;
     GameObject* FindWithTag(const std::string& tag) const;
@@ -158,6 +163,7 @@ private:
     long long invokeSeq_ = 0;
     Engine* previous_ = nullptr;
     bool paused_ = false;
+    bool quitRequested_ = false;
     bool resumed_ = false;
     std::unique_ptr<FrameComposer> composer_;  // keeps its buffers from frame to frame
 };

@@ -15,6 +15,7 @@
 #include "game/scenes/ScenePalette.h"
 #include "game/scenes/UiKit.h"
 #include "game/ui/BackKeyCloser.h"
+#include "game/ui/ExitConfirm.h"
 #include "game/ui/ImageDisapper.h"
 #include "game/ui/SaveTroubleNotice.h"
 
@@ -134,6 +135,39 @@ void GameSceneOverlays::BuildSaveNotice(GameSceneRefs& refs) {
     root.AddComponent<SaveTroubleNotice>().banner = &banner.root;
 }
 
+namespace {
+
+// The question before leaving the game, over everything but the video.
+ExitConfirm& ExitQuestion(Scene& scene, GameSceneRefs& refs) {
+    MenuPopup::Parts popup = MenuPopup::Build(scene, "ExitPopup", "ExitCloseButton", refs.popups, {440, 330}, -40,
+                                              {"게임 종료", "ゲーム終了", "Quit game"}, nullptr);
+    auto& confirm = popup.root.AddComponent<ExitConfirm>();
+    confirm.panel = &popup.root;
+    ExitConfirm* c = &confirm;
+    popup.close.onClick.insert(popup.close.onClick.begin(), [c] { c->Close(); });
+    UiKit::LocalLabel(scene, "ExitPopupText", &popup.panel, {{0.5f, 0}, {0, 80}, {380, 90}, {0.5f, 0}},
+                      {"게임을 종료할까요?", "ゲームを終了しますか?", "Leave the game?"}, 30, ScenePalette::Text());
+    const struct {
+        const char* name;
+        float x;
+        const char* colour;
+        Tri caption;
+        bool quit;
+    } buttons[] = {{"ExitStayButton", -100, "green", {"계속하기", "続ける", "Stay"}, false},
+                   {"ExitQuitButton", 100, "red", {"종료", "終了", "Quit"}, true}};
+    for (const auto& b : buttons) {
+        engine::Button& button = UiKit::ColourButton(scene, b.name, &popup.panel, {{0.5f, 1}, {b.x, -34}, {180, 68}, {0.5f, 1}},
+                                                     b.colour, 4);
+        UiKit::LocalLabel(scene, std::string(b.name) + "Text", &button.gameObject(), {{0.5f, 0.5f}, {0, -2}, {170, 60}},
+                          b.caption, 28, ScenePalette::Text());
+        const bool quit = b.quit;
+        button.AddListener([c, quit] { quit ? c->Quit() : c->Close(); });
+    }
+    return confirm;
+}
+
+}  // namespace
+
 void GameSceneOverlays::BuildBackKey(GameSceneRefs& refs) {
     Scene& scene = *refs.scene;
     // Panel and its close button, bottom to top as they are drawn.
@@ -168,4 +202,6 @@ void GameSceneOverlays::BuildBackKey(GameSceneRefs& refs) {
         }
         keys.panels.push_back({panel, button});
     }
+    keys.exitConfirm = &ExitQuestion(scene, refs);
+    if (GameObject* reward = named("RewardPanel")) keys.holding.push_back(reward);
 }

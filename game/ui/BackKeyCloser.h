@@ -2,7 +2,9 @@
 // knows (listed bottom to top, as they are drawn), the topmost one that shows is closed
 // by a click on its own close button, so closing does exactly what the button does
 // (flags, sounds, the other panels it hides). One panel per key press; a panel whose
-// close button is hidden or not usable stays. With no panel open the key does nothing.
+// close button is hidden or not usable stays. With no panel open the key asks whether to
+// leave the game (exitConfirm), unless a panel that keeps the key to itself shows (the
+// reward panel, which only its own buttons leave).
 #pragma once
 
 #include <vector>
@@ -14,6 +16,8 @@ class Button;
 class GameObject;
 }  // namespace engine
 
+class ExitConfirm;
+
 class BackKeyCloser : public engine::Component {
 public:
     struct Panel {
@@ -21,8 +25,10 @@ public:
         engine::Button* close;
     };
     std::vector<Panel> panels;  // bottom to top
+    std::vector<engine::GameObject*> holding;  // while one shows, the key does nothing
+    ExitConfirm* exitConfirm = nullptr;
 
     void Update() override;
-    // Closes the top panel; whether one was closed.
+    // Presses the top panel's close button; whether a panel was showing to take the key.
     bool CloseTop();
 };

@@ -42,7 +42,9 @@ bool SdlPlatform::Start(const Options& options, std::string* error) {
                                                               : SdlSystem::NormalizeLanguage(options.langOverride);
     renderer_ = std::make_unique<SdlRenderer>(window_->renderer(), language, !options.offscreen);
     audio_ = std::make_unique<SdlAudio>(options.audio);
-    system_ = std::make_unique<SdlSystem>(window_->window(), options.langOverride, options.fullscreen);
+    // A window that already covers the display is left as it is.
+    system_ = std::make_unique<SdlSystem>(window_->window(), options.langOverride,
+                                          options.fullscreen && !window_->coversDisplay());
     lastCounter_ = SDL_GetPerformanceCounter();
     return true;
 }

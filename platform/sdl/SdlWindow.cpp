@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -74,9 +75,14 @@ bool SdlWindow::OpenWindow(bool fullscreen, const std::string& title, std::strin
     // Otherwise SDL would present the software renderer's frames through OpenGL anyway.
     if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               int(std::lround(kWidth * scale)), int(std::lround(kHeight * scale)), flags);
+    SDL_Rect place{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), int(std::lround(kWidth * scale)),
+                   int(std::lround(kHeight * scale))};
+    coversDisplay_ = fullscreen && BorderlessFullscreen(SDL_GetCurrentVideoDriver()) && SDL_GetDisplayBounds(0, &place) == 0;
+    if (coversDisplay_)
+        flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI;
+    else if (fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (!window_) return Fail(error, "cannot open the game window");
     if (software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -89,6 +95,10 @@ bool SdlWindow::OpenWindow(bool fullscreen, const std::string& title, std::strin
     // finger events back into it.
     SDL_RenderSetLogicalSize(renderer_, kWidth, kHeight);
     return true;
+}
+
+bool SdlWindow::BorderlessFullscreen(const char* videoDriver) {
+    return videoDriver && std::string(videoDriver) == "x11";
 }
 
 SdlWindow::~SdlWindow() {

@@ -27,6 +27,11 @@ public:
     SDL_Window* window() const { return window_; }  // nullptr offscreen
     SDL_Renderer* renderer() const { return renderer_; }
     bool offscreen() const { return window_ == nullptr; }
+    // Full screen made as a borderless window the size of the display (on X11, where
+    // SDL's desktop full screen needs a window manager to honour it: on a bare X server
+    // the window stayed black). Such a window must not be switched to SDL's full screen.
+    bool coversDisplay() const { return coversDisplay_; }
+    static bool BorderlessFullscreen(const char* videoDriver);
     // The picture the desktop shows for the window (title bar, task switcher); SDL keeps
     // a copy. Does nothing offscreen or for an empty bitmap.
     void SetIcon(const engine::Bitmap& icon);
@@ -44,6 +49,7 @@ public:
     static bool GlIsSoftwareOnly(bool graphicsDevice, const char* libglAlwaysSoftware);
 
 private:
+    bool coversDisplay_ = false;
     SdlWindow() = default;
     bool OpenWindow(bool fullscreen, const std::string& title, std::string* error);
     bool OpenOffscreen(std::string* error);

@@ -1,10 +1,11 @@
 // The Back key (Escape, a phone's Back) on the real game scene: it closes the panel on
-// top, one per press, through that panel's own close button, and does nothing when no
-// panel is open.
+// top, one per press, through that panel's own close button, and asks before leaving the
+// game when no panel is open.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameManager.h"
@@ -66,14 +67,35 @@ TEST_F(BackKeyTest, TheCardListOverTheBossMenuClosesBeforeTheMenu) {
     EXPECT_FALSE(world.gm()._isShopPopUp);
 }
 
-TEST_F(BackKeyTest, WithNoPanelOpenNothingChanges) {
-    const bool covered = world.gm()._isShopPopUp;
-    Back();
-    EXPECT_TRUE(Shown("LowerButtons"));
-    EXPECT_EQ(world.gm()._isShopPopUp, covered);
+// With no panel open the key asks before leaving; the key again, or "stay", closes the
+// question and gives the field back as it was; "quit" asks the engine to end.
+TEST_F(BackKeyTest, WithNoPanelOpenTheKeyAsksBeforeLeaving) {
+    for (const char* answer : {"", "ExitStayButton", "ExitQuitButton"}) {
+        SCOPED_TRACE(*answer ? answer : "the key again");
+        const bool covered = world.gm()._isShopPopUp;
+        Back();
+        ASSERT_TRUE(Shown("ExitPopup"));
+        EXPECT_TRUE(world.gm()._isShopPopUp) << "the field waits for the answer";
+        if (*answer)
+            ASSERT_TRUE(Press(answer));
+        else
+            Back();
+        EXPECT_FALSE(Shown("ExitPopup"));
+        EXPECT_EQ(world.gm()._isShopPopUp, covered);
+        EXPECT_EQ(world.engine().quitRequested(), std::string(answer) == "ExitQuitButton");
+    }
     ASSERT_TRUE(Press("SettingsButton"));
     Back();
     EXPECT_FALSE(Shown("SettingsPopup"));
+    EXPECT_FALSE(Shown("ExitPopup")) << "a panel takes the key first";
+}
+
+// The reward panel is left only through its own buttons: the key neither closes it nor asks.
+TEST_F(BackKeyTest, TheRewardPanelKeepsTheKey) {
+    world.engine().FindIncludingInactive("RewardPanel")->SetActive(true);
+    Back();
+    EXPECT_TRUE(Shown("RewardPanel"));
+    EXPECT_FALSE(Shown("ExitPopup"));
 }
 
 }  // namespace
