@@ -16,6 +16,7 @@
     syncing: false,
     again: false,
     syncs: 0,            // finished copies, for the tests
+    readyAt: 0,
     refusedNotice: '',
     sync: requestSync,
   };
@@ -111,7 +112,10 @@
     canvas: canvas,
     barrage: page,
     preRun: [setUpSave],
-    onRuntimeInitialized: function () { document.getElementById('loading').remove(); },
+    onRuntimeInitialized: function () {
+      page.readyAt = performance.now();  // code compiled and files loaded (scripts/web-measure)
+      document.getElementById('loading').remove();
+    },
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
   };

@@ -45,7 +45,9 @@ async function busy(page, ms) {
 const page = await browser.newPage();
 await page.setViewport({ width: 576, height: 1024, isMobile: true, hasTouch: true });
 await page.goto(url);
-console.log('first_frame_ms', Math.round(await until(page, (s) => s.frame >= 1)));
+const firstFrame = await until(page, (s) => s.frame >= 1);
+console.log('runtime_ready_ms', Math.round(await page.evaluate(() => Module.barrage.readyAt)));
+console.log('first_frame_ms', Math.round(firstFrame));
 console.log('title_ms', Math.round(await until(page, (s) => s.ui.TitleTapButton && s.ui.TitleTapButton.active)));
 await sleep(3000);
 console.log('busy_title_percent', (100 * (await busy(page, 5000))).toFixed(1));
