@@ -65,6 +65,11 @@
   // Private modes and full disks refuse IndexedDB: the game then plays in memory and says so.
   function mountSave() {
     return new Promise(function (resolve) {
+      // Without IndexedDB at all, IDBFS would stop the whole program at its first use.
+      if (!window.indexedDB) {
+        resolve();
+        return;
+      }
       try {
         FS.mkdir(SAVE_FOLDER);
         FS.mount(IDBFS, {}, SAVE_FOLDER);

@@ -1,6 +1,7 @@
 // The page in Debian's chromium, headless, as a phone (touch, portrait): load and title, a
 // tap into play, a purchase, a reload and a killed browser that keep the progress, a second
-// tab told that the game runs already, a hidden page whose game time stands still, the
+// tab told that the game runs already, a hidden page whose game time stands still, a page
+// without storage that plays in memory and says so, the
 // canvas at the device's pixel ratio, and the title and shop in three languages against the
 // desktop build's renders of the same states.
 // Usage: node e2e.mjs SITE_DIR NATIVE_SHOTS_DIR OUT_DIR
@@ -43,7 +44,7 @@ function launch(profile) {
   return puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, userDataDir: profile, args });
 }
 
-async function open(browser, url, { lang = 'en', viewport = PHONE } = {}) {
+async function open(browser, url, { lang = 'en', viewport = PHONE, init = null } = {}) {
   const page = await browser.newPage();
   page.logs = [];
   page.on('console', (m) => page.logs.push(m.text()));
@@ -53,6 +54,7 @@ async function open(browser, url, { lang = 'en', viewport = PHONE } = {}) {
     Object.defineProperty(navigator, 'languages', { get: () => [l] });
     Object.defineProperty(navigator, 'language', { get: () => l });
   }, lang);
+  if (init) await page.evaluateOnNewDocument(init);
   await page.goto(url);
   return page;
 }
@@ -190,6 +192,18 @@ try {
   page = await open(browser, url);
   s = await waitFor(page, 'the title after a kill', onTitle);
   check(s.game.lvTank === level2, 'a killed browser keeps the progress', `tank level ${s.game.lvTank}, bought ${level2}`);
+  await browser.close();
+
+  // No storage for the page (a private window that refuses IndexedDB): play in memory, told so.
+  browser = await launch(fs.mkdtempSync(path.join(os.tmpdir(), 'barrage-e2e-')));
+  page = await open(browser, url, { init: () => {
+    indexedDB.open = () => { throw new DOMException('The user denied permission to access the database.', 'SecurityError'); };
+  } });
+  s = await waitFor(page, 'the title without storage', onTitle);
+  const caution = s.ui.TitleCautionText ? s.ui.TitleCautionText.text : '';
+  check(/not be kept/.test(caution) && (await page.evaluate(() => Module.barrage.storage)) === false,
+        'no storage: the game plays in memory and says so', caution);
+  await startPlay(page);
   await browser.close();
 
   // The canvas at the device's pixel ratio, letterboxed in a viewport of another shape.
