@@ -4,8 +4,8 @@
 //
 // Frame order (Step): Start of newly enabled components, fixed steps (0..n of 0.02 s),
 // UI clicks from the frame's touches, Update, due delayed calls, routines, a pending
-// scene load (build the new scene, then destroy the old one), removal of destroyed
-// objects.
+// scene load (build the new scene, destroy the old one, then awaken and enable the new).
+// A destroyed scene's objects go with it; nothing else is removed at the end of a frame.
 #pragma once
 
 #include <functional>

@@ -26,11 +26,6 @@ void GameObject::MarkDestroyed() {
     scene_.OnActivityChanged(*this);
 }
 
-void GameObject::SetActiveFlagOnly(bool on) {
-    active_ = on;
-    RefreshChain();
-}
-
 void GameObject::SetActive(bool on) {
     if (active_ == on) return;
     const bool wasActive = activeInHierarchy();

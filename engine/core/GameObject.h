@@ -92,7 +92,6 @@ public:
     // Engine bookkeeping.
     void AdoptComponent(std::unique_ptr<Component> c);
     void MarkDestroyed();
-    void SetActiveFlagOnly(bool on);
     // Kinds of component the object carries, noted as they are added, so the frame
     // composer can pass over objects with nothing to draw without asking each component.
     enum Carries : unsigned { kCarriesGraphic = 1, kCarriesRectTransform = 2 };

@@ -27,7 +27,6 @@ struct Paint {
     static Paint Radial(Vec2 centre, float radius, Color inner, Color outer);
 
     Paint Transformed(const Affine2D& m) const;
-    bool IsOpaqueSolid() const { return kind == Kind::Solid && c0.a >= 1; }
     // Colour at a point of canvas space (straight alpha).
     Color At(float x, float y) const;
 };
