@@ -134,7 +134,9 @@ TEST_F(ArtFactoryTest, InvaderBandsOfEightShareAPictureAndNeighbouringBandsLookU
         SCOPED_TRACE(band);
         EXPECT_EQ(target(band), target(band + 3));
         EXPECT_GT(Unlike(*target(band), *target(band + 4)), 0.03);  // the meaner half: horns and spikes
-        if (band + 16 <= InvaderPainter::kPictures) EXPECT_GT(Unlike(*target(band), *target(band + 8)), 0.2);
+        if (band + 16 <= InvaderPainter::kPictures) {
+            EXPECT_GT(Unlike(*target(band), *target(band + 8)), 0.2);
+        }
     }
 }
 
