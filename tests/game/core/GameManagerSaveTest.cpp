@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -44,13 +45,16 @@ std::vector<std::string> KeysInWriteOrder(const std::string& path) {
     return keys;
 }
 
+// A save in a folder of its own, removed whole with the journal and lock files beside it.
 struct TempSave {
-    std::string path = testing::TempDir() + "barrage_first_run_" + std::to_string(::getpid()) + ".db";
-    TempSave() { Remove(); }
-    ~TempSave() { Remove(); }
-    void Remove() const {
-        for (const char* suffix : {"", "-wal", "-shm"}) std::remove((path + suffix).c_str());
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("barrage_first_run_" + std::to_string(::getpid()));
+    std::string path = (dir / "save.db").string();
+    TempSave() {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
     }
+    ~TempSave() { std::filesystem::remove_all(dir); }
 };
 
 TEST(GameManagerSave, FirstRunWritesEveryKeyInOrderThenLoadsIt) {

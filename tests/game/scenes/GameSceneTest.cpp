@@ -65,9 +65,10 @@ protected:
     void SetUp() override {
         engine::Log::SetQuiet(true);
         engine::Log::Capture(&log_);
-        savePath_ = (std::filesystem::temp_directory_path() /
-                     ("barrage-scene-test-" + std::to_string(::getpid()) + ".db"))
-                        .string();
+        // A folder of its own, removed whole: the save leaves its journal and lock files beside it.
+        saveDir_ = std::filesystem::temp_directory_path() / ("barrage-scene-test-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(saveDir_);
+        savePath_ = (saveDir_ / "save.db").string();
         store_ = engine::SettingsStore::Open(savePath_);
         engine_ = std::make_unique<engine::Engine>(engine::Services{store_.get(), &system_, &audio_});
         GameAssets assets;
@@ -81,7 +82,7 @@ protected:
         engine_.reset();
         store_.reset();
         engine::Log::Capture(nullptr);
-        for (const char* suffix : {"", "-wal", "-shm"}) std::remove((savePath_ + suffix).c_str());
+        std::filesystem::remove_all(saveDir_);
     }
 
     void Run(double seconds) {
@@ -104,6 +105,7 @@ protected:
     }
 
     std::vector<std::string> log_;
+    std::filesystem::path saveDir_;
     std::string savePath_;
     platform::NullSystem system_;
     platform::NullAudio audio_;
