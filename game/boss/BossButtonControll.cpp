@@ -269,7 +269,7 @@ void BossButtonControll::LoseBattle() {
     ChallengeStateChange(i);
     if (_timeText) _timeText->text.clear();
     HoldFire(true);
-    if (SfxPlayer* sfx = SfxPlayer::Instance()) sfx->PlaySound(1);
+    if (SfxPlayer* sfx = SfxPlayer::Instance()) sfx->PlaySound(SfxPlayer::kBossBattleLost);
     SetActive(_failedUI, true);
 }
 
@@ -284,7 +284,7 @@ void BossButtonControll::DoBossBattle() {
     if (_ammorRect) _ammorRect->anchoredPosition = kAmmoInBattle;
     SetActive(_lowerBtnGroup, false);
     if (_bg) _bg->_doScroll = true;
-    ChangeMusic(1);
+    ChangeMusic(SoundPlayer::kBossBattle);
     _time = kBattleSeconds;
     _inBattle = true;
 }
@@ -299,7 +299,7 @@ void BossButtonControll::EndBossBattle() {
     if (TargetContorller* boss = TargetOf(_bossObj)) boss->Disable();
     SetActive(_lowerBtnGroup, true);
     if (_bg) _bg->_doScroll = false;
-    ChangeMusic(0);
+    ChangeMusic(SoundPlayer::kNormalPlay);
     SetActive(_rewordUI, false);
     SetActive(_failedUI, false);
     // Card levels won in the draw change the magazine and the rates.

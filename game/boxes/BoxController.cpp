@@ -20,7 +20,7 @@ namespace {
 struct PayingKind {
     InvaderRowCell::Field baseCell;
     const char* column;
-    int32_t firstCard, secondCard;
+    CardPair cards;
     GameManager::ResourceType currency;
     const char* pickupPool;
     engine::RememberedObjects* pickupHolders;  // the objects of that name, found once per scene
@@ -30,9 +30,9 @@ struct PayingKind {
 engine::RememberedObjects g_coinPool{engine::RememberedObjects::By::Name, "CoinPool"};
 engine::RememberedObjects g_diaPool{engine::RememberedObjects::By::Name, "DiaPool"};
 
-const PayingKind kCoin{&DummyTableRow::maxcnt_coin, "maxcnt_coin", 12, 14, GameManager::ResourceType::Coin,
+const PayingKind kCoin{&DummyTableRow::maxcnt_coin, "maxcnt_coin", CardPair::CoinPayout(), GameManager::ResourceType::Coin,
                        "CoinPool", &g_coinPool};
-const PayingKind kDia{&DummyTableRow::maxcnt_dia, "maxcnt_dia", 13, 15, GameManager::ResourceType::Dia, "DiaPool",
+const PayingKind kDia{&DummyTableRow::maxcnt_dia, "maxcnt_dia", CardPair::DiamondPayout(), GameManager::ResourceType::Dia, "DiaPool",
                       &g_diaPool};
 
 const PayingKind* KindOf(BoxController::BoxType type) {
@@ -72,7 +72,7 @@ void BoxController::CheckCost() {
     const PayingKind* kind = KindOf(_boxType);
     if (!kind) return;  // a random box has no payout of its own
     _tableVol = InvaderRowCell::Read<int32_t>(engine(), kind->baseCell, kind->column).value_or(0);
-    _costBoost = TankCommon::CardPairFloat(kind->firstCard, kind->secondCard);
+    _costBoost = TankCommon::CardPairFloat(kind->cards);
     _cost = Payout(_tableVol, _costBoost);
 }
 

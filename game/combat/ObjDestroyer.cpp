@@ -30,14 +30,13 @@ void ObjDestroyer::OnEnable() {
     Invoke("DestroyObj", _time);
 }
 
-// What the box paid: base from the saved target level, boosted by the payout cards
-// (12 and 14 for coins, 13 and 15 for diamonds).
+// What the box paid: base from the saved target level, boosted by the payout cards.
 void ObjDestroyer::ShowPayout() {
     const bool coin = _objType == ObjType::Coin;
     std::optional<int32_t> base = coin ? InvaderRowCell::Read<int32_t>(engine(), &DummyTableRow::maxcnt_coin, "maxcnt_coin")
                                        : InvaderRowCell::Read<int32_t>(engine(), &DummyTableRow::maxcnt_dia, "maxcnt_dia");
     if (base) _tableVol = *base;
-    _costBoost = coin ? TankCommon::CardPairFloat(12, 14) : TankCommon::CardPairFloat(13, 15);
+    _costBoost = TankCommon::CardPairFloat(coin ? CardPair::CoinPayout() : CardPair::DiamondPayout());
     _cost = static_cast<int32_t>(BoxController::Payout(_tableVol, _costBoost));
     if (_text) _text->text = std::to_string(_cost);
 }

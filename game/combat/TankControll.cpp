@@ -36,9 +36,6 @@ constexpr float kRapidReloadRate = 4.f;
 constexpr float kShellSpread = 5.f;       // degrees either side of the muzzle's axis
 constexpr float kSmokeSpread = 0.01f;     // world units above or below the muzzle's base
 constexpr float kMuzzleBaseY = 0.065f;
-constexpr int kReloadDoneSound = 2;       // SfxPlayer clips
-constexpr int kBoxSound = 0;
-constexpr int32_t kFirstBossTankLevel = 121;
 
 int32_t TankLevel() {
     const GameManager* gm = GameManager::Instance();
@@ -134,7 +131,7 @@ void TankControll::RunReloadState() {
     RunReload(RapidShot() ? kRapidReloadRate : kReloadRate);
     if (_reload) _reload->fillAmount = _reloadTime / _basereloadTime;
     if (_reloadTime < _basereloadTime) return;
-    if (SfxPlayer* sfx = SfxPlayer::Instance()) sfx->PlaySound(kReloadDoneSound);
+    if (SfxPlayer* sfx = SfxPlayer::Instance()) sfx->PlaySound(SfxPlayer::kReloadDone);
     ShowMagazine();
     SetActive(_reloadUI, false);
     SetActive(_reloadImage, false);
@@ -153,12 +150,12 @@ void TankControll::RunCoolTimeState() {
 
 // The card boosts are looked up every frame, so a card won during play counts at once.
 void TankControll::RunCoolTime(float vol) {
-    _coolTimeBoost = TankCommon::CardPairFloat(8, 11);
+    _coolTimeBoost = TankCommon::CardPairFloat(CardPair::TankFireRate());
     _coolTime += engine().time().deltaTime * (_coolTimeBoost + vol);
 }
 
 void TankControll::RunReload(float vol) {
-    _reloadBoost = TankCommon::CardPairFloat(2, 5);
+    _reloadBoost = TankCommon::CardPairFloat(CardPair::TankReload());
     _reloadTime += engine().time().deltaTime * (_reloadBoost + vol);
 }
 
@@ -240,7 +237,7 @@ void TankControll::Check(const engine::Vec2& pos) {
         if (target->tag != "box") continue;
         if (BoxController* box = target->GetComponent<BoxController>()) box->Check();
         if (!CombatSound::Muted())
-            if (SfxPlayer* sfx = SfxPlayer::Instance()) sfx->PlaySound(kBoxSound);
+            if (SfxPlayer* sfx = SfxPlayer::Instance()) sfx->PlaySound(SfxPlayer::kBoxCollected);
         target->SetActive(false);
     }
 }
@@ -277,7 +274,7 @@ void TankControll::VolumeChange() {
     if (!gm) return;
     const std::string level = std::to_string(gm->_lvTank);
     if (auto rof = TableCell::Float(&TankTable::Find_level, level, &TankTableRow::rof)) _baseCoolTime = *rof;
-    _bulletBoost = TankCommon::CardPairInt(0, 3);
+    _bulletBoost = TankCommon::CardPairInt(CardPair::TankMagazine());
     if (auto bullet = TableCell::Int32(&TankTable::Find_level, level, &TankTableRow::bullet))
         _baseBullet = *bullet + _bulletBoost;
     if (auto reload = TableCell::Float(&TankTable::Find_level, level, &TankTableRow::reloadspeed))
@@ -324,7 +321,7 @@ void TankControll::CheckLevel() {
 }
 
 void TankControll::OpenFirstBossFrom(int32_t tankLevel) {
-    if (tankLevel < kFirstBossTankLevel) return;
+    if (tankLevel < BossButtonControll::kFirstBossTankLevel) return;
     BossButtonControll* boss = BossButtonControll::Instance();
     if (boss && !boss->bossState.empty() && boss->bossState[0] == 0) boss->ChangeState(0);
 }

@@ -11,6 +11,7 @@
 
 #include "engine/core/Types.h"
 #include "game/core/Singleton.h"
+#include "game/data/CurrencyCaps.h"
 
 namespace engine {
 class Button;
@@ -28,8 +29,8 @@ class GameManager : public Singleton<GameManager> {
 public:
     enum class ResourceType : int32_t { None = 0, Dia = 1, Coin = 2 };
 
-    static constexpr int64_t kMaxCoin = 999999999;
-    static constexpr int64_t kMaxDia = 9999;
+    static constexpr int64_t kMaxCoin = CurrencyCaps::kCoin;
+    static constexpr int64_t kMaxDia = CurrencyCaps::kDia;
 
     GameManager();
 

@@ -1,7 +1,9 @@
-// The shared interface effects, by number: 0 box collected, 1 boss battle lost, 2 reload
-// finished. Silent while SoundPlayer's effects switch is off.
+// The shared interface effects, by number (Effect). Silent while SoundPlayer's effects
+// switch is off.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -13,6 +15,10 @@ class AudioSource;
 
 class SfxPlayer : public Singleton<SfxPlayer> {
 public:
+    // The effects by their place in _audioClip; kClips names their sounds in that order.
+    enum Effect : int32_t { kBoxCollected = 0, kBossBattleLost = 1, kReloadDone = 2 };
+    static constexpr std::array<const char*, 3> kClips = {"box_collect", "boss_lost", "reload_done"};
+
     std::vector<engine::AudioClipPtr> _audioClip;
 
     void Awake() override;

@@ -6,6 +6,8 @@
 // on plays the track the source last had.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,7 +26,11 @@ public:
 
     bool _isBgmMute = false;
     bool _isSoundMute = false;
-    std::vector<engine::AudioClipPtr> _audioClip;  // 0 normal play, 1 boss battle
+    // The music tracks by their place in _audioClip; kTracks names their sounds in that order.
+    enum Track : int32_t { kNormalPlay = 0, kBossBattle = 1 };
+    static constexpr std::array<const char*, 2> kTracks = {"music_normal", "music_boss"};
+
+    std::vector<engine::AudioClipPtr> _audioClip;
     engine::Text* _btnMessage1 = nullptr;          // music button
     engine::Text* _btnMessage2 = nullptr;          // effects button
 

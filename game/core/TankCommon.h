@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/data/CardPair.h"
+
 namespace engine {
 class Text;
 }
@@ -27,9 +29,9 @@ public:
     static int32_t CardBonusInt(int32_t index, int32_t bonus);
     static float CardBonusFloat(int32_t index, float bonus);
     // The pair rule: second owned -> first + second; else first owned -> first; else 0.
-    static int32_t CardPairInt(int32_t first, int32_t second);
+    static int32_t CardPairInt(CardPair cards);
     // Percentage pairs, divided by 100 (10 -> 0.1).
-    static float CardPairFloat(int32_t first, int32_t second);
+    static float CardPairFloat(CardPair cards);
 
     // Rewarded video by reward number (1 diamonds, 2 coin doubling, 3 boss fight, 4 draw).
     static void ShowAds(int32_t reward);

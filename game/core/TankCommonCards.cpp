@@ -49,9 +49,9 @@ T CardBonus(int32_t index, T bonus, std::vector<RememberedCell<T, CardTable>>& c
 // The pair rule: the second card owned gives first + second (the first adds 0 when it has
 // no level), else the first owned gives the first, else nothing.
 template <class T>
-T CardPair(int32_t first, int32_t second, T (*value)(int32_t, T)) {
-    if (Owned(second)) return value(first, T(0)) + value(second, T(0));
-    if (Owned(first)) return value(first, T(0));
+T PairRule(CardPair cards, T (*value)(int32_t, T)) {
+    if (Owned(cards.second)) return value(cards.first, T(0)) + value(cards.second, T(0));
+    if (Owned(cards.first)) return value(cards.first, T(0));
     return T(0);
 }
 
@@ -67,8 +67,8 @@ float TankCommon::CardBonusFloat(int32_t index, float bonus) {
     return CardBonus(index, bonus, cells);
 }
 
-int32_t TankCommon::CardPairInt(int32_t first, int32_t second) { return CardPair(first, second, &CardBonusInt); }
+int32_t TankCommon::CardPairInt(CardPair cards) { return PairRule(cards, &CardBonusInt); }
 
-float TankCommon::CardPairFloat(int32_t first, int32_t second) {
-    return CardPair(first, second, &CardBonusFloat) / 100.f;
+float TankCommon::CardPairFloat(CardPair cards) {
+    return PairRule(cards, &CardBonusFloat) / 100.f;
 }

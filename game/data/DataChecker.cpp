@@ -14,6 +14,7 @@
 #include "game/data/AdLevelTable.h"
 #include "game/data/BossTable.h"
 #include "game/data/CardTable.h"
+#include "game/data/CurrencyCaps.h"
 #include "game/data/DummyTable.h"
 #include "game/data/HeliTable.h"
 #include "game/data/SkillTable.h"
@@ -21,8 +22,8 @@
 
 namespace {
 
-constexpr int64_t kCoinCap = 999999999;
-constexpr int64_t kDiaCap = 9999;
+constexpr int64_t kCoinCap = CurrencyCaps::kCoin;
+constexpr int64_t kDiaCap = CurrencyCaps::kDia;
 constexpr int64_t kMaxPower = std::numeric_limits<int32_t>::max() / 4;  // the shell's 4 x power product
 constexpr int64_t kMaxMagazine = 1000;  // shells or gun shots a magazine, before cards
 constexpr int64_t kMaxCardShells = 100;  // extra shells or shots a magazine card adds

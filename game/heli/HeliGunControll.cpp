@@ -11,11 +11,6 @@
 
 namespace {
 
-// Card pairs (first, second) of the gun's three boosted quantities.
-constexpr int32_t kMagazineCards[2] = {1, 4};
-constexpr int32_t kReloadCards[2] = {7, 10};
-constexpr int32_t kDamageCards[2] = {6, 9};
-
 TargetContorller* ActiveTarget(engine::Engine& e) { return TargetContorller::FirstActiveTarget(e); }
 
 }  // namespace
@@ -34,7 +29,7 @@ void HeliGunControll::Auth() {
 }
 
 void HeliGunControll::BulletCheck() {
-    _bulletBoost = TankCommon::CardPairInt(kMagazineCards[0], kMagazineCards[1]);
+    _bulletBoost = TankCommon::CardPairInt(CardPair::GunshipMagazine());
     _bullet = HeliStats::Int(&HeliTableRow::bullet_a).value_or(0) + _bulletBoost;
 }
 
@@ -53,7 +48,7 @@ void HeliGunControll::Update() {
 
 // With no cards a reload lasts reloadspd_a seconds; the cards only speed the clock.
 void HeliGunControll::RunReload() {
-    _reloadBoost = TankCommon::CardPairFloat(kReloadCards[0], kReloadCards[1]);
+    _reloadBoost = TankCommon::CardPairFloat(CardPair::GunshipReload());
     _reloadTime += engine().time().deltaTime * (_reloadBoost + 1);
 }
 
@@ -84,7 +79,7 @@ void HeliGunControll::Fire() {
 
 // Computed in floats and truncated toward zero: +10 % on 15 is 16.5, so 16.
 void HeliGunControll::CheckDmg() {
-    _dmgBoost = TankCommon::CardPairFloat(kDamageCards[0], kDamageCards[1]);
+    _dmgBoost = TankCommon::CardPairFloat(CardPair::GunshipDamage());
     const float power = static_cast<float>(HeliStats::Int(&HeliTableRow::power_a).value_or(0));
     _dmg = static_cast<int32_t>((_dmgBoost + 1) * power);
 }

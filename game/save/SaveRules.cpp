@@ -12,7 +12,7 @@
 #include "game/data/HeliTable.h"
 #include "game/data/SkillTable.h"
 #include "game/data/TankTable.h"
-#include "game/scenes/GameSceneMenus.h"
+#include "game/ui/CuponChecker.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ SaveRules SaveRules::ForTables(const std::map<std::string, engine::TextAsset>& t
     load(ad, "AdLevelTable");
     Limits limits;
     limits.bosses = DataChecker::kBossCount;
-    limits.coupons = static_cast<int32_t>(GameSceneMenus::CouponCodes().size());
+    limits.coupons = static_cast<int32_t>(CuponChecker::kCodes.size());
     limits.adLevels = ad.NumRows();
     limits.heliLevels = heli.NumRows();
     for (const AdLevelTableRow& row : ad.GetRowList())

@@ -138,7 +138,7 @@ void CouponPanel(Scene& scene, GameObject* panel) {
                                          CuponChecker::kPrompt, 22, ScenePalette::TextSoft());
 
     auto& checker = root.AddComponent<CuponChecker>();
-    checker.cuponNum = GameSceneMenus::CouponCodes();
+    checker.cuponNum.assign(CuponChecker::kCodes.begin(), CuponChecker::kCodes.end());
     checker.input = &field;
     checker.messageText = &message;
     checker.fieldLook = &look;
@@ -177,10 +177,4 @@ void GameSceneMenus::BuildSettings(GameSceneRefs& refs) {
         effects->onClick.insert(effects->onClick.begin(), [player] { player->SoundCotroll(); });
     }
     if (refs.settingsButton) MenuPopup::BindOpen(*refs.settingsButton, popup.root, refs.gm);
-}
-
-// Public promo codes, 100 diamonds each; typed input is upper-cased, so codes are upper case.
-const std::vector<std::string>& GameSceneMenus::CouponCodes() {
-    static const std::vector<std::string> codes{"BARRAGE100", "TANKLAUNCH", "INVADERS2024"};
-    return codes;
 }

@@ -8,15 +8,10 @@
 // enables the claimable buttons and shows the menu button's badge.
 #pragma once
 
-#include <string>
-#include <vector>
-
 struct GameSceneRefs;
 
 class GameSceneMenus {
 public:
     static void BuildAchievements(GameSceneRefs& refs);
     static void BuildSettings(GameSceneRefs& refs);
-    // The coupon codes of the coupon panel, in the order of their "cuponNum" keys.
-    static const std::vector<std::string>& CouponCodes();
 };

@@ -1,4 +1,4 @@
-// The coupon panel: a list of valid codes set in the scene, a redeemed flag per code
+// The coupon panel: the valid codes (kCodes, set on the panel by the scene), a redeemed flag per code
 // (saved as "cuponNum" + index), the entry field and the panel's message. A valid code
 // not redeemed yet pays 100 diamonds. Only Korean systems show the panel, so its texts
 // exist only in Korean.
@@ -9,6 +9,7 @@
 // and never writes 0 over them, so restarting the game cannot pay a code twice.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ public:
     static constexpr int64_t kReward = 100;
     static inline const std::string kPrompt = "여기에 입력하세요.";
     static inline const std::string kPaid = "다이아 100개 지급.";
+    // The public promo codes, in the order of their saved flags (SaveKey). Typed input is
+    // upper-cased, so every code is upper case.
+    static constexpr std::array<const char*, 3> kCodes = {"BARRAGE100", "TANKLAUNCH", "INVADERS2024"};
 
     std::vector<std::string> cuponNum;  // the valid codes, upper case
     std::vector<int32_t> cuponCheck;    // per code: 1 redeemed, 0 not yet

@@ -117,7 +117,7 @@ TEST_F(BossBattleTest, RunningOutOfTimeLosesAndTheDefeatPanelLeadsBackToNormalPl
         EXPECT_FALSE(Object("Ground")->GetComponent<BGscroll>()->_doScroll);
         EXPECT_EQ(LastSound(), "music_normal");
         EXPECT_FALSE(tank->_holdFire);
-        EXPECT_EQ(tank->_bulletBoost, TankCommon::CardPairInt(0, 3));
+        EXPECT_EQ(tank->_bulletBoost, TankCommon::CardPairInt(CardPair::TankMagazine()));
         EXPECT_GT(tank->_bulletBoost, 0);
         EXPECT_EQ(GunArmed(), heli > 0);
     }

@@ -45,9 +45,9 @@ TEST_F(CardTest, TheBonusIsTheCellOfTheCardLevelOrTheDefaultWithoutOne) {
 
 TEST_F(CardTest, ALevelRaisedDuringPlayCountsAtTheNextCall) {
     Card(8, true, 2);
-    EXPECT_FLOAT_EQ(TankCommon::CardPairFloat(8, 11), 0.05f);
+    EXPECT_FLOAT_EQ(TankCommon::CardPairFloat(CardPair::TankFireRate()), 0.05f);
     boss->CardUpgrade(8);
-    EXPECT_FLOAT_EQ(TankCommon::CardPairFloat(8, 11), 0.10f);
+    EXPECT_FLOAT_EQ(TankCommon::CardPairFloat(CardPair::TankFireRate()), 0.10f);
 }
 
 TEST_F(CardTest, ThePairRuleAddsTheFirstToAnOwnedSecondAndNeedsOwnership) {
@@ -69,22 +69,22 @@ TEST_F(CardTest, ThePairRuleAddsTheFirstToAnOwnedSecondAndNeedsOwnership) {
                      std::to_string(c.secondOwned) + "/" + std::to_string(c.secondLv));
         Card(8, c.firstOwned, c.firstLv);
         Card(11, c.secondOwned, c.secondLv);
-        EXPECT_FLOAT_EQ(TankCommon::CardPairFloat(8, 11), c.boost);
+        EXPECT_FLOAT_EQ(TankCommon::CardPairFloat(CardPair::TankFireRate()), c.boost);
     }
 }
 
 TEST_F(CardTest, IntegerPairsAreNotDivided) {
     Card(0, true, 2);
     Card(3, true, 6);
-    EXPECT_EQ(TankCommon::CardPairInt(0, 3), 1 + 5);
+    EXPECT_EQ(TankCommon::CardPairInt(CardPair::TankMagazine()), 1 + 5);
     Card(3, false, 6);
-    EXPECT_EQ(TankCommon::CardPairInt(0, 3), 1);
+    EXPECT_EQ(TankCommon::CardPairInt(CardPair::TankMagazine()), 1);
 }
 
 TEST_F(CardTest, ACardOutsideTheBossesIsLoggedAndGivesTheDefault) {
     world.ClearLog();
     EXPECT_EQ(TankCommon::CardBonusInt(16, 4), 4);
-    EXPECT_EQ(TankCommon::CardPairInt(-1, 16), 0);
+    EXPECT_EQ(TankCommon::CardPairInt({-1, 16}), 0);
     EXPECT_TRUE(world.LoggedContaining("card 16 is outside the 16 bosses"));
 }
 

@@ -71,7 +71,7 @@ protected:
 TEST_F(RewardDrawTest, AWonDrawOwnsAndLevelsTheCardAndItsBonusCountsAtOnce) {
     reward->CardRate = {99, 99, 99, 99, 99};
     Open();
-    ASSERT_EQ(TankCommon::CardPairInt(0, 3), 0);
+    ASSERT_EQ(TankCommon::CardPairInt(CardPair::TankMagazine()), 0);
     Fought(0, 1);
     reward->CheckReword();
     EXPECT_TRUE(CardShown());
@@ -82,14 +82,14 @@ TEST_F(RewardDrawTest, AWonDrawOwnsAndLevelsTheCardAndItsBonusCountsAtOnce) {
     EXPECT_EQ(boss->bossLv[0], 2);
     EXPECT_EQ(world.store().GetInt("cardState0"), 1);
     EXPECT_EQ(world.store().GetInt("bossLv0"), 2);
-    EXPECT_EQ(TankCommon::CardPairInt(0, 3), 1);  // level_1 of the tank magazine card
+    EXPECT_EQ(TankCommon::CardPairInt(CardPair::TankMagazine()), 1);  // level_1 of the tank magazine card
 
     // A later victory at level 2: the card stays owned and rises once more.
     Fought(0, 2);
     reward->CheckReword();
     EXPECT_EQ(boss->bossLv[0], 3);
     EXPECT_EQ(world.store().GetInt("bossLv0"), 3);
-    EXPECT_EQ(TankCommon::CardPairInt(0, 3), 2);
+    EXPECT_EQ(TankCommon::CardPairInt(CardPair::TankMagazine()), 2);
 
     // After a restart the won levels are still there.
     world.Load();

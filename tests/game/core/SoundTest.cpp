@@ -115,10 +115,10 @@ TEST_F(SoundTest, SwitchesAreSavedAndReadAtTheNextStart) {
 
 TEST_F(SoundTest, ATrackChangeWhileTheMusicIsOffIsDropped) {
     Load();
-    player->MusicChange(1);  // a boss battle starts
+    player->MusicChange(SoundPlayer::kBossBattle);  // a boss battle starts
     EXPECT_EQ(Playing(), "boss");
     player->BGMCotroll();  // music off during the battle
-    player->MusicChange(0);  // the battle ends: dropped
+    player->MusicChange(SoundPlayer::kNormalPlay);  // the battle ends: dropped
     EXPECT_TRUE(world.audio().PlayingClips().empty());
     player->BGMCotroll();
     EXPECT_EQ(Playing(), "boss");
@@ -127,14 +127,14 @@ TEST_F(SoundTest, ATrackChangeWhileTheMusicIsOffIsDropped) {
 
 TEST_F(SoundTest, EffectsOffSilencesPlaySoundAndMutesSoundsActivatedLater) {
     Load();
-    sfxPlayer->PlaySound(2);
+    sfxPlayer->PlaySound(SfxPlayer::kReloadDone);
     EXPECT_EQ(world.audio().playLog(), (std::vector<std::string>{"reload"}));
     effect->SetActive(true);
     EXPECT_FALSE(effectSource->mute());
     effect->SetActive(false);
 
     player->SoundCotroll();
-    sfxPlayer->PlaySound(0);
+    sfxPlayer->PlaySound(SfxPlayer::kBoxCollected);
     EXPECT_EQ(world.audio().playLog(), (std::vector<std::string>{"reload"}));
     effect->SetActive(true);
     EXPECT_TRUE(effectSource->mute());
