@@ -28,7 +28,7 @@ using gametest::GameTestScene;
 class RewardDrawTest : public testing::Test {
 protected:
     void SetUp() override {
-        world.options.addObjects = [this](engine::Scene& s) {
+        world.options.addObjects = [](engine::Scene& s) {
             engine::GameObject& panel = s.CreateObject("RewardPanel");
             panel.SetActive(false);
             auto& reward = panel.AddComponent<RewordControl>();
