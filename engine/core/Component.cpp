@@ -14,6 +14,8 @@ Transform& Component::transform() const { return owner_->transform(); }
 
 Engine& Component::engine() const { return owner_->scene().engine(); }
 
+void Component::NoteCarriedByObject(unsigned kind) { owner_->NoteCarries(GameObject::Carries(kind)); }
+
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
 
 void Component::SetEnabled(bool on) {

@@ -24,6 +24,7 @@ namespace engine {
 
 class Engine;
 class GameObject;
+class Scene;
 class Transform;
 
 class Component {
@@ -67,7 +68,29 @@ public:
     // references (Singleton) to notice that their object went away with its scene.
     std::weak_ptr<void> lifetime() const { return life_; }
 
-    // Engine bookkeeping; not for game code.
+    // Position among its object's components.
+    size_t index() const { return index_; }
+    // Which per-frame callbacks a class declares itself (OwnCallbacks); the engine calls
+    // only those (the base ones do nothing).
+    enum Callbacks : unsigned { kOwnUpdate = 1, kOwnFixedUpdate = 2 };
+    // A method position that names none: CancelInvokes with it cancels every call.
+    static constexpr size_t kNoInvocable = size_t(-1);
+
+protected:
+    // For a system's OnJoinScene: notes on the object that it carries a kind of component
+    // (GameObject::Carries).
+    void NoteCarriedByObject(unsigned kind);
+
+private:
+    // The engine's bookkeeping, reached only by the engine's core classes.
+    friend class Engine;
+    friend class GameObject;
+    friend class Scene;
+
+    // A system's component (camera, sprite, collider, UI graphic, rect transform) joins its
+    // scene's lists here, once, as it is added to its object. Overrides call nothing else.
+    virtual void OnJoinScene(Scene&) {}
+
     struct Lifecycle {
         bool awoken = false;
         bool enabledCalled = false;  // OnEnable ran without a matching OnDisable
@@ -76,23 +99,16 @@ public:
         bool awaitingStart = false;   // in its scene's list of components due a Start
         int pendingInvokes = 0;       // delayed calls the engine holds for it
     } lifecycle;
-    // Which per-frame callbacks the component's class declares itself; the engine calls
-    // only those (the base ones do nothing). AddComponent<T> finds out from T; anything
-    // else is assumed to declare both.
-    enum Callbacks : unsigned { kOwnUpdate = 1, kOwnFixedUpdate = 2 };
+    // AddComponent<T> finds out from T; anything else is assumed to declare both.
     unsigned callbacks = kOwnUpdate | kOwnFixedUpdate;
     void AttachTo(GameObject* owner, size_t index) {
         owner_ = owner;
         index_ = index;
     }
-    // Position among its object's components.
-    size_t index() const { return index_; }
     // Position of the method registered under name, or kNoInvocable.
-    static constexpr size_t kNoInvocable = size_t(-1);
     size_t InvocableIndex(std::string_view name) const;
     void CallInvocable(size_t index) { invocables_[index].second(); }
 
-private:
     GameObject* owner_ = nullptr;
     size_t index_ = 0;
     bool enabled_ = true;

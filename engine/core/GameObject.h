@@ -89,19 +89,23 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-    // Engine bookkeeping.
-    void AdoptComponent(std::unique_ptr<Component> c);
-    void MarkDestroyed();
-    // Kinds of component the object carries, noted as they are added, so the frame
-    // composer can pass over objects with nothing to draw without asking each component.
+    // Kinds of component the object carries, noted as they are added (the components say
+    // so from their OnJoinScene), so the frame composer can pass over objects with nothing
+    // to draw without asking each component.
     enum Carries : unsigned { kCarriesGraphic = 1, kCarriesRectTransform = 2 };
     bool carries(Carries kind) const { return (carries_ & kind) != 0; }
-    void NoteCarries(Carries kind) { carries_ |= kind; }
     // Position in its scene's object list (creation order).
     size_t sceneIndex() const { return sceneIndex_; }
-    void SetSceneIndex(size_t index) { sceneIndex_ = index; }
 
 private:
+    // The engine's bookkeeping, reached only by the engine's core classes.
+    friend class Component;
+    friend class Scene;
+
+    void AdoptComponent(std::unique_ptr<Component> c);
+    void MarkDestroyed();
+    void NoteCarries(Carries kind) { carries_ |= kind; }
+    void SetSceneIndex(size_t index) { sceneIndex_ = index; }
     // Recomputes the kept chain flag of this object and, where it changed, its subtree.
     void RefreshChain();
 

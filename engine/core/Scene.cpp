@@ -4,24 +4,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
-#include "engine/gfx/Camera.h"
-#include "engine/gfx/SpriteRenderer.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/ui/Graphic.h"
 
 namespace engine {
 
 namespace {
 uint64_t g_nextSerial = 1;
-
-// Inserts c into a list kept in scene order (object, then position on it).
-template <class T> void InsertInOrder(std::vector<T*>& list, T* c) {
-    auto before = [](const T* a, const T* b) {
-        const size_t ia = a->gameObject().sceneIndex(), ib = b->gameObject().sceneIndex();
-        return ia != ib ? ia < ib : a->index() < b->index();
-    };
-    list.insert(std::upper_bound(list.begin(), list.end(), c, before), c);
-}
 }  // namespace
 
 Scene::Scene(Engine& engine, int buildIndex) : engine_(engine), buildIndex_(buildIndex), serial_(g_nextSerial++) {}
@@ -56,11 +43,7 @@ GameObject& Scene::Instantiate(const Template& fill, GameObject* parent, const s
 void Scene::OnComponentAdded(Component& c) {
     if (c.callbacks & Component::kOwnUpdate) updates_.Insert(c);
     if (c.callbacks & Component::kOwnFixedUpdate) fixedUpdates_.Insert(c);
-    if (auto* cam = dynamic_cast<Camera*>(&c)) InsertInOrder(cameras_, cam);
-    if (auto* r = dynamic_cast<SpriteRenderer*>(&c)) InsertInOrder(spriteRenderers_, r);
-    if (auto* box = dynamic_cast<BoxCollider2D*>(&c)) InsertInOrder(colliders_, box);
-    if (dynamic_cast<Graphic*>(&c)) c.gameObject().NoteCarries(GameObject::kCarriesGraphic);
-    if (dynamic_cast<RectTransform*>(&c)) c.gameObject().NoteCarries(GameObject::kCarriesRectTransform);
+    c.OnJoinScene(*this);
     AwaitStart(c);
 }
 

@@ -13,6 +13,7 @@
 
 #include "engine/core/CallbackList.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneList.h"
 
 namespace engine {
 
@@ -56,13 +57,22 @@ public:
     CallbackList& updates() { return updates_; }
     CallbackList& fixedUpdates() { return fixedUpdates_; }
     // Cameras in scene order (object, then position on it), active or not.
-    const std::vector<Camera*>& cameras() const { return cameras_; }
+    const std::vector<Camera*>& cameras() const { return cameras_.items(); }
     // Sprite renderers in scene order, active or not.
-    const std::vector<SpriteRenderer*>& spriteRenderers() const { return spriteRenderers_; }
+    const std::vector<SpriteRenderer*>& spriteRenderers() const { return spriteRenderers_.items(); }
     // 2D colliders in scene order, active or not.
-    const std::vector<BoxCollider2D*>& colliders() const { return colliders_; }
+    const std::vector<BoxCollider2D*>& colliders() const { return colliders_.items(); }
+    // The lists the systems' components join from their OnJoinScene hook.
+    SceneList<Camera>& cameraList() { return cameras_; }
+    SceneList<SpriteRenderer>& spriteRendererList() { return spriteRenderers_; }
+    SceneList<BoxCollider2D>& colliderList() { return colliders_; }
 
-    // Engine bookkeeping.
+private:
+    // The engine's bookkeeping, reached only by the engine's core classes.
+    friend class Component;
+    friend class Engine;
+    friend class GameObject;
+
     void OnComponentAdded(Component& c);
     void OnActivityChanged(GameObject& o);  // o's active-in-hierarchy answer changed
     void OnEnabledChanged(Component& c);
@@ -70,7 +80,6 @@ public:
     void ActivateAll();  // awaken and enable every active object, in scene order
     void DisableAll();   // OnDisable + OnDestroy of every object, before the scene goes
 
-private:
     Engine& engine_;
     int buildIndex_;
     uint64_t serial_;
@@ -80,9 +89,9 @@ private:
     bool building_ = false;
     std::vector<std::unique_ptr<GameObject>> objects_;
     CallbackList awaitingStart_, updates_, fixedUpdates_;
-    std::vector<Camera*> cameras_;
-    std::vector<SpriteRenderer*> spriteRenderers_;
-    std::vector<BoxCollider2D*> colliders_;
+    SceneList<Camera> cameras_;
+    SceneList<SpriteRenderer> spriteRenderers_;
+    SceneList<BoxCollider2D> colliders_;
 };
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #include "engine/gfx/Camera.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
+
+void Camera::OnJoinScene(Scene& scene) { scene.cameraList().Join(*this); }
 
 Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
     const Vec3 c = transform().position();

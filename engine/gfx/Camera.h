@@ -17,6 +17,9 @@ public:
     Vec3 ScreenToWorldPoint(const Vec3& screen) const;
     Vec3 WorldToScreenPoint(const Vec3& world) const;
     float PixelsPerUnit() const { return kScreenHeight / (2 * orthographicSize); }
+
+private:
+    void OnJoinScene(Scene& scene) override;
 };
 
 }  // namespace engine

@@ -17,6 +17,9 @@ public:
     Vec2 textureOffset;  // material main texture offset, in texture widths/heights
     // Size in world units when drawing a tiled sprite; 0 = the sprite's own size.
     Vec2 drawSize;
+
+private:
+    void OnJoinScene(Scene& scene) override;
 };
 
 }  // namespace engine

@@ -3,8 +3,11 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
+
+void BoxCollider2D::OnJoinScene(Scene& scene) { scene.colliderList().Join(*this); }
 
 bool BoxCollider2D::ContainsWorldPoint(const Vec2& p) const {
     const Transform& t = transform();

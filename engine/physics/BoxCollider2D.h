@@ -10,6 +10,9 @@ public:
     Vec2 size{1, 1};
     Vec2 offset;
     bool ContainsWorldPoint(const Vec2& p) const;
+
+private:
+    void OnJoinScene(Scene& scene) override;
 };
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+void Graphic::OnJoinScene(Scene&) { NoteCarriedByObject(GameObject::kCarriesGraphic); }
+
 ScreenRect Graphic::screenRect() const {
     if (auto* rt = GetComponent<RectTransform>()) return rt->screenRect();
     // World-space graphic: a rectangle of worldSize units centred on the object.

@@ -17,6 +17,10 @@ public:
     ScreenRect screenRect() const;
     // The rectangle of a world-space graphic (one without a RectTransform) through cam.
     ScreenRect worldRect(const Camera& cam) const;
+
+private:
+    // Notes the graphic on its object, so the frame composer passes over objects without one.
+    void OnJoinScene(Scene& scene) override;
 };
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+void RectTransform::OnJoinScene(Scene&) { NoteCarriedByObject(GameObject::kCarriesRectTransform); }
+
 ScreenRect RectTransform::screenRect() const {
     ScreenRect parentRect = WholeScreen();
     for (GameObject* p = gameObject().parent(); p; p = p->parent())

@@ -25,6 +25,10 @@ public:
     ScreenRect screenRectWithin(const ScreenRect& parentRect) const;
     // The parent rectangle of a RectTransform with no RectTransform above it.
     static ScreenRect WholeScreen();
+
+private:
+    // Notes the rect transform on its object, for the frame composer's walk.
+    void OnJoinScene(Scene& scene) override;
 };
 
 }  // namespace engine
