@@ -138,6 +138,7 @@ bool SimJobs::Run(const SimRunConfig& base, int runs, int jobs, uint64_t seed, s
         }
         if (running.empty()) break;
         std::vector<pollfd> polls;
+        polls.reserve(running.size());
         for (const Child& c : running) polls.push_back({c.fd, POLLIN, 0});
         if (poll(polls.data(), polls.size(), -1) < 0) {
             if (errno == EINTR) continue;

@@ -102,7 +102,7 @@ std::string SaveBackups::Take(sqlite3* db, std::string* error) {
         *error = std::string("cannot record the backup in the save: ") + sqlite3_errmsg(db);
         return {};
     }
-    const std::string path = Copy(db, savePath_ + kBackupWord + std::to_string(sequence) + "-" + Stamp(clock_()), error);
+    std::string path = Copy(db, savePath_ + kBackupWord + std::to_string(sequence) + "-" + Stamp(clock_()), error);
     if (path.empty()) return path;
     const std::vector<std::string> all = List();
     std::error_code ec;

@@ -649,7 +649,7 @@ std::string SettingsStore::Backup() {
     if (!backups_ || !db_) return {};
     Sync();  // the save is never older than its newest backup
     std::string error;
-    const std::string path = backups_->Take(db_, &error);
+    std::string path = backups_->Take(db_, &error);
     if (path.empty()) Log::Error("Settings store: " + path_ + ": backup failed: " + error);
     else changedSinceBackup_ = false;
     return path;
@@ -659,7 +659,7 @@ std::string SettingsStore::KeepCopy(const std::string& word) {
     if (!db_) return {};
     Commit(false);
     std::string error;
-    const std::string path = SaveBackups(path_, wallClock_).TakeKept(db_, word, &error);
+    std::string path = SaveBackups(path_, wallClock_).TakeKept(db_, word, &error);
     if (path.empty()) Log::Error("Settings store: " + path_ + ": copy before " + word + " failed: " + error);
     return path;
 }

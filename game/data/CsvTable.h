@@ -85,6 +85,7 @@ public:
 
     static std::vector<std::string_view> ColumnNames() {
         std::vector<std::string_view> names;
+        names.reserve(Table::kColumns.size());
         for (const auto& column : Table::kColumns) names.push_back(column.name);
         return names;
     }

@@ -118,7 +118,7 @@ GameObject& Gun(Scene& scene, GameObject& heli) {
     return gunObj;
 }
 
-engine::Template Rocket(engine::SpritePtr sprite, bool big, float speed) {
+engine::Template Rocket(const engine::SpritePtr& sprite, bool big, float speed) {
     return [sprite, big, speed](GameObject& o) {
         Draw(o, sprite, kRocketOrder);
         auto& move = o.AddComponent<HeliBulletMove>();

@@ -63,7 +63,7 @@ GameObject& Visual(GameObject& parent, const std::string& name, const engine::Sp
     return v;
 }
 
-engine::Template Shell(engine::SpritePtr sprite, float speed) {
+engine::Template Shell(const engine::SpritePtr& sprite, float speed) {
     return [sprite, speed](GameObject& o) {
         Draw(o, sprite, 4, 0.05f);  // BulletMove scales it by 2 or more
         o.AddComponent<BulletMove>()._moveSpeed = speed;
@@ -72,7 +72,7 @@ engine::Template Shell(engine::SpritePtr sprite, float speed) {
 }
 
 // Muzzle smoke drifts slowly along the shot and puts itself away; it has no target.
-engine::Template Smoke(engine::SpritePtr sprite) {
+engine::Template Smoke(const engine::SpritePtr& sprite) {
     return [sprite](GameObject& o) {
         auto& puff = o.AddComponent<SmokeMove>();
         puff._moveSpeed = 0.8f;
@@ -82,7 +82,8 @@ engine::Template Smoke(engine::SpritePtr sprite) {
     };
 }
 
-engine::Template Explosion(engine::SpritePtr sprite, std::vector<engine::AudioClipPtr> clips, float height) {
+engine::Template Explosion(const engine::SpritePtr& sprite, const std::vector<engine::AudioClipPtr>& clips,
+                           float height) {
     return [sprite, clips, height](GameObject& o) {
         auto& source = o.AddComponent<engine::AudioSource>();
         source.volume = 0.7f;
@@ -143,7 +144,7 @@ engine::Template DamageNumber(NumberLook look) {
 }
 
 // The coin or diamond that bursts out of a collected box and shows what it paid.
-engine::Template Pickup(engine::SpritePtr sprite, ObjDestroyer::ObjType type, engine::Color tint) {
+engine::Template Pickup(const engine::SpritePtr& sprite, ObjDestroyer::ObjType type, engine::Color tint) {
     return [sprite, type, tint](GameObject& o) {
         auto& life = o.AddComponent<ObjDestroyer>();
         life._objType = type;
@@ -164,7 +165,7 @@ engine::Template Pickup(engine::SpritePtr sprite, ObjDestroyer::ObjType type, en
     };
 }
 
-engine::Template Box(engine::SpritePtr sprite, BoxController::BoxType type, GameObject* offer) {
+engine::Template Box(const engine::SpritePtr& sprite, BoxController::BoxType type, GameObject* offer) {
     return [sprite, type, offer](GameObject& o) {
         o.tag = "box";
         auto& collider = o.AddComponent<engine::BoxCollider2D>();

@@ -32,6 +32,7 @@ engine::AudioClipPtr SceneArt::Clip(engine::Scene& scene, const std::string& nam
 
 std::vector<engine::AudioClipPtr> SceneArt::Clips(engine::Scene& scene, const std::vector<std::string>& names) {
     std::vector<engine::AudioClipPtr> clips;
+    clips.reserve(names.size());
     for (const std::string& name : names) clips.push_back(Clip(scene, name));
     return clips;
 }

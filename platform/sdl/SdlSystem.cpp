@@ -29,7 +29,7 @@ LocalNow Now() {
 
 }  // namespace
 
-SdlSystem::SdlSystem(SDL_Window* window, std::string languageOverride, bool allowFullscreen)
+SdlSystem::SdlSystem(SDL_Window* window, const std::string& languageOverride, bool allowFullscreen)
     : window_(window), languageOverride_(NormalizeLanguage(languageOverride)), allowFullscreen_(allowFullscreen) {}
 
 std::string SdlSystem::NormalizeLanguage(const std::string& code) {

@@ -26,7 +26,7 @@ public:
 
     // window may be null (offscreen). languageOverride, when not empty, is reported as the
     // system language (--lang).
-    SdlSystem(SDL_Window* window, std::string languageOverride, bool allowFullscreen);
+    SdlSystem(SDL_Window* window, const std::string& languageOverride, bool allowFullscreen);
 
     std::string Language() override;
     int64_t NowLocalTicks() override;
