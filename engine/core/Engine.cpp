@@ -13,7 +13,10 @@
 namespace engine {
 
 namespace {
-Engine* g_current = nullptr;
+// The engine a step or load made current on this thread, and the engines alive on it in
+// the order they were made (the last answers outside a step).
+thread_local Engine* t_current = nullptr;
+thread_local std::vector<Engine*> t_alive;
 
 // Stands in when a backend gives no audio device (unit tests).
 class SilentAudio final : public AudioDevice {
@@ -31,6 +34,10 @@ SilentAudio g_silent;
 constexpr double kTimeEpsilon = 1e-7;
 }  // namespace
 
+Engine::MadeCurrent::MadeCurrent(Engine& e) : before_(t_current) { t_current = &e; }
+
+Engine::MadeCurrent::~MadeCurrent() { t_current = before_; }
+
 struct Engine::RunningRoutine {
     Component* component;
     std::weak_ptr<void> life;
@@ -40,21 +47,33 @@ struct Engine::RunningRoutine {
 };
 
 Engine::Engine(Services services)
-    : services_(services), previous_(g_current), composer_(std::make_unique<FrameComposer>()) {
+    : services_(services), composer_(std::make_unique<FrameComposer>()) {
     if (!services_.audio) services_.audio = &g_silent;
-    g_current = this;
+    t_alive.push_back(this);
 }
 
 Engine::~Engine() {
-    while (!scenes_.empty()) {
-        auto s = std::move(scenes_.back());
-        scenes_.pop_back();
-        DestroyScene(std::move(s));
+    {
+        MadeCurrent current(*this);
+        while (!scenes_.empty()) {
+            auto s = std::move(scenes_.back());
+            scenes_.pop_back();
+            DestroyScene(std::move(s));
+        }
     }
-    if (g_current == this) g_current = previous_;
+    std::erase(t_alive, this);
 }
 
-Engine* Engine::Current() { return g_current; }
+Engine* Engine::Current() {
+    if (t_current) return t_current;
+    return t_alive.empty() ? nullptr : t_alive.back();
+}
+
+Component* Engine::RememberedManager(size_t slot) const {
+    for (const auto& s : scenes_)
+        if (Component* c = s->Manager(slot)) return c;
+    return dying_ ? dying_->Manager(slot) : nullptr;
+}
 
 void Engine::RegisterScene(int index, std::function<void(Scene&)> builder) {
     if (index >= static_cast<int>(builders_.size())) builders_.resize(size_t(index) + 1);
@@ -73,6 +92,7 @@ std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(int index) {
 }
 
 void Engine::LoadSceneNow(int index) {
+    MadeCurrent current(*this);
     LoadSceneAsync(index);
     FinishSceneLoad();
 }
@@ -100,7 +120,10 @@ void Engine::BuildScene(int index) {
 }
 
 void Engine::DestroyScene(std::unique_ptr<Scene> scene) {
+    Scene* const before = dying_;
+    dying_ = scene.get();
     scene->DisableAll();
+    dying_ = before;
     // Pending calls and routines of its components expire with their lifetime tokens.
     scene.reset();
     EraseInvokes([](const PendingInvoke& i) { return i.life.expired(); });
@@ -124,6 +147,7 @@ void Engine::SetPaused(bool paused) {
 
 void Engine::Step(float dt) {
     if (paused_) return;
+    MadeCurrent current(*this);
     // The first frame after a pause measured the time spent away: it counts as one
     // ordinary frame, so play resumes where it stopped.
     if (resumed_) dt = std::min(dt, kResumeFrame);

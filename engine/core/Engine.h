@@ -2,6 +2,11 @@
 // and routines, and the services a backend provides. Game code reaches it through its
 // components (Component::engine()); Singleton lookups use Engine::Current().
 //
+// Engine::Current() is the one ambient pointer, kept per thread: the engine that steps or
+// loads a scene is current for the length of that call, so several engines (two games side
+// by side, simulator runs on threads) each see their own world. Outside a step it is the
+// engine made last on the thread (and still alive).
+//
 // Frame order (Step): Start of newly enabled components, fixed steps (0..n of 0.02 s),
 // UI clicks from the frame's touches, Update, due delayed calls, routines, a pending
 // scene load (build the new scene, destroy the old one, then awaken and enable the new).
@@ -48,6 +53,15 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     static Engine* Current();
+    // Makes an engine current on this thread for a scope, then puts back the one before:
+    // Step and the scene loads do it, and so does a driver that calls into one of several
+    // worlds between steps (a test pressing a button of one of two games).
+    class MadeCurrent;
+
+    // The manager of class slot (ClassSlot) a loaded scene remembers, or nullptr. While a
+    // scene is being destroyed its managers still answer, as its objects' OnDisable and
+    // OnDestroy may reach them.
+    Component* RememberedManager(size_t slot) const;
 
     Time& time() { return time_; }
     Random& random() { return random_; }
@@ -151,6 +165,7 @@ private:
     Resources resources_;
     std::vector<std::function<void(Scene&)>> builders_;
     std::vector<std::unique_ptr<Scene>> scenes_;
+    Scene* dying_ = nullptr;  // the scene DestroyScene is taking down
     // Pending delayed calls: a heap whose top is the earliest (due, seq), and the calls
     // scheduled while RunInvokes runs, which wait outside it for the next frame.
     std::vector<PendingInvoke> invokes_;
@@ -161,11 +176,21 @@ private:
     std::vector<UiEvents::Pressed> pressedButtons_;  // buttons held down, by finger
     std::vector<GameObject*> walkStack_;             // children waiting in hierarchy walks
     long long invokeSeq_ = 0;
-    Engine* previous_ = nullptr;
     bool paused_ = false;
     bool quitRequested_ = false;
     bool resumed_ = false;
     std::unique_ptr<FrameComposer> composer_;  // keeps its buffers from frame to frame
+};
+
+class Engine::MadeCurrent {
+public:
+    explicit MadeCurrent(Engine& e);
+    ~MadeCurrent();
+    MadeCurrent(const MadeCurrent&) = delete;
+    MadeCurrent& operator=(const MadeCurrent&) = delete;
+
+private:
+    Engine* before_;
 };
 
 }  // namespace engine

@@ -47,6 +47,11 @@ void Scene::OnComponentAdded(Component& c) {
     AwaitStart(c);
 }
 
+void Scene::RememberManager(size_t slot, Component& c) {
+    if (slot >= managers_.size()) managers_.resize(slot + 1, nullptr);
+    managers_[slot] = &c;
+}
+
 void Scene::OnActivityChanged(GameObject& o) {
     for (auto& c : o.components()) OnEnabledChanged(*c);
 }

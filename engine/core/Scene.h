@@ -67,6 +67,11 @@ public:
     SceneList<SpriteRenderer>& spriteRendererList() { return spriteRenderers_; }
     SceneList<BoxCollider2D>& colliderList() { return colliders_; }
 
+    // The scene's managers by class (ClassSlot): what Singleton found, remembered for the
+    // scene's life, so a lookup costs an index and the memory goes with the scene.
+    Component* Manager(size_t slot) const { return slot < managers_.size() ? managers_[slot] : nullptr; }
+    void RememberManager(size_t slot, Component& c);
+
 private:
     // The engine's bookkeeping, reached only by the engine's core classes.
     friend class Component;
@@ -92,6 +97,7 @@ private:
     SceneList<Camera> cameras_;
     SceneList<SpriteRenderer> spriteRenderers_;
     SceneList<BoxCollider2D> colliders_;
+    std::vector<Component*> managers_;
 };
 
 }  // namespace engine

@@ -1,13 +1,13 @@
-// Base of every scene-wide manager. Instance() finds the one active object of class T
-// in the loaded scenes on first use, remembers it, and looks again once the remembered
-// one was destroyed (its scene unloaded). When none is found it logs
-// "There's no active <T> object" and yields nullptr; the lookup repeats on every access
-// while nothing is remembered.
+// Base of every scene-wide manager. Instance() finds the one active object of class T in
+// the current engine's loaded scenes (Engine::Current()) on first use and the scene it
+// lives in remembers it, so later calls cost an index; a scene's memory goes with it, so
+// the next scene looks again. When none is found it logs "There's no active <T> object"
+// and yields nullptr; the lookup repeats on every access while nothing is remembered.
 #pragma once
 
-#include <memory>
 #include <string>
 
+#include "engine/core/ClassSlot.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -23,19 +23,17 @@ public:
 
 private:
     static T* Lookup(bool logMissing) {
-        if (instance_ && !life_.expired()) return instance_;
-        instance_ = nullptr;
         engine::Engine* e = engine::Engine::Current();
+        const size_t slot = engine::ClassSlot::Of<T>();
+        if (e) {
+            if (engine::Component* known = e->RememberedManager(slot)) return static_cast<T*>(known);
+        }
         T* found = e ? e->FindObjectOfType<T>() : nullptr;
         if (!found) {
             if (logMissing) engine::Log::Error("There's no active " + TypeName<T>() + " object");
             return nullptr;
         }
-        instance_ = found;
-        life_ = found->lifetime();
-        return instance_;
+        found->gameObject().scene().RememberManager(slot, *found);
+        return found;
     }
-
-    static inline T* instance_ = nullptr;
-    static inline std::weak_ptr<void> life_;
 };
