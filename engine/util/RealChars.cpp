@@ -1,5 +1,6 @@
 #include "engine/util/RealChars.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -122,7 +123,7 @@ std::to_chars_result RealChars::PortableToChars(char* first, char* last, float v
         text = (negative ? "-" : "") + (fixed.size() <= scientific.size() ? fixed : scientific);
     }
     if (last - first < std::ptrdiff_t(text.size())) return {last, std::errc::value_too_large};
-    std::memcpy(first, text.data(), text.size());
+    std::copy(text.begin(), text.end(), first);  // no terminator: to_chars writes none
     return {first + text.size(), std::errc()};
 }
 
