@@ -9,14 +9,16 @@
 
 namespace {
 
-// The pairs of card indices the game combines (first, second), and whether the boost is
-// a count (extra shells) or a percentage.
+// The card pairs the game combines, and whether the boost is a count (extra shells) or a
+// percentage.
 struct Pair {
-    int32_t first, second;
+    CardPair cards;
     bool count;
 };
-constexpr Pair kPairs[] = {{0, 3, true},   {2, 5, false},  {8, 11, false}, {1, 4, true},
-                           {7, 10, false}, {6, 9, false},  {12, 14, false}, {13, 15, false}};
+constexpr Pair kPairs[] = {{CardPair::TankMagazine(), true},     {CardPair::TankReload(), false},
+                           {CardPair::TankFireRate(), false},    {CardPair::GunshipMagazine(), true},
+                           {CardPair::GunshipReload(), false},   {CardPair::GunshipDamage(), false},
+                           {CardPair::CoinPayout(), false},      {CardPair::DiamondPayout(), false}};
 
 const std::string* Name(int32_t card) {
     const std::string key = std::to_string(card + 1);
@@ -31,9 +33,9 @@ const std::string* Name(int32_t card) {
 std::string CardBonusSummary::Describe() {
     std::string out;
     for (const Pair& p : kPairs) {
-        const long value = p.count ? long(TankCommon::CardPairInt(p.first, p.second))
-                                   : std::lround(double(TankCommon::CardPairFloat(p.first, p.second)) * 100);
-        const std::string* name = value > 0 ? Name(p.first) : nullptr;
+        const long value = p.count ? long(TankCommon::CardPairInt(p.cards))
+                                   : std::lround(double(TankCommon::CardPairFloat(p.cards)) * 100);
+        const std::string* name = value > 0 ? Name(p.cards.first) : nullptr;
         if (!name) continue;
         if (!out.empty()) out += "   ";
         out += *name + " +" + std::to_string(value) + (p.count ? "" : "%");

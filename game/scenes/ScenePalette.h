@@ -14,6 +14,7 @@ public:
 
     static engine::Color PanelBody() { return engine::Hex(0x27325A); }
     static engine::Color PanelInner() { return engine::Hex(0x1B2444); }
+    static engine::Color PanelRim() { return engine::Hex(0x6C83C9); }
     static engine::Color PanelHeader() { return engine::Hex(0x3A4A86); }
     static engine::Color Bar() { return engine::Hex(0x18203D, 0.92f); }
     static engine::Color Pill() { return engine::Hex(0x111833, 0.78f); }
