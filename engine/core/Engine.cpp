@@ -13,9 +13,8 @@
 namespace engine {
 
 namespace {
-// The engine a step or load made current on this thread, and the engines alive on it in
-// the order they were made (the last answers outside a step).
-thread_local Engine* t_current = nullptr;
+// The engines alive on this thread in the order they were made: the last one becomes
+// current when the current one goes.
 thread_local std::vector<Engine*> t_alive;
 
 // Stands in when a backend gives no audio device (unit tests).
@@ -34,9 +33,9 @@ SilentAudio g_silent;
 constexpr double kTimeEpsilon = 1e-7;
 }  // namespace
 
-Engine::MadeCurrent::MadeCurrent(Engine& e) : before_(t_current) { t_current = &e; }
+Engine::MadeCurrent::MadeCurrent(Engine& e) : before_(current_) { current_ = &e; }
 
-Engine::MadeCurrent::~MadeCurrent() { t_current = before_; }
+Engine::MadeCurrent::~MadeCurrent() { current_ = before_; }
 
 struct Engine::RunningRoutine {
     Component* component;
@@ -50,6 +49,7 @@ Engine::Engine(Services services)
     : services_(services), composer_(std::make_unique<FrameComposer>()) {
     if (!services_.audio) services_.audio = &g_silent;
     t_alive.push_back(this);
+    current_ = this;
 }
 
 Engine::~Engine() {
@@ -62,17 +62,7 @@ Engine::~Engine() {
         }
     }
     std::erase(t_alive, this);
-}
-
-Engine* Engine::Current() {
-    if (t_current) return t_current;
-    return t_alive.empty() ? nullptr : t_alive.back();
-}
-
-Component* Engine::RememberedManager(size_t slot) const {
-    for (const auto& s : scenes_)
-        if (Component* c = s->Manager(slot)) return c;
-    return dying_ ? dying_->Manager(slot) : nullptr;
+    if (current_ == this) current_ = t_alive.empty() ? nullptr : t_alive.back();
 }
 
 void Engine::RegisterScene(int index, std::function<void(Scene&)> builder) {

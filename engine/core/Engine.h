@@ -52,7 +52,7 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine* Current();
+    static Engine* Current() { return current_; }
     // Makes an engine current on this thread for a scope, then puts back the one before:
     // Step and the scene loads do it, and so does a driver that calls into one of several
     // worlds between steps (a test pressing a button of one of two games).
@@ -60,8 +60,12 @@ public:
 
     // The manager of class slot (ClassSlot) a loaded scene remembers, or nullptr. While a
     // scene is being destroyed its managers still answer, as its objects' OnDisable and
-    // OnDestroy may reach them.
-    Component* RememberedManager(size_t slot) const;
+    // OnDestroy may reach them. Inline: every Singleton access comes here.
+    Component* RememberedManager(size_t slot) const {
+        for (const auto& s : scenes_)
+            if (Component* c = s->Manager(slot)) return c;
+        return dying_ ? dying_->Manager(slot) : nullptr;
+    }
 
     Time& time() { return time_; }
     Random& random() { return random_; }
@@ -166,6 +170,9 @@ private:
     std::vector<std::function<void(Scene&)>> builders_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* dying_ = nullptr;  // the scene DestroyScene is taking down
+    // This thread's current engine: the one a step, load or MadeCurrent scope made current,
+    // else the engine made last on the thread that is still alive.
+    static inline thread_local Engine* current_ = nullptr;
     // Pending delayed calls: a heap whose top is the earliest (due, seq), and the calls
     // scheduled while RunInvokes runs, which wait outside it for the next frame.
     std::vector<PendingInvoke> invokes_;
