@@ -44,12 +44,14 @@ TEST_F(BalanceTest, NoPanelReachesUpToTheCounters) {
     const std::string panels[] = {"ShopPopup", "AchievementPopup", "SettingsPopup", "BossPopup",
                                   "CardListPopup", "RandomBoxPopup", "TankUpgradePopup", "RewardPanel",
                                   "FailedPanel"};
-    for (const std::string& counter : {"CoinCounter", "DiaCounter"})
+    for (const char* counter : {"CoinCounter", "DiaCounter"})
         for (const std::string& p : panels) {
             const engine::ScreenRect panel = Rect(p + "Panel");
             EXPECT_GE(panel.y, 96) << p;
             EXPECT_FALSE(Meet(panel, Rect(counter))) << p << " meets " << counter;
-            if (Named(p + "Ribbon")) EXPECT_FALSE(Meet(Rect(p + "Ribbon"), Rect(counter))) << p << "'s ribbon";
+            if (Named(p + "Ribbon")) {
+                EXPECT_FALSE(Meet(Rect(p + "Ribbon"), Rect(counter))) << p << "'s ribbon";
+            }
         }
 }
 
