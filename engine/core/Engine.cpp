@@ -116,6 +116,7 @@ void Engine::DestroyScene(std::unique_ptr<Scene> scene) {
     dying_ = before;
     // Pending calls and routines of its components expire with their lifetime tokens.
     scene.reset();
+    composer_->ForgetScenes();
     EraseInvokes([](const PendingInvoke& i) { return i.life.expired(); });
     std::erase_if(routines_, [](auto& r) { return r->life.expired(); });
 }

@@ -1,29 +1,24 @@
 #include "engine/core/RememberedObjects.h"
 
-#include "engine/core/Engine.h"
+#include <utility>
+
+#include "engine/core/Scene.h"
 
 namespace engine {
 
-bool RememberedObjects::Stale(const Engine& engine) const {
-    const auto& scenes = engine.scenes();
-    if (scenes.size() != seen_.size()) return true;
-    for (size_t i = 0; i < scenes.size(); ++i)
-        if (seen_[i] != std::pair<uint64_t, size_t>{scenes[i]->serial(), scenes[i]->objects().size()}) return true;
-    return false;
-}
+RememberedObjects::RememberedObjects(const Scene& scene, By by, std::string value)
+    : scene_(scene), by_(by), value_(std::move(value)) {}
 
-void RememberedObjects::Refresh(const Engine& engine) {
+void RememberedObjects::Refresh() {
     objects_.clear();
-    seen_.clear();
-    for (const auto& s : engine.scenes()) {
-        seen_.emplace_back(s->serial(), s->objects().size());
-        for (const auto& o : s->objects())
-            if ((by_ == By::Name ? o->name : o->tag) == value_) objects_.push_back(o.get());
-    }
+    seen_ = scene_.objects().size();
+    made_ = true;
+    for (const auto& o : scene_.objects())
+        if ((by_ == By::Name ? o->name : o->tag) == value_) objects_.push_back(o.get());
 }
 
-GameObject* RememberedObjects::FirstActive(const Engine& engine) {
-    if (Stale(engine)) Refresh(engine);
+GameObject* RememberedObjects::FirstActive() {
+    if (!made_ || seen_ != scene_.objects().size()) Refresh();
     for (GameObject* o : objects_)
         if (o->activeInHierarchy()) return o;
     return nullptr;

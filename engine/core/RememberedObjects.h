@@ -1,36 +1,36 @@
-// The objects of the loaded scenes with one name (or one tag), remembered in scene order,
-// so a per-hit path finds "the first active one" (what Engine::Find / FindWithTag
-// answer) without a walk over every object. The list is looked up again whenever the
-// loaded scenes or their numbers of objects change. It relies on the rule the game keeps:
-// names and tags are given where an object is made, never changed later.
+// The objects of one scene with one name (or one tag), remembered in scene order, so a
+// per-hit path finds "the first active one" (what Engine::Find / FindWithTag answer)
+// without a walk over every object. The list is looked up again whenever the scene's
+// number of objects changes. It belongs to its scene (keep it in Scene::Context), so it
+// never sees another one. It relies on the rule the game keeps: names and tags are given
+// where an object is made, never changed later.
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace engine {
 
-class Engine;
 class GameObject;
+class Scene;
 
 class RememberedObjects {
 public:
     enum class By { Name, Tag };
-    RememberedObjects(By by, std::string value) : by_(by), value_(std::move(value)) {}
+    RememberedObjects(const Scene& scene, By by, std::string value);
 
-    GameObject* FirstActive(const Engine& engine);
+    GameObject* FirstActive();
 
 private:
-    bool Stale(const Engine& engine) const;
-    void Refresh(const Engine& engine);
+    void Refresh();
 
+    const Scene& scene_;
     By by_;
     std::string value_;
     std::vector<GameObject*> objects_;
-    std::vector<std::pair<uint64_t, size_t>> seen_;  // scene serial, its object count
+    size_t seen_ = 0;  // the scene's object count when objects_ was made
+    bool made_ = false;
 };
 
 }  // namespace engine

@@ -7,11 +7,7 @@
 
 namespace engine {
 
-namespace {
-uint64_t g_nextSerial = 1;
-}  // namespace
-
-Scene::Scene(Engine& engine, int buildIndex) : engine_(engine), buildIndex_(buildIndex), serial_(g_nextSerial++) {}
+Scene::Scene(Engine& engine, int buildIndex) : engine_(engine), buildIndex_(buildIndex) {}
 
 Scene::~Scene() = default;
 

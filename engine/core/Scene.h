@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/CallbackList.h"
+#include "engine/core/ClassSlot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneList.h"
 
@@ -33,9 +34,6 @@ public:
 
     Engine& engine() const { return engine_; }
     int buildIndex() const { return buildIndex_; }
-    // Unique among every scene this process makes, so remembered lookups can tell a
-    // rebuilt scene from the one they saw.
-    uint64_t serial() const { return serial_; }
 
     // Creates an empty object (active) under parent. While the scene is being built no
     // callbacks run; afterwards a new active object is awakened and enabled at once.
@@ -72,6 +70,17 @@ public:
     Component* Manager(size_t slot) const { return slot < managers_.size() ? managers_[slot] : nullptr; }
     void RememberManager(size_t slot, Component& c);
 
+    // What a class keeps for this scene (a remembered lookup, a cache): one T per scene,
+    // made from the scene (T(Scene&)) on first use and gone with it, so no memory of a
+    // scene outlives it or reaches another world.
+    template <class T> T& Context() {
+        const size_t slot = ClassSlot::Of<T>();
+        if (slot >= contexts_.size()) contexts_.resize(slot + 1);
+        std::unique_ptr<ContextBase>& c = contexts_[slot];
+        if (!c) c = std::make_unique<ContextOf<T>>(*this);
+        return static_cast<ContextOf<T>&>(*c).value;
+    }
+
 private:
     // The engine's bookkeeping, reached only by the engine's core classes.
     friend class Component;
@@ -87,7 +96,6 @@ private:
 
     Engine& engine_;
     int buildIndex_;
-    uint64_t serial_;
     void AwaitStart(Component& c);
     void RefreshLive(const Component& c);
 
@@ -98,6 +106,15 @@ private:
     SceneList<SpriteRenderer> spriteRenderers_;
     SceneList<BoxCollider2D> colliders_;
     std::vector<Component*> managers_;
+
+    struct ContextBase {
+        virtual ~ContextBase() = default;
+    };
+    template <class T> struct ContextOf final : ContextBase {
+        explicit ContextOf(Scene& scene) : value(scene) {}
+        T value;
+    };
+    std::vector<std::unique_ptr<ContextBase>> contexts_;  // by class slot; before the objects go
 };
 
 }  // namespace engine

@@ -117,7 +117,6 @@ void FrameComposer::Compose(const Engine& engine, DrawList& out) {
     if (cam) WorldSprites(engine, *cam, out);
 
     // World-space graphics first, then the screen overlay, each in hierarchy order.
-    KeepScenes(engine);
     worldGraphics_.clear();
     screenGraphics_.clear();
     for (const auto& scene : engine.scenes())
@@ -149,22 +148,15 @@ void FrameComposer::WorldSprites(const Engine& engine, const Camera& cam, DrawLi
     for (const WorldKey& k : world_) WorldQuad(cam, *k.renderer, k.position, NextItem(out));
 }
 
-void FrameComposer::KeepScenes(const Engine& engine) {
-    const auto& scenes = engine.scenes();
-    bool same = scenes.size() == scenes_.size();
-    for (size_t i = 0; same && i < scenes.size(); ++i)
-        same = scenes_[i].scene == scenes[i].get() && scenes_[i].serial == scenes[i]->serial();
-    if (same) return;
-    // A scene came or went: a new one may reuse a freed one's addresses, so start afresh.
+void FrameComposer::ForgetScenes() {
     scenes_.clear();
     graphics_.clear();
-    for (const auto& scene : scenes) scenes_.push_back({scene.get(), scene->serial(), {}});
 }
 
 const FrameComposer::ObjectParts& FrameComposer::PartsOf(const GameObject& o) {
     const Scene* scene = &o.scene();
     auto sp = std::find_if(scenes_.begin(), scenes_.end(), [&](const SceneParts& p) { return p.scene == scene; });
-    if (sp == scenes_.end()) sp = scenes_.insert(scenes_.end(), SceneParts{scene, scene->serial(), {}});
+    if (sp == scenes_.end()) sp = scenes_.insert(scenes_.end(), SceneParts{scene, {}});
     if (o.sceneIndex() >= sp->objects.size()) sp->objects.resize(scene->objects().size());
     ObjectParts& p = sp->objects[o.sceneIndex()];
     if (p.seenComponents == o.components().size()) return p;

@@ -30,7 +30,7 @@ class Text;
 // It also remembers, per object, which of its components are graphics (and of what
 // kind) and which is its RectTransform, so a frame asks no component its class. An
 // object's record is made again when its component count changes (components are only
-// ever added), and every record is dropped when the set of scenes changes. Screen
+// ever added), and every record is dropped when a scene goes (ForgetScenes). Screen
 // rectangles are worked out on the way down the hierarchy, each from its parent's, with
 // the same arithmetic as RectTransform::screenRect.
 class FrameComposer {
@@ -38,6 +38,8 @@ public:
     void Compose(const Engine& engine, DrawList& out);
     // A screen label as the frame draws it; false when it shows nothing (empty, clear).
     static bool TextItem(const Text& text, DrawText& out);
+    // A scene is going: its objects' records go too (a later scene may reuse its addresses).
+    void ForgetScenes();
 
 private:
     struct WorldKey {
@@ -59,7 +61,6 @@ private:
     };
     struct SceneParts {
         const Scene* scene;
-        uint64_t serial;
         std::vector<ObjectParts> objects;  // by scene index
     };
     // An object with graphics to show, met on the way down, with its screen rectangle.
@@ -69,7 +70,6 @@ private:
     };
 
     void WorldSprites(const Engine& engine, const Camera& cam, DrawList& out);
-    void KeepScenes(const Engine& engine);
     const ObjectParts& PartsOf(const GameObject& o);
     void Walk(const GameObject& o, const ScreenRect& parentRect);
     void Emit(const Placed& p, const Camera* cam, DrawList& out);

@@ -30,12 +30,6 @@ using Problem = SettingsStore::Problem;
 
 constexpr const char* kMemoryPath = ":memory:";
 
-// One count for every store of the process: a new store never shows a revision an old
-// one showed.
-uint64_t NextRevision() {
-    static uint64_t revisions = 0;
-    return ++revisions;
-}
 // A reader beside another program's writer waits only briefly: the open already waited.
 constexpr int kReaderWaitMs = 200;
 // Refused writes are tried again at most this often.
@@ -437,8 +431,7 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, Open
 }
 
 SettingsStore::SettingsStore(sqlite3* db, std::string path, const Options& options)
-    : db_(db), path_(std::move(path)), wallClock_(options.clock), retryClock_(options.retryClock),
-      revision_(NextRevision()) {
+    : db_(db), path_(std::move(path)), wallClock_(options.clock), retryClock_(options.retryClock) {
     pending_.reserve(64);
     lastSync_ = retryClock_();
     if (!db_) return;
@@ -485,7 +478,6 @@ void SettingsStore::LoadAll(sqlite3* db) {
                        "\", not a 32-bit integer; it reads 0");
         }
         entries_[e.key] = std::move(e);
-        revision_ = NextRevision();
     }
     if (q.failed()) Log::Error("Settings store: " + path_ + ": cannot read the save: " + q.error());
 }
@@ -509,7 +501,6 @@ std::string_view SettingsStore::PeekString(const std::string& key) const {
 bool SettingsStore::HasKey(const std::string& key) const { return entries_.count(key) != 0; }
 
 SettingsStore::Entry& SettingsStore::Slot(const std::string& key) {
-    revision_ = NextRevision();  // every Set comes here first
     auto it = entries_.find(key);
     if (it == entries_.end()) it = entries_.emplace(key, Entry{key, Kind::Int, 0, {}}).first;
     return it->second;

@@ -136,9 +136,6 @@ public:
     // GetString without the copy, for readers of every frame; the view holds until the next
     // Set of that key.
     std::string_view PeekString(const std::string& key) const;
-    // Changes at every Set, of this store or any other (one count for the process), so a
-    // reader that keeps something made from stored values knows when to read them again.
-    uint64_t revision() const { return revision_; }
     bool HasKey(const std::string& key) const;
     void SetInt(const std::string& key, int32_t value);
     void SetString(const std::string& key, const std::string& value);
@@ -210,7 +207,6 @@ private:
     int failedWrites_ = 0;
     int walFrames_ = 0;
     int checkpoints_ = 0;
-    uint64_t revision_ = 0;
 };
 
 }  // namespace engine

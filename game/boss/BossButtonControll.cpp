@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -245,10 +246,11 @@ std::optional<int64_t> BossButtonControll::RestEnd(int32_t p, int64_t now) {
 
 std::optional<int64_t> BossButtonControll::StoredRestEnd(int32_t p) {
     Rest& rest = RestOf(p);
-    const engine::SettingsStore& store = engine().store();
-    if (rest.revision != store.revision()) {
-        rest.binary = BossTime::Binary(store.PeekString(rest.key));
-        rest.revision = store.revision();
+    const std::string_view stored = engine().store().PeekString(rest.key);
+    if (!rest.read || stored != rest.text) {
+        rest.text = stored;
+        rest.binary = BossTime::Binary(stored);
+        rest.read = true;
     }
     if (!rest.binary) return std::nullopt;
     return BossTime::Local(engine(), *rest.binary);

@@ -106,13 +106,14 @@ private:
     // when a gunship has been bought).
     void HoldFire(bool hold);
 
-    // What a resting boss's frame needs, kept between frames: its key, the binary form of
-    // its stored end of rest as read at a store revision (read and parsed again only once
-    // the store changed: scripts and imports write keys too), and the countdown texts of
-    // the whole second last shown (made again when the second changes).
+    // What a resting boss's frame needs, kept between frames: its key, its stored end of
+    // rest as last read and that text's binary form (parsed again only when the stored text
+    // differs: scripts and imports write keys too), and the countdown texts of the whole
+    // second last shown (made again when the second changes).
     struct Rest {
         std::string key;
-        uint64_t revision = 0;  // no store shows revision 0
+        bool read = false;
+        std::string text;
         std::optional<int64_t> binary;
         int64_t shownSeconds = -1;
         std::array<std::string, 3> shown;  // Korean, Japanese, English

@@ -16,6 +16,15 @@
 
 namespace {
 
+// The pickup pools are looked up at every pickup: by lists the scene remembers for its
+// life, not a scene walk.
+struct ScenePickupPools {
+    explicit ScenePickupPools(const engine::Scene& scene)
+        : coin(scene, engine::RememberedObjects::By::Name, "CoinPool"),
+          dia(scene, engine::RememberedObjects::By::Name, "DiaPool") {}
+    engine::RememberedObjects coin, dia;
+};
+
 // What a coin or a diamond box pays from, and where its pickup comes from.
 struct PayingKind {
     InvaderRowCell::Field baseCell;
@@ -23,17 +32,13 @@ struct PayingKind {
     CardPair cards;
     GameManager::ResourceType currency;
     const char* pickupPool;
-    engine::RememberedObjects* pickupHolders;  // the objects of that name, found once per scene
+    engine::RememberedObjects ScenePickupPools::*pickupHolders;  // the objects of that name
 };
 
-// The pickup pools are looked up at every pickup: by a remembered list, not a scene walk.
-engine::RememberedObjects g_coinPool{engine::RememberedObjects::By::Name, "CoinPool"};
-engine::RememberedObjects g_diaPool{engine::RememberedObjects::By::Name, "DiaPool"};
-
 const PayingKind kCoin{&DummyTableRow::maxcnt_coin, "maxcnt_coin", CardPair::CoinPayout(), GameManager::ResourceType::Coin,
-                       "CoinPool", &g_coinPool};
+                       "CoinPool", &ScenePickupPools::coin};
 const PayingKind kDia{&DummyTableRow::maxcnt_dia, "maxcnt_dia", CardPair::DiamondPayout(), GameManager::ResourceType::Dia, "DiaPool",
-                      &g_diaPool};
+                      &ScenePickupPools::dia};
 
 const PayingKind* KindOf(BoxController::BoxType type) {
     switch (type) {
@@ -116,13 +121,13 @@ void BoxController::Check() {
             ++spawner->boxesCollected;
             (kind->currency == GameManager::ResourceType::Coin ? spawner->coinsFromBoxes : spawner->diaFromBoxes) += _cost;
         }
-        ShowPickup(*kind->pickupHolders, kind->pickupPool);
+        ShowPickup(gameObject().scene().Context<ScenePickupPools>().*kind->pickupHolders, kind->pickupPool);
     }
     gameObject().SetActive(false);
 }
 
 void BoxController::ShowPickup(engine::RememberedObjects& holders, const std::string& poolName) {
-    engine::GameObject* holder = holders.FirstActive(engine());
+    engine::GameObject* holder = holders.FirstActive();
     auto* pool = holder ? holder->GetComponent<NewObjectPoolerScript>() : nullptr;
     if (!pool) {
         engine::Log::Error("BoxController: no active object \"" + poolName + "\" with a pool; no pickup shown");

@@ -216,8 +216,18 @@ void TargetContorller::Disable() {
     gameObject().SetActive(false);
 }
 
+namespace {
+
+// The scene's targets, remembered for its life: every bullet looks for the first active one.
+struct SceneTargets {
+    explicit SceneTargets(const engine::Scene& scene) : tagged(scene, engine::RememberedObjects::By::Tag, "Target") {}
+    engine::RememberedObjects tagged;
+};
+
+}  // namespace
+
 TargetContorller* TargetContorller::FirstActiveTarget(const engine::Engine& engine) {
-    static engine::RememberedObjects targets{engine::RememberedObjects::By::Tag, "Target"};
-    engine::GameObject* target = targets.FirstActive(engine);
+    engine::Scene* scene = engine.activeScene();
+    engine::GameObject* target = scene ? scene->Context<SceneTargets>().tagged.FirstActive() : nullptr;
     return target ? target->GetComponent<TargetContorller>() : nullptr;
 }

@@ -108,7 +108,13 @@ TEST(KeptAnswers, TheMainCameraIsTheFirstActiveObjectWithACameraInSceneOrder) {
     EXPECT_EQ(w.engine.mainCamera(), nullptr);
 }
 
-TEST(KeptAnswers, ARememberedFindAnswersAsTheFindByTagAndFollowsNewObjectsAndScenes) {
+// A scene context as the game keeps one: the remembered lists die with their scene.
+struct TaggedTargets {
+    explicit TaggedTargets(const Scene& scene) : list(scene, RememberedObjects::By::Tag, "Target") {}
+    RememberedObjects list;
+};
+
+TEST(KeptAnswers, ARememberedFindAnswersAsTheFindByTagFollowsNewObjectsAndGoesWithItsScene) {
     GameObject *first = nullptr, *second = nullptr;
     World w([&](Scene& s) {
         s.CreateObject("Plain");
@@ -117,18 +123,20 @@ TEST(KeptAnswers, ARememberedFindAnswersAsTheFindByTagAndFollowsNewObjectsAndSce
         second = &s.CreateObject("Second");
         second->tag = "Target";
     });
-    RememberedObjects targets(RememberedObjects::By::Tag, "Target");
-    auto agrees = [&] { return targets.FirstActive(w.engine) == w.engine.FindWithTag("Target"); };
-    EXPECT_EQ(targets.FirstActive(w.engine), first);
+    auto targets = [&]() -> RememberedObjects& { return w.engine.activeScene()->Context<TaggedTargets>().list; };
+    auto agrees = [&] { return targets().FirstActive() == w.engine.FindWithTag("Target"); };
+    RememberedObjects* kept = &targets();
+    EXPECT_EQ(&targets(), kept);  // one per scene
+    EXPECT_EQ(targets().FirstActive(), first);
     first->SetActive(false);
-    EXPECT_EQ(targets.FirstActive(w.engine), second);
+    EXPECT_EQ(targets().FirstActive(), second);
     second->SetActive(false);
     EXPECT_TRUE(agrees());
     GameObject& late = w.engine.activeScene()->Instantiate([](GameObject& o) { o.tag = "Target"; });
-    EXPECT_EQ(targets.FirstActive(w.engine), &late);
-    w.engine.LoadSceneNow(0);  // the same scene rebuilt: the old objects are gone
+    EXPECT_EQ(targets().FirstActive(), &late);
+    w.engine.LoadSceneNow(0);  // the same scene rebuilt: its context is made afresh
     EXPECT_TRUE(agrees());
-    EXPECT_NE(targets.FirstActive(w.engine), nullptr);
-    RememberedObjects named(RememberedObjects::By::Name, "Second");
-    EXPECT_EQ(named.FirstActive(w.engine), w.engine.Find("Second"));
+    EXPECT_NE(targets().FirstActive(), nullptr);
+    RememberedObjects named(*w.engine.activeScene(), RememberedObjects::By::Name, "Second");
+    EXPECT_EQ(named.FirstActive(), w.engine.Find("Second"));
 }

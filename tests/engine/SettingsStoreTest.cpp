@@ -58,36 +58,6 @@ TEST_F(SettingsStoreTest, OverwritesAndKindChangesReadBackAsLastWritten) {
     EXPECT_EQ(all[3].intValue, 5);
 }
 
-// Readers that keep something made from stored values read again when the revision moves.
-TEST_F(SettingsStoreTest, EverySetMovesTheRevisionAndNoTwoStoresShareOne) {
-    auto store = Open(save_);
-    auto other = SettingsStore::Open(":memory:");
-    EXPECT_NE(store->revision(), other->revision());
-    uint64_t seen = store->revision();
-    const auto moved = [&] {
-        const bool changed = store->revision() != seen && store->revision() != other->revision();
-        seen = store->revision();
-        return changed;
-    };
-    store->SetInt("lv_tank", 3);
-    EXPECT_TRUE(moved());
-    store->SetInt("lv_tank", 3);  // the same value again still counts
-    EXPECT_TRUE(moved());
-    {
-        SettingsStore::Transaction t(*store);
-        store->SetString("beforeTime0", "-1");
-        EXPECT_TRUE(moved());  // at the write, not at the commit
-    }
-    EXPECT_FALSE(moved());
-    (void)store->GetInt("lv_tank");
-    (void)store->PeekString("beforeTime0");
-    EXPECT_FALSE(moved());
-    other->SetInt("lv_tank", 1);
-    EXPECT_FALSE(moved());
-    store.reset();
-    EXPECT_NE(Open(save_)->revision(), seen);
-}
-
 TEST_F(SettingsStoreTest, ValuesSurviveReopeningInAFolderItCreated) {
     const fs::path nested = dir_ / "a" / "b" / "save.db";
     {
