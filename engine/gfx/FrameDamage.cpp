@@ -86,8 +86,10 @@ void FrameDamage::Compare(const DrawList* shown, const DrawList& next, const Dra
 
 void FrameDamage::ComparePair(const DrawItem& was, const DrawItem& is, const DrawItemBounds& bounds) {
     if (bounds.Same(was, is)) return NoteOccluder(is, bounds);
-    const bool seen = Mark(bounds.Of(was)) | Mark(bounds.Of(is));
-    if (seen && !SameButColour(was, is)) onlyColour_ = false;
+    // Both boxes are marked: the item's old place and its new one are both damage.
+    const bool seenWas = Mark(bounds.Of(was));
+    const bool seenIs = Mark(bounds.Of(is));
+    if ((seenWas || seenIs) && !SameButColour(was, is)) onlyColour_ = false;
 }
 
 void FrameDamage::NoteOccluder(const DrawItem& item, const DrawItemBounds& bounds) {
