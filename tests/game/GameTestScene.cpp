@@ -1,6 +1,7 @@
 #include "tests/game/GameTestScene.h"
 
 #include "game/scenes/GameAssets.h"
+#include "game/scenes/GameScene.h"
 #include "game/scenes/SceneRegistry.h"
 
 #include <gtest/gtest.h>
@@ -210,10 +211,18 @@ bool GameTestScene::LoggedContaining(const std::string& part) const {
 void GameTestScene::LoadRealGameScene() {
     GameAssets assets;
     for (const char* table : {"AchievementTable", "AdLevelTable", "BossTable", "CardTable", "DummyTable", "HeliTable",
-                              "SkillTable", "TankTable"})
+                              "SkillTable", "TankTable"}) {
         assets.tables[table] = TableText(table);
+        if (auto it = options.tableTexts.find(table); it != options.tableTexts.end())
+            assets.tables[table].text = it->second;
+    }
     SceneRegistry::RegisterScenes(engine(), assets);
-    engine().LoadSceneNow(1);
+    if (options.addObjects)
+        engine().RegisterScene(GameScene::kIndex, [assets, add = options.addObjects](engine::Scene& scene) {
+            GameScene::Build(scene, assets);
+            add(scene);
+        });
+    engine().LoadSceneNow(GameScene::kIndex);
     Frames(1);
 }
 

@@ -68,7 +68,8 @@ public:
     // with the first frame). Calling it again is a restart on the same store.
     void Load();
     // Builds the game scene exactly as the app does (real scene set-up, shipped tables) on
-    // this fixture's engine and store, and runs its first frame.
+    // this fixture's engine and store, and runs its first frame. Options::tableTexts
+    // replace tables as in Load(); Options::addObjects runs after the game scene's set-up.
     void LoadRealGameScene();
     // The scene builder, to register the game scene under another index (e.g. 1 after a splash).
     std::function<void(engine::Scene&)> GameSceneBuilder();

@@ -48,14 +48,16 @@ const char* const kSkills =
 class ShotTest : public testing::Test {
 protected:
     void SetUp() override {
-        r.options.realShells = true;
-        r.options.targets = true;
         r.world.options.tableTexts["SkillTable"] = kSkills;
         r.Load();
         r.Frames(1);
         r.tank->_autoFire = false;
     }
     void TearDown() override { EXPECT_EQ(r.Errors(), std::vector<std::string>{}); }
+    // Frames until the shells in flight are back in their pool.
+    void Land() {
+        for (int i = 0; i < 120 && ActiveCopies(r.shells1) > 0; ++i) r.Frames(1);
+    }
     // The first active number of a pool, or nullptr.
     static const DamageControll* Number(const NewObjectPoolerScript* pool) {
         for (const engine::GameObject* copy : pool->pooledObjects)
@@ -86,10 +88,9 @@ TEST_F(ShotTest, AShellFliesToTheTargetHitsItPaysAndShowsTheNumberInThePoolOfIts
         r.gm()._isBurstMode = c.burst;
         enemy._hp = 1000;
         const int64_t coins = r.gm()._coin;
-        const int explosions = ActiveCopies(r.expPool);
         r.tank->_isCanFire = true;
-        r.Tap({100, 900});
-        r.Frames(10);
+        r.Tap(CombatRig::kEmptySpot);
+        Land();
         EXPECT_EQ(ActiveCopies(r.shells1), 0);  // back in its pool
         EXPECT_EQ(enemy._hp, 1000 - c.damage);
         EXPECT_EQ(r.gm()._coin, coins + c.damage);
@@ -97,8 +98,9 @@ TEST_F(ShotTest, AShellFliesToTheTargetHitsItPaysAndShowsTheNumberInThePoolOfIts
         ASSERT_NE(number, nullptr);
         EXPECT_EQ(number->_coin, c.damage);
         EXPECT_EQ(number->_coinText->text, std::to_string(c.damage));
-        EXPECT_EQ(ActiveCopies(r.expPool), explosions + 1);
-        for (auto* copy : (enemy.*c.pool)->pooledObjects) copy->SetActive(false);
+        EXPECT_EQ(ActiveCopies(r.expPool), 1);
+        for (auto* pool : {enemy.*c.pool, r.expPool})
+            for (auto* copy : pool->pooledObjects) copy->SetActive(false);
     }
 }
 
@@ -125,9 +127,9 @@ TEST_F(ShotTest, SizeAndBurstFactorAreFixedWhenTheShellBecomesActive) {
 
 TEST_F(ShotTest, BurstSwitchedOnDuringTheFlightLeavesThatShellNormal) {
     r.enemy->_hp = 1000;
-    r.Tap({100, 900});
+    r.Tap(CombatRig::kEmptySpot);
     r.gm()._isBurstMode = true;
-    r.Frames(10);
+    Land();
     EXPECT_EQ(r.enemy->_hp, 1000 - 6);
     EXPECT_NE(Number(r.enemy->_damageFX1), nullptr);
     EXPECT_EQ(Number(r.enemy->_damageFX3), nullptr);

@@ -1,27 +1,29 @@
-// The combat corner of the game scene, on top of gametest::GameTestScene: a camera with
-// ScreenSize, the two sound players, the tank with both muzzles, its three pools, gauge,
-// magazine (8 icons) and burst button, the tank and target sprite selectors, and, on
-// request, the two targets with their number pools, the explosion pool, the box spawner
-// and the coin pickup pool.
+// The combat corner of the game scene as the app builds it (gametest::GameTestScene's
+// real game scene, first run, title tapped away): the rig finds the tank, its muzzles,
+// pools, gauge, magazine and burst button, the camera, the sound player, the sprite
+// selectors, both targets, the explosion pool, the box spawner with its box pools and
+// the coin pickup pool through the wiring of the real components, so a test sees what
+// the game wired, not a copy of it.
 //
-// Shells are inert markers (they stay where they are put, so a pool's active copies count
-// the shots) unless realShells is set; then they are BulletMoves that fly and hit.
-// Every animator counts its triggers: its state name is the number of "Fire" triggers so
-// far (the tanks) or follows "Hit" / "Die" / "Destroy" (the targets).
+// CountFireTriggers() gives both tank bodies an animator graph whose state names count
+// the "Fire" triggers so far ("Idle" for none); the tank still triggers the animators
+// the scene gave it.
 //
-// Load() builds the scene (first run on an empty store); Restart() loads it again on the
-// same store, so a test changes the save between the two.
+// Load() builds the scene (first run on an empty store), taps the title away and runs
+// the frames of its fade, until the field takes touches; Now() is the engine's game
+// time. Restart() loads it again on the same store, so a test changes the save between
+// the two.
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/gfx/Camera.h"
+#include "engine/input/Touch.h"
 #include "engine/ui/UIImage.h"
 #include "game/combat/MagazineControll.h"
 #include "game/combat/TankControll.h"
@@ -36,6 +38,7 @@ class ThankChanger;
 
 namespace combattest {
 
+// A silent clip of 0.1 s, for a test's own sound sources.
 engine::AudioClipPtr Clip(const std::string& name);
 // Number of copies of the pool that are active now.
 int ActiveCopies(const NewObjectPoolerScript* pool);
@@ -44,23 +47,22 @@ int ShownIcons(const MagazineControll* magazine);
 
 class CombatRig {
 public:
-    struct Options {
-        bool realShells = false;
-        bool targets = false;  // both targets, number pools, "ExpPool", spawner, "CoinPool"
-        float shellSpeed = 60;
-    };
+    // The middle of the play field (the world's origin at the start): no button, box or
+    // collider lies under it.
+    static constexpr engine::Vec2 kEmptySpot{288, 512};
 
-    CombatRig();
-
-    Options options;
-    // Adds a test's own objects after the combat objects.
+    // Adds a test's own objects after the game scene's.
     std::function<void(engine::Scene&)> addObjects;
     gametest::GameTestScene world;
 
     void Load();
     void Restart() { Load(); }
-    // One frame with these touches, then a frame with none.
+    double Now() { return world.engine().time().time; }
+    void CountFireTriggers();
+    // One frame with a finger down here (Press), then one with it lifted (Release).
     void Tap(const engine::Vec2& screen);
+    void Press(const engine::Vec2& screen);
+    void Release(const engine::Vec2& screen);
     void TapWorld(float x, float y);
     void Frames(int n) { world.Frames(n); }
     void RunSeconds(double s) { world.RunSeconds(s); }
@@ -70,7 +72,7 @@ public:
     // Error lines of the captured log.
     std::vector<std::string> Errors() const;
 
-    // Filled by every build of the scene.
+    // Filled by every load of the scene.
     engine::Camera* camera = nullptr;
     SoundPlayer* sound = nullptr;
     TankControll* tank = nullptr;
@@ -84,7 +86,6 @@ public:
     engine::GameObject* reloadImage = nullptr;
     engine::UIImage* gauge = nullptr;
     engine::GameObject* burstFire = nullptr;
-    engine::GameObject* cameraObject = nullptr;
     ThankChanger* thankChanger = nullptr;
     TargetChanger* targetChanger = nullptr;
 
@@ -97,11 +98,11 @@ public:
     BoxSpawnner* spawner = nullptr;
 
 private:
-    void Build(engine::Scene& scene);
-    void AddSound(engine::Scene& scene);
-    void AddTank(engine::Scene& scene);
-    TargetContorller* AddTarget(engine::Scene& scene, const std::string& name, bool isBoss);
-    void AddBoxes(engine::Scene& scene);
+    void Touch(const engine::Vec2& screen, engine::TouchPhase phase);
+    void FindParts();
+    // The named object's component, or a test failure and nullptr.
+    template <class T>
+    T* Part(const std::string& name);
 };
 
 }  // namespace combattest

@@ -27,7 +27,7 @@ using combattest::CombatRig;
 using combattest::ShownIcons;
 
 constexpr float kDt = 1.f / 60;
-const engine::Vec2 kEmptySpot{100, 900};  // no box, no collider
+constexpr engine::Vec2 kEmptySpot = CombatRig::kEmptySpot;
 
 const TankTableRow& TankRow(int level) { return *TankTable::Instance()->Find_level(std::to_string(level)); }
 
@@ -44,6 +44,7 @@ protected:
     void TearDown() override { EXPECT_EQ(r.Errors(), std::vector<std::string>{}); }
     void Start() {
         r.Load();
+        r.CountFireTriggers();
         r.Frames(1);
     }
     // A restart on a save whose tank level is `level`.
@@ -60,7 +61,7 @@ TEST_F(TankTest, AFreshSaveFiresItsFirstShotWhenTheCoolTimeCompletes) {
     ASSERT_FLOAT_EQ(tank()._baseCoolTime, 1.5f);  // level 1: one shot a second at rate 1.5
     EXPECT_EQ(tank()._bullet, 6);
     EXPECT_EQ(ShownIcons(r.magazine), 6);
-    r.RunSeconds(0.95);
+    r.RunSeconds(0.95 - r.Now());  // the clock has run since the scene loaded
     EXPECT_EQ(ActiveCopies(r.shells1), 0);
     EXPECT_EQ(r.store().GetInt("tuto1"), 0);
 
@@ -72,12 +73,12 @@ TEST_F(TankTest, AFreshSaveFiresItsFirstShotWhenTheCoolTimeCompletes) {
     EXPECT_EQ(tank()._bullet, 5);
     EXPECT_EQ(ShownIcons(r.magazine), 5);
     EXPECT_EQ(r.tank1->currentStateName(), "1");  // one "Fire"
-    EXPECT_EQ(Count(r.sounds(), "shot0"), 2);     // the shell and the smoke each restart it
+    EXPECT_EQ(Count(r.sounds(), "shot_0"), 2);     // the shell and the smoke each restart it
     EXPECT_FALSE(tank()._isCanFire);
 }
 
 TEST_F(TankTest, AShellLeavesTheMuzzleWithinFiveDegreesAndSmokeStraight) {
-    r.Tap(kEmptySpot);
+    r.Press(kEmptySpot);  // the shot's frame: the shell has not moved yet
     ASSERT_EQ(ActiveCopies(r.shells1), 1);
     const engine::GameObject* shell = r.shells1->pooledObjects[0];
     const engine::GameObject* puff = r.smoke->pooledObjects[0];
@@ -100,7 +101,7 @@ TEST_F(TankTest, ATouchFiresAtOnceOnlyWhenTheGunIsReady) {
     EXPECT_EQ(ActiveCopies(r.shells1), 1);
     EXPECT_EQ(tank()._bullet, 5);
     EXPECT_EQ(tank()._reloadTime, reloadBefore);
-    EXPECT_EQ(Count(r.sounds(), "tap"), 0);
+    EXPECT_EQ(Count(r.sounds(), "reload_tap"), 0);
 }
 
 TEST_F(TankTest, WhileAPopUpIsOpenTouchesAreIgnoredButTheClockStillFires) {
@@ -128,17 +129,17 @@ TEST_F(TankTest, AnEmptyMagazineReloadsTapsHurryItAndTheEndRefillsTheDisplay) {
     const float before = tank()._reloadTime;
     r.Tap(kEmptySpot);  // reload rate 2, two frames, plus the tap
     EXPECT_NEAR(tank()._reloadTime, before + 0.3f + 2 * kDt * 2, 1e-5f);
-    EXPECT_EQ(r.sounds().back(), "tap");
+    EXPECT_EQ(r.sounds().back(), "reload_tap");
     EXPECT_EQ(ActiveCopies(r.shells1), 1);  // no shot during a reload
     EXPECT_NEAR(r.gauge->fillAmount, tank()._reloadTime / 4.f, 1e-6f);
 
     // 4.0 of progress at 2 per second, 0.3 of it tapped: ends about 1.85 s after it began.
     r.RunSeconds(1.6);
     EXPECT_EQ(tank()._conditionCheck, TankControll::ConditionCheck::Reload);
-    EXPECT_EQ(Count(r.sounds(), "sfx2"), 0);
+    EXPECT_EQ(Count(r.sounds(), "reload_done"), 0);
     r.RunSeconds(0.25);
     EXPECT_EQ(tank()._conditionCheck, TankControll::ConditionCheck::Shoot);
-    EXPECT_EQ(Count(r.sounds(), "sfx2"), 1);
+    EXPECT_EQ(Count(r.sounds(), "reload_done"), 1);
     EXPECT_EQ(ShownIcons(r.magazine), 6);
     EXPECT_FALSE(r.reloadUI->activeSelf());
     EXPECT_FALSE(r.reloadImage->activeSelf());
@@ -217,7 +218,6 @@ TEST_F(TankTest, TheClockRatesFollowRapidShotAndTheCoolTimeAndReloadCards) {
 TEST_F(TankTest, ATouchCollectsEveryBoxUnderItAndNothingElse) {
     std::vector<engine::GameObject*> boxes;
     engine::GameObject* plain = nullptr;
-    r.options.targets = true;
     r.addObjects = [&](engine::Scene& scene) {
         boxes.clear();
         for (const char* name : {"BoxA", "BoxB"}) {
@@ -244,7 +244,7 @@ TEST_F(TankTest, ATouchCollectsEveryBoxUnderItAndNothingElse) {
     EXPECT_FALSE(boxes[1]->activeSelf());
     EXPECT_TRUE(plain->activeSelf());
     EXPECT_EQ(tank().target, plain);  // the last hit, box or not
-    EXPECT_EQ(Count(r.sounds(), "sfx0"), 2);
+    EXPECT_EQ(Count(r.sounds(), "box_collect"), 2);
     // Each box pays the coin base of target level 1 (no cards) and shows it in a pickup.
     const int64_t base = Int(DummyTable::Instance()->Find_level("1")->maxcnt_coin);
     EXPECT_EQ(gm()._coin, coins + 2 * base);

@@ -30,18 +30,9 @@ int64_t Int(const std::string& cell) { return DecimalText::ToInt64(cell).value()
 
 const DummyTableRow& Invader(int level) { return *DummyTable::Instance()->Find_level(std::to_string(level)); }
 
-engine::SpritePtr Sprite(const std::string& name) {
-    auto s = std::make_shared<engine::Sprite>();
-    s->name = name;
-    return s;
-}
-
 class TargetTest : public testing::Test {
 protected:
-    void SetUp() override {
-        r.options.targets = true;
-        Start();
-    }
+    void SetUp() override { Start(); }
     void TearDown() override { EXPECT_EQ(r.Errors(), std::vector<std::string>{}); }
     void Start() {
         r.Load();
@@ -111,7 +102,7 @@ TEST_F(TargetTest, AKillingHitPaysInFullRefillsAtOnceAndSpawnsTheLevelsBoxesATen
     EXPECT_EQ(PlacedBoxes(), 0);
     r.RunSeconds(0.04);
     EXPECT_EQ(PlacedBoxes(), boxes);
-    EXPECT_EQ(r.sounds().back(), "EnemyRespawn");
+    EXPECT_EQ(r.sounds().back(), "target_respawn");
 }
 
 TEST_F(TargetTest, TheBarNeverShowsLessThanEmpty) {
@@ -144,15 +135,13 @@ TEST_F(TargetTest, ABossFightsAtItsStoredLevelWithinOneToFive) {
 }
 
 TEST_F(TargetTest, SettingUpABossClearsEveryPooledObjectAndShowsItsPicture) {
-    r.world.engine().resources().AddSprite("Target", Sprite("t0"));
-    r.world.engine().resources().AddSprite("Target", Sprite("t1"));
-    r.world.engine().resources().AddSprite("Target", Sprite("t2"));
-    Start();
+    const auto pictures = r.world.engine().resources().LoadAll("Target");
+    ASSERT_GE(pictures.size(), 2u);
     engine::GameObject* box = r.coinBoxes->GetPooledObject();
     box->SetActive(true);
     boss().SetBossHp(1);
     EXPECT_FALSE(box->activeSelf());
-    EXPECT_EQ(boss()._image->sprite->name, "t1");
+    EXPECT_EQ(boss()._image->sprite, pictures[1]);
 }
 
 TEST_F(TargetTest, ABossPaysNothingFallsReportsItsVictoryAndThenIgnoresHits) {
@@ -235,42 +224,40 @@ TEST_F(TargetTest, AtTheLastLevelAnUpgradeChangesNothing) {
     EXPECT_EQ(enemy()._price, price);
 }
 
+// The tank bodies, the shop's tank and invader pictures and the invader itself, as the
+// scene hands them to the two selectors.
 TEST_F(TargetTest, TheSpriteSelectorsFollowTheLevels) {
-    engine::Resources& res = r.world.engine().resources();
-    for (const char* name : {"tank1", "tank2"}) res.AddSprite("Tank", Sprite(name));
-    for (const char* name : {"ui1", "ui2"}) res.AddSprite("TargetUI", Sprite(name));
-    for (const char* name : {"inv1", "inv2"}) res.AddSprite("Target", Sprite(name));
-    engine::SpriteRenderer* tankLook = nullptr;
-    engine::UIImage* panel = nullptr;
-    engine::UIImage* invaderLine = nullptr;
-    r.addObjects = [&](engine::Scene&) {
-        tankLook = &r.tank->_tank1->gameObject().AddComponent<engine::SpriteRenderer>();
-        r.thankChanger->_tanks = {tankLook};
-        panel = &r.tank->gameObject().AddComponent<engine::UIImage>();
-        r.thankChanger->_upgrade = panel;
-        r.targetChanger->_target = {r.enemy->_image};
-        invaderLine = &r.enemy->gameObject().AddComponent<engine::UIImage>();
-        r.targetChanger->_upgrade = invaderLine;
-    };
     r.store().SetInt("lv_tank", 2);
     r.store().SetInt("lv_dummy", 2);
     Start();
-    EXPECT_EQ(tankLook->sprite->name, "tank2");
-    EXPECT_EQ(panel->sprite->name, "ui2");
-    EXPECT_EQ(enemy()._image->sprite->name, "inv2");
-    EXPECT_EQ(invaderLine->sprite->name, "inv2");
+    const engine::Resources& res = r.world.engine().resources();
+    const std::vector<engine::SpritePtr>& tanks = res.LoadAll("Tank");
+    const std::vector<engine::SpritePtr>& panels = res.LoadAll("TargetUI");
+    const std::vector<engine::SpritePtr>& invaders = res.LoadAll("Target");
+    ASSERT_GE(tanks.size(), 2u);
+    ASSERT_GE(panels.size(), 2u);
+    ASSERT_GE(invaders.size(), 2u);
+    const std::vector<engine::SpriteRenderer*> bodies = r.thankChanger->_tanks;
+    engine::UIImage* panel = r.thankChanger->_upgrade;
+    engine::UIImage* invaderLine = r.targetChanger->_upgrade;
+    ASSERT_EQ(bodies.size(), 2u);
+    ASSERT_TRUE(panel && invaderLine);
+    for (const engine::SpriteRenderer* body : bodies) EXPECT_EQ(body->sprite, tanks[1]);
+    EXPECT_EQ(panel->sprite, panels[1]);
+    EXPECT_EQ(enemy()._image->sprite, invaders[1]);
+    EXPECT_EQ(invaderLine->sprite, invaders[1]);
 
-    r.gm()._lvTank = 9;  // beyond the tank sprites: the last one stays
+    r.gm()._lvTank = int(tanks.size()) + 1;  // beyond the tank sprites: the last one stays
     ThankChanger::Instance()->ImageChanger();
-    EXPECT_EQ(tankLook->sprite->name, "tank2");
+    for (const engine::SpriteRenderer* body : bodies) EXPECT_EQ(body->sprite, tanks.back());
     r.gm()._lvDummy = 1;
     TargetChanger::Instance()->ImageChanger();
-    EXPECT_EQ(enemy()._image->sprite->name, "inv1");
-    EXPECT_EQ(invaderLine->sprite->name, "inv1");
-    r.gm()._lvDummy = 3;  // beyond the target sprites: unchanged, the shop's line the last
+    EXPECT_EQ(enemy()._image->sprite, invaders[0]);
+    EXPECT_EQ(invaderLine->sprite, invaders[0]);
+    r.gm()._lvDummy = int(invaders.size()) + 1;  // beyond the target sprites: unchanged, the shop's line the last
     TargetChanger::Instance()->ImageChanger();
-    EXPECT_EQ(enemy()._image->sprite->name, "inv1");
-    EXPECT_EQ(invaderLine->sprite->name, "inv2");
+    EXPECT_EQ(enemy()._image->sprite, invaders[0]);
+    EXPECT_EQ(invaderLine->sprite, invaders.back());
 }
 
 }  // namespace

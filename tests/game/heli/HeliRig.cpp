@@ -2,39 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Scene.h"
-#include "game/combat/ObjDestroyer.h"
 #include "game/core/GameManager.h"
-#include "game/heli/HeliBulletMove.h"
-#include "game/scenes/GameSceneHeli.h"
 
 namespace helitest {
-
-namespace {
-
-NewObjectPoolerScript& Pool(engine::Scene& scene, const std::string& name, engine::Template fill, int amount,
-                            bool grows) {
-    auto& pool = scene.CreateObject(name).AddComponent<NewObjectPoolerScript>();
-    pool.pooledAmount = amount;
-    pool.willGrow = grows;
-    pool.pooledObject = [fill](engine::GameObject& o) {
-        if (fill) fill(o);
-        o.SetActive(false);
-    };
-    return pool;
-}
-
-void AddPictures(engine::Resources& resources) {
-    if (!resources.LoadAll("Heli").empty()) return;  // a restart: the engine keeps them
-    for (int i = 1; i <= 5; ++i) {
-        auto sprite = std::make_shared<engine::Sprite>();
-        sprite->name = "heli_" + std::to_string(i);
-        resources.AddSprite("Heli", sprite);
-    }
-}
-
-}  // namespace
 
 std::string HeliTableText(const std::vector<HeliRowValues>& rows) {
     std::string text =
@@ -49,16 +21,36 @@ std::string HeliTableText(const std::vector<HeliRowValues>& rows) {
     return text;
 }
 
-HeliRig::HeliRig() {
-    combat.options.targets = true;
-    combat.addObjects = [this](engine::Scene& scene) { Build(scene); };
-}
-
 void HeliRig::Load(int level) {
     if (!heliTable.empty()) combat.world.options.tableTexts["HeliTable"] = heliTable;
     combat.Load();
+    FindParts();
     gm()._lvHeli = level;
     Frames(1);
+}
+
+void HeliRig::Restart() {
+    combat.Restart();
+    FindParts();
+}
+
+void HeliRig::FindParts() {
+    combat.tank->_holdFire = true;  // what the targets take is the gunship's
+    engine::Engine& engine = combat.world.engine();
+    heli = engine.FindObjectOfType<HeliControll>();
+    anim = heli->GetComponent<engine::Animator>();
+    look = heli->GetComponent<engine::SpriteRenderer>();
+    gun = heli->_gun->GetComponent<HeliGunControll>();
+    flash = gun->_gunEffect;
+    rocket = heli->_rocket->GetComponent<HeliRocketControll>();
+    missile = heli->_missile->GetComponent<HeliRocketControll>();
+    rockets = rocket->_pool;
+    missiles = missile->_pool;
+    rocket->GetComponent<engine::AudioSource>()->clip = combattest::Clip("rocket");
+    missile->GetComponent<engine::AudioSource>()->clip = combattest::Clip("missile");
+    exp2 = engine.FindIncludingInactive("ExpPool2")->GetComponent<NewObjectPoolerScript>();
+    exp3 = engine.FindIncludingInactive("ExpPool3")->GetComponent<NewObjectPoolerScript>();
+    changer = engine.FindObjectOfType<HeliChanger>();
 }
 
 void HeliRig::Arrive() {
@@ -78,66 +70,12 @@ HeliRig::Timeline HeliRig::Record(double seconds, float dt) {
         Frames(1, dt);
         t += dt;
         for (size_t k = before; k < sounds.size(); ++k) {
-            if (sounds[k] == "gun") line.gun.push_back(t);
+            if (sounds[k] == "heli_gun") line.gun.push_back(t);
             if (sounds[k] == "rocket") line.rocket.push_back(t);
             if (sounds[k] == "missile") line.missile.push_back(t);
         }
     }
     return line;
-}
-
-void HeliRig::Build(engine::Scene& scene) {
-    AddPictures(scene.engine().resources());
-    exp2 = &Pool(scene, "ExpPool2", {}, 5, true);
-    exp3 = &Pool(scene, "ExpPool3", {}, 5, true);
-
-    engine::GameObject& body = scene.CreateObject("Heli");
-    body.transform().localPosition = {-1, 1.4f, 0};
-    look = &body.AddComponent<engine::SpriteRenderer>();
-    anim = &body.AddComponent<engine::Animator>();
-    anim->controller = GameSceneHeli::Flight();
-    body.AddComponent<engine::AudioSource>().clip = combattest::Clip("arrive");
-    heli = &body.AddComponent<HeliControll>();
-
-    engine::GameObject& gunObj = scene.CreateObject("HeliGun", &body);
-    gunObj.AddComponent<engine::AudioSource>().clip = combattest::Clip("gun");
-    gun = &gunObj.AddComponent<HeliGunControll>();
-    flash = &scene.CreateObject("HeliGunFlash", &gunObj);
-    flash->AddComponent<ObjDestroyer>()._time = 0.05f;
-    flash->SetActive(false);
-    gun->_gunEffect = flash;
-    gunObj.SetActive(false);
-    heli->_gun = &gunObj;
-
-    rocket = AddLauncher(scene, body, "HeliRocket", false, &rockets);
-    missile = AddLauncher(scene, body, "HeliMissile", true, &missiles);
-    heli->_rocket = &rocket->gameObject();
-    heli->_missile = &missile->gameObject();
-
-    changer = &scene.CreateObject("HeliChanger").AddComponent<HeliChanger>();
-    changer->_target = {look};
-}
-
-HeliRocketControll* HeliRig::AddLauncher(engine::Scene& scene, engine::GameObject& body, const std::string& name,
-                                         bool big, NewObjectPoolerScript** pool) {
-    const float speed = options.rocketSpeed;
-    *pool = &Pool(
-        scene, name + "Pool",
-        [big, speed](engine::GameObject& o) {
-            auto& move = o.AddComponent<HeliBulletMove>();
-            move._thsiIsBig = big;
-            move._moveSpeed = speed;
-        },
-        options.rocketPool, options.rocketPoolGrows);
-    engine::GameObject& o = scene.CreateObject(name, &body);
-    o.AddComponent<engine::AudioSource>().clip = combattest::Clip(big ? "missile" : "rocket");
-    auto& launcher = o.AddComponent<HeliRocketControll>();
-    launcher._rocketType = big ? HeliRocketControll::RocketType::Big : HeliRocketControll::RocketType::Small;
-    launcher._pool = *pool;
-    launcher._baseCoolTime = big ? 1.0f : 0.5f;
-    launcher._baseBullet = big ? 1 : 3;
-    o.SetActive(false);
-    return &launcher;
 }
 
 }  // namespace helitest

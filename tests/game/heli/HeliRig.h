@@ -1,9 +1,12 @@
-// The gunship corner of the game scene, on top of combattest::CombatRig with both
-// targets: the helicopter with HeliControll, the scene's own flight animation and its
-// arrival sound; the gun with its sound and a muzzle flash that puts itself away; both
-// launchers with their sounds and pools of real rockets; the explosion pools "ExpPool2"
-// and "ExpPool3" (inert markers); HeliChanger with the helicopter's renderer and five
-// "Heli" pictures.
+// The gunship corner of the game scene as the app builds it, on top of
+// combattest::CombatRig: the helicopter with HeliControll, its flight animation and
+// arrival sound; the gun with its sound and muzzle flash; both launchers with their
+// rocket pools; the explosion pools "ExpPool2" and "ExpPool3"; HeliChanger with the
+// helicopter's renderer. All are found through the wiring of the real components. The
+// tank holds its fire, so what the targets take is the gunship's.
+//
+// Both launchers play the same launch sound, so the rig gives each launcher's own
+// source a clip named after it ("rocket", "missile") to tell their launches apart.
 //
 // The gunship table can be replaced (heliTable) by rows built with HeliRow; the gunship
 // level is GameManager._lvHeli, set by Load.
@@ -34,21 +37,14 @@ std::string HeliTableText(const std::vector<HeliRowValues>& rows);
 
 class HeliRig {
 public:
-    struct Options {
-        int rocketPool = 10;  // copies per launcher pool
-        bool rocketPoolGrows = true;
-        float rocketSpeed = 30;
-    };
-
-    HeliRig();
-
-    Options options;
     std::string heliTable;  // replaces the delivered gunship table when not empty
     combattest::CombatRig combat;
 
     // Loads the scene with the gunship at `level` (the first frame has run, so every
     // Start is done).
     void Load(int level);
+    // Loads the scene again on the same store, the gunship level as the save has it.
+    void Restart();
     // HeliCheck(true), then frames until the helicopter is on station.
     void Arrive();
     void Frames(int n, float dt = 1.f / 60) { combat.world.Frames(n, dt); }
@@ -61,7 +57,7 @@ public:
     Timeline Record(double seconds, float dt);
     const std::string& State() const { return anim->currentStateName(); }
 
-    // Filled by every build of the scene.
+    // Filled by every load of the scene.
     HeliControll* heli = nullptr;
     engine::Animator* anim = nullptr;
     HeliGunControll* gun = nullptr;
@@ -76,9 +72,7 @@ public:
     engine::SpriteRenderer* look = nullptr;
 
 private:
-    void Build(engine::Scene& scene);
-    HeliRocketControll* AddLauncher(engine::Scene& scene, engine::GameObject& body, const std::string& name, bool big,
-                                    NewObjectPoolerScript** pool);
+    void FindParts();
 };
 
 }  // namespace helitest

@@ -74,7 +74,7 @@ TEST(HeliWeapons, ALevelArmsExactlyTheWeaponsWhoseDamageIsAboveZero) {
 TEST(HeliWeapons, TheArrivalSoundPlaysUnlessEffectsAreOff) {
     HeliRig rig;
     rig.Load(1);
-    auto arrivals = [&] { return std::count(rig.combat.sounds().begin(), rig.combat.sounds().end(), "arrive"); };
+    auto arrivals = [&] { return std::count(rig.combat.sounds().begin(), rig.combat.sounds().end(), "heli_arrive"); };
     rig.heli->HeliCheck(true);
     EXPECT_EQ(arrivals(), 1);
     rig.heli->HeliCheck(false);
@@ -112,7 +112,7 @@ TEST(HeliWeapons, NothingAdvancesUnlessTheHelicopterIsOnStation) {
             EXPECT_EQ(launcher->_coolTime, launcher->_baseCoolTime);
             EXPECT_EQ(launcher->_condition, HeliRocketControll::GunCondition::Reload);
         }
-        for (const char* weapon : {"gun", "rocket", "missile"})
+        for (const char* weapon : {"heli_gun", "rocket", "missile"})
             EXPECT_EQ(std::count(sounds.begin() + long(soundsBefore), sounds.end(), weapon), 0) << weapon;
         EXPECT_EQ(ActiveCopies(rig.rockets) + ActiveCopies(rig.missiles), 0);
     }
@@ -146,10 +146,10 @@ TEST(HeliGun, EveryShotHitsFlashesTheMuzzleAndJittersTheBarrel) {
     float lastAngle = -1;
     int distinctAngles = 0;
     for (int shot = 0; shot < 5; ++shot) {
-        const size_t before = std::count(sounds.begin(), sounds.end(), "gun");
-        for (int i = 0; i < 120 && size_t(std::count(sounds.begin(), sounds.end(), "gun")) == before; ++i)
+        const size_t before = std::count(sounds.begin(), sounds.end(), "heli_gun");
+        for (int i = 0; i < 120 && size_t(std::count(sounds.begin(), sounds.end(), "heli_gun")) == before; ++i)
             rig.Frames(1);
-        ASSERT_EQ(size_t(std::count(sounds.begin(), sounds.end(), "gun")), before + 1);
+        ASSERT_EQ(size_t(std::count(sounds.begin(), sounds.end(), "heli_gun")), before + 1);
         EXPECT_TRUE(Active(*rig.flash));
         const float angle = rig.gun->transform().rotation();
         EXPECT_GE(angle, HeliGunControll::kJitterMin);
@@ -231,10 +231,10 @@ TEST(HeliRockets, ASalvoOfThreeHalfASecondApartFollowsEachReload) {
 
 TEST(HeliRockets, AnEmptyPoolSoundsButDoesNotCountTheSalvoDown) {
     HeliRig rig;
-    rig.options.rocketPool = 0;
-    rig.options.rocketPoolGrows = false;
     rig.heliTable = HeliTableText({{0, 47, 0, 10, "0.25", "3.0", "0.5", "0.0"}});
     rig.Load(1);
+    rig.rockets->willGrow = false;
+    rig.rockets->pooledObjects.clear();  // its copies are never handed out again
     rig.Arrive();
     const HeliRig::Timeline line = rig.Record(3, kFrame);
     EXPECT_GE(line.rocket.size(), 4u);
@@ -254,7 +254,6 @@ TEST(HeliRockets, BigRocketsUseExpPool2AndPowerCSmallOnesExpPool3AndPowerB) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pool);
         HeliRig rig;
-        rig.options.rocketSpeed = 6;
         rig.heliTable = HeliTableText({{87, 269, 1108, 10, "0.25", "3.0", "3.6", "6.0"}});
         rig.Load(1);
         rig.gm()._isDoubleCoin = true;
@@ -295,7 +294,7 @@ TEST(HeliPicture, TheNextPictureIsSavedAndShownAgainAfterARestart) {
     rig.changer->ImageChanger();
     EXPECT_EQ(shown(), "heli_2");
     EXPECT_EQ(rig.combat.store().GetInt("image_heli"), 1);
-    rig.combat.Restart();
+    rig.Restart();
     rig.Frames(1);
     EXPECT_EQ(shown(), "heli_2");
 }
