@@ -50,6 +50,7 @@ std::unique_ptr<GameRuntime> GameRuntime::Create(const Config& config, std::vect
         SaveNotice::ForOpen(report, config.storageRefused || (!config.savePath.empty() && config.savePath != ":memory:"));
     if (Tri reset = KeepCopyBeforeReset(*rt->store_); !reset.en.empty()) rt->assets_.startupNotice = std::move(reset);
     rt->assets_.writesRefusedNotice = SaveNotice::WritesRefused();
+    rt->assets_.ads = config.ads;
 
     rt->system_ = config.system;
     rt->audio_ = config.audio;

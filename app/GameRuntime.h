@@ -10,6 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/store/SettingsStore.h"
+#include "game/ads/AdNetworkDefaults.h"
 #include "game/scenes/GameAssets.h"
 
 class GameRuntime {
@@ -30,6 +31,9 @@ public:
         // The platform refused storage (a browser's private mode): savePath is ":memory:" and
         // the player is told that progress is not kept.
         bool storageRefused = false;
+        // How the game's simulated ad networks behave (the window and the simulator give
+        // videos as a phone would; tests and scripts only when told).
+        AdNetworkDefaults ads{};
     };
 
     // Checks the tables, opens the store and builds the engine. On a table fault it

@@ -10,7 +10,6 @@
 #include "app/StateDump.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/DrawList.h"
-#include "game/ads/SimulatedAdNetwork.h"
 #include "game/art/IconPainter.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -190,6 +189,9 @@ int WindowMode::Run(const AppOptions& o, const std::string& assetsDir) {
     platform::WebPage::Configure(config.savePath, config.claimedElsewhere, config.storageRefused);
     config.backups = !config.storageRefused;
 #endif
+    // As on a phone: the ad services have videos, each loaded a moment after it is asked for.
+    config.ads.fill = true;
+    config.ads.loadDelay = 2;
     auto rt = GameRuntime::Create(config, &faults, &secondCopy);
     if (!rt) {
         for (const auto& f : faults) std::cerr << (secondCopy ? "barrage: " : "") << f << "\n";
@@ -199,9 +201,6 @@ int WindowMode::Run(const AppOptions& o, const std::string& assetsDir) {
         return 1;
     }
     rt->store().OnWriteProblem([](const std::string& line) { std::cerr << "barrage: " << line << std::endl; });
-    // As on a phone: the ad services have videos, each loaded a moment after it is asked for.
-    SimulatedAdNetwork::defaults.fill = true;
-    SimulatedAdNetwork::defaults.loadDelay = 2;
     rt->Start();
     RunFrames(std::make_unique<WindowLoop>(std::move(p), std::move(rt), o.maxFps));
     return 0;

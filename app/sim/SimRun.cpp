@@ -12,7 +12,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/gfx/Resources.h"
 #include "engine/ui/Button.h"
-#include "game/ads/SimulatedAdNetwork.h"
 #include "game/art/ArtFactory.h"
 #include "game/art/SoundFactory.h"
 #include "game/core/GameManager.h"
@@ -71,13 +70,13 @@ bool Launch(engine::Engine& e, Frames& frames, SimControls& controls, std::strin
 bool SimRun::Play(const SimRunConfig& config, SimRunResult& result, std::string& error) {
     const auto wallStart = std::chrono::steady_clock::now();
     const std::clock_t cpuStart = std::clock();
-    SimulatedAdNetwork::defaults.fill = true;  // as in the window: a video is ready 2 s after each request
-    SimulatedAdNetwork::defaults.loadDelay = 2;
     platform::NullSystem system;
     system.SetLanguage(config.language);
     std::vector<std::string> faults;
-    auto rt = GameRuntime::Create({config.assetsDir, ":memory:", config.seed, &system, nullptr, false, config.art},
-                                  &faults);
+    GameRuntime::Config game{config.assetsDir, ":memory:", config.seed, &system, nullptr, false, config.art};
+    game.ads.fill = true;  // as in the window: a video is ready 2 s after each request
+    game.ads.loadDelay = 2;
+    auto rt = GameRuntime::Create(game, &faults);
     if (!rt) {
         error = faults.empty() ? "the game did not start" : faults.front();
         return false;

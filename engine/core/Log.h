@@ -18,9 +18,11 @@ public:
     // True when a Debug line would reach anyone (a capture, or a console showing debug
     // lines): a caller that logs every frame can skip making the line otherwise.
     static bool DebugSeen();
-    // Collects every following line (prefixed "I ", "E ", "D ") into lines; nullptr stops.
+    // Collects every following line of this thread (prefixed "I ", "E ", "D ") into lines;
+    // nullptr stops.
     static void Capture(std::vector<std::string>* lines);
-    // Silences the console (headless tests); the capture still works.
+    // Silences the console (headless tests); the capture still works. Set before any game
+    // runs on another thread.
     static void SetQuiet(bool quiet);
 };
 

@@ -48,8 +48,8 @@ public:
     static constexpr const char* kNoVideoJp = "   現在視聴できる広告がありません";
     static constexpr const char* kNoVideoEn = "     No prepared ADS.";
 
-    // The simulated network's fill.
-    bool videoReady = SimulatedAdNetwork::defaults.fill;
+    // The simulated network's fill (set up from the game's AdNetworkDefaults).
+    bool videoReady = false;
 
     // The results the service's show callback reports.
     enum class ShowResult { Finished, Skipped, Failed };
@@ -71,6 +71,11 @@ public:
     void Show(std::string_view placement, std::function<void(ShowResult)> result);
 
     SimulatedAdNetwork& network() { return network_; }
+    // Gives the service the game's network behaviour and fill (scene set-up).
+    void SetUpNetwork(const AdNetworkDefaults& ads) {
+        network_.behaviour = ads;
+        videoReady = ads.fill;
+    }
 
 private:
     void OfferSecond();

@@ -33,8 +33,8 @@ public:
     bool _close = false;    // the video closed or failed to load; reload next frame
     engine::GameObject* loading = nullptr;
 
-    // The simulated network's fill.
-    bool videoReady = SimulatedAdNetwork::defaults.fill;
+    // The simulated network's fill (set up from the game's AdNetworkDefaults).
+    bool videoReady = false;
 
     RewardAdManager();
 
@@ -55,6 +55,11 @@ public:
     void HandleRewardBasedVideoClosed();
 
     SimulatedAdNetwork& network() { return network_; }
+    // Gives the service the game's network behaviour and fill (scene set-up).
+    void SetUpNetwork(const AdNetworkDefaults& ads) {
+        network_.behaviour = ads;
+        videoReady = ads.fill;
+    }
 
 private:
     SimulatedAdNetwork network_;

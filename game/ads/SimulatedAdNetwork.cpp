@@ -36,14 +36,14 @@ bool SimulatedAdNetwork::HasConsent(const std::string& partner) const {
     return std::find(consented_.begin(), consented_.end(), partner) != consented_.end();
 }
 
-void SimulatedAdNetwork::StartLoad() { loadedAt_ = Now() + defaults.loadDelay; }
+void SimulatedAdNetwork::StartLoad() { loadedAt_ = Now() + behaviour.loadDelay; }
 
 bool SimulatedAdNetwork::Loaded(bool fill) const { return fill && Now() >= loadedAt_; }
 
 void SimulatedAdNetwork::Play(const std::string& service, std::function<void(VideoEnding)> ended) {
     End(VideoEnding::Failed);
     ended_ = std::move(ended);
-    if (VideoOverlay* overlay = Overlay()) overlay->Open(this, service, defaults.videoSeconds);
+    if (VideoOverlay* overlay = Overlay()) overlay->Open(this, service, behaviour.videoSeconds);
 }
 
 bool SimulatedAdNetwork::End(VideoEnding ending) {

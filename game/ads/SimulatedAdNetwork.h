@@ -4,26 +4,20 @@
 // the owning service's readiness); a shown video plays on the scene's VideoOverlay
 // (when the scene has one) and ends finished, skipped, closed or failed, by the
 // overlay's countdown and close button or by End() (the script driver, tests).
-// Defaults: no fill and no delay, so headless runs see a video only when told;
-// the window sets fill and a short delay before the game scene loads.
+// Its behaviour (`behaviour`) starts with no fill and no delay, so headless runs see a
+// video only when told; the scene set-up gives it the game's (AdNetworkDefaults).
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "game/ads/AdNetworkDefaults.h"
 #include "game/ads/VideoEnding.h"
-
-// How every simulated network behaves, set once before the game scene loads.
-struct AdNetworkDefaults {
-    bool fill = false;       // a video to give from the start
-    float loadDelay = 0;     // seconds from a load request until the video is loaded
-    float videoSeconds = 5;  // length of a video on the overlay
-};
 
 class SimulatedAdNetwork {
 public:
-    static inline AdNetworkDefaults defaults;
+    AdNetworkDefaults behaviour;
 
     enum class AdapterState { NotReady, Ready };
     struct Adapter {

@@ -85,6 +85,6 @@ void GameSceneManagers::BuildServices(GameSceneRefs& refs) {
     sfxPlayer._audioClip = SceneArt::Clips(scene, std::vector<std::string>(SfxPlayer::kClips.begin(), SfxPlayer::kClips.end()));
     refs.gm->_sfxUI = &sfxPlayer;
 
-    scene.CreateObject("AdsHelper").AddComponent<AdsHelper>();
-    scene.CreateObject("RewardAdManager").AddComponent<RewardAdManager>();
+    scene.CreateObject("AdsHelper").AddComponent<AdsHelper>().SetUpNetwork(refs.assets->ads);
+    scene.CreateObject("RewardAdManager").AddComponent<RewardAdManager>().SetUpNetwork(refs.assets->ads);
 }

@@ -95,11 +95,9 @@ TEST_F(LoadingCoverTest, ACoverWithoutAVideoLiftsAfterTenSecondsButNeverWhileOne
     for (int service : {0, 1}) {
         SCOPED_TRACE(service == 0 ? "second service" : "first service");
         SimulatedAdNetwork& network = service == 0 ? second->network() : first->network();
-        const AdNetworkDefaults before = SimulatedAdNetwork::defaults;
-        SimulatedAdNetwork::defaults.videoSeconds = 30;  // a long video on the overlay
+        network.behaviour.videoSeconds = 30;  // a long video on the overlay
         VideoAt(service, true);
         TankCommon::ShowAds(1);
-        SimulatedAdNetwork::defaults = before;
         ASSERT_TRUE(network.IsShowing());
         world.RunSeconds(20);
         EXPECT_TRUE(Shown("AdLoading")) << "a video plays";
