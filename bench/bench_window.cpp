@@ -116,6 +116,9 @@ int main(int argc, char** argv) {
             try {
                 BusyGame busy(kind);
                 Measure(name, busy.engine(), [&] { busy.Frame(); }, p->renderer(), seconds, full);
+                const BusyGame::Census end = busy.Count();
+                if (kind == BusyGame::Kind::BossFight && !(end.bossShown && end.bossHp > 0))
+                    std::printf("%-8s %-8s the boss fight ended inside the measured frames\n", name, full ? "full" : "changed");
             } catch (const std::exception& e) {
                 std::printf("%-8s %-8s not measured: %s\n", name, full ? "full" : "changed", e.what());
             }
