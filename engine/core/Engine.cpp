@@ -13,9 +13,6 @@
 namespace engine {
 
 namespace {
-// The engines alive on this thread in the order they were made: the last one becomes
-// current when the current one goes.
-thread_local std::vector<Engine*> t_alive;
 
 // Stands in when a backend gives no audio device (unit tests).
 class SilentAudio final : public AudioDevice {
@@ -48,7 +45,9 @@ struct Engine::RunningRoutine {
 Engine::Engine(Services services)
     : services_(services), composer_(std::make_unique<FrameComposer>()) {
     if (!services_.audio) services_.audio = &g_silent;
-    t_alive.push_back(this);
+    olderAlive_ = newestAlive_;
+    if (olderAlive_) olderAlive_->newerAlive_ = this;
+    newestAlive_ = this;
     current_ = this;
 }
 
@@ -61,8 +60,11 @@ Engine::~Engine() {
             DestroyScene(std::move(s));
         }
     }
-    std::erase(t_alive, this);
-    if (current_ == this) current_ = t_alive.empty() ? nullptr : t_alive.back();
+    // Unlinked from this thread's engines; the newest left becomes current if this one was.
+    if (newerAlive_) newerAlive_->olderAlive_ = olderAlive_;
+    if (olderAlive_) olderAlive_->newerAlive_ = newerAlive_;
+    if (newestAlive_ == this) newestAlive_ = olderAlive_;
+    if (current_ == this) current_ = newestAlive_;
 }
 
 void Engine::RegisterScene(int index, std::function<void(Scene&)> builder) {

@@ -173,6 +173,12 @@ private:
     // This thread's current engine: the one a step, load or MadeCurrent scope made current,
     // else the engine made last on the thread that is still alive.
     static inline thread_local Engine* current_ = nullptr;
+    // The engines alive on this thread, newest first, linked through the engines themselves:
+    // a thread_local container would be destroyed at thread exit before engines that live in
+    // statics, which still unlink themselves afterwards.
+    static inline thread_local Engine* newestAlive_ = nullptr;
+    Engine* olderAlive_ = nullptr;
+    Engine* newerAlive_ = nullptr;
     // Pending delayed calls: a heap whose top is the earliest (due, seq), and the calls
     // scheduled while RunInvokes runs, which wait outside it for the next frame.
     std::vector<PendingInvoke> invokes_;
