@@ -29,41 +29,24 @@ namespace {
 
 class RewardedAdsTest : public ::testing::Test {
 protected:
+    // The two services and what the game scene wires into them: the loading cover, the
+    // shop's two video buttons, notice and caption, the doubling badge, the reward panel.
     void SetUp() override {
-        world.options.addObjects = [this](engine::Scene& scene) { Build(scene); };
-        world.Load();
+        world.LoadRealGameScene();  // and its first frame: both services initialise and load
         second = AdsHelper::Instance();
-        second->_loading = loading;
-        second->_AdsButton = secondButton;
-        second->_AdsButton2 = secondUsable;
-        second->_AdsButton3 = firstButton;
-        second->_AdsMessage = notice;
-        second->_AdsMessage2 = caption;
-        first->loading = loading;
-        world.gm()._doubleCoinIcon = doubleCoinIcon;
-        world.Frames(1);  // every Start: both services initialise and load
-    }
-
-    void Build(engine::Scene& scene) {
-        first = &scene.CreateObject("RewardAdManager").AddComponent<RewardAdManager>();
-        auto hidden = [&scene](const std::string& name) {
-            engine::GameObject& o = scene.CreateObject(name);
-            o.SetActive(false);
-            return &o;
-        };
-        loading = hidden("Loading");
-        doubleCoinIcon = hidden("DoubleCoinIcon");
-        secondButton = &scene.CreateObject("AdButton");
-        secondUsable = &secondButton->AddComponent<engine::Button>();
-        firstButton = hidden("AdButton3");
-        notice = hidden("AdMessage");
-        caption = &scene.CreateObject("AdCaption").AddComponent<engine::Text>();
-        cardUI = hidden("CardUI");
-        diaUI = hidden("DiaUI");
-        engine::GameObject& panel = scene.CreateObject("RewardPanel");
-        draw = &panel.AddComponent<RewordControl>();
-        draw->_cardUI = cardUI;
-        draw->_diaUI = diaUI;
+        first = RewardAdManager::Instance();
+        ASSERT_TRUE(second && first);
+        loading = second->_loading;
+        ASSERT_EQ(first->loading, loading);
+        secondButton = second->_AdsButton;
+        secondUsable = second->_AdsButton2;
+        firstButton = second->_AdsButton3;
+        notice = second->_AdsMessage;
+        caption = second->_AdsMessage2;
+        doubleCoinIcon = world.gm()._doubleCoinIcon;
+        draw = BossButtonControll::Instance()->_rewordUI->GetComponent<RewordControl>();
+        cardUI = draw->_cardUI;
+        diaUI = draw->_diaUI;
     }
 
     // Asks `service` (0 second, 1 first) for a video paying `reward` and ends it so.
@@ -130,6 +113,8 @@ TEST_F(RewardedAdsTest, EachRewardIsPaidOnlyForAFinishedVideoOfEitherService) {
                 boss->_cardLv = 1;
                 cardUI->SetActive(false);
                 diaUI->SetActive(false);
+                // The card-draw video is offered on the open reward panel.
+                boss->_rewordUI->SetActive(reward == RewardPayout::kCardDraw);
                 const Paid before = state();
                 Watch(service, reward, ending);
                 const Paid after = state();
@@ -295,12 +280,11 @@ TEST_F(RewardedAdsTest, ReadinessPointsTheDiamondOfferAtAServiceWithAVideo) {
 }
 
 TEST_F(RewardedAdsTest, ShowAdsRaisesTheIndicatorAndTheOverlayPlaysTheVideo) {
-    engine::GameObject& holder = world.engine().activeScene()->CreateObject("VideoPlayer");
-    auto& overlay = holder.AddComponent<VideoOverlay>();
-    engine::GameObject& panel = world.engine().activeScene()->CreateObject("VideoPanel");
-    panel.SetActive(false);
-    overlay.panel = &panel;
-    overlay.countdown = &panel.AddComponent<engine::Text>();
+    VideoOverlay* shown = world.engine().FindObjectOfType<VideoOverlay>();
+    ASSERT_TRUE(shown && shown->panel && shown->countdown && shown->closeQuestion);
+    VideoOverlay& overlay = *shown;
+    engine::GameObject& panel = *overlay.panel;
+    engine::GameObject& question = *overlay.closeQuestion;
 
     TankCommon::ShowAds(RewardPayout::kDoubleCoin);  // neither ready: the indicator comes down at once
     EXPECT_FALSE(loading->activeSelf());
@@ -320,9 +304,6 @@ TEST_F(RewardedAdsTest, ShowAdsRaisesTheIndicatorAndTheOverlayPlaysTheVideo) {
 
     // The close button asks first; the video stands still while it asks. Watching on
     // still pays; closing pays nothing.
-    engine::GameObject& question = world.engine().activeScene()->CreateObject("CloseQuestion");
-    question.SetActive(false);
-    overlay.closeQuestion = &question;
     world.gm()._isDoubleCoin = false;
     TankCommon::ShowAds(RewardPayout::kDoubleCoin);
     overlay.CloseVideo();

@@ -23,6 +23,7 @@
 #include "game/boxes/BoxController.h"
 #include "game/boxes/BoxSpawnner.h"
 #include "game/boxes/RandomPopUp.h"
+#include "game/combat/TankControll.h"
 #include "game/core/GameManager.h"
 #include "game/core/NewObjectPoolerScript.h"
 #include "tests/game/GameTestScene.h"
@@ -54,88 +55,25 @@ std::string CardTableText() {
     return text;
 }
 
-std::shared_ptr<engine::AnimatorController> FadeController() {
-    auto c = std::make_shared<engine::AnimatorController>();
-    c->defaultState = "Idle";
-    engine::AnimState idle, fade;
-    idle.name = "Idle";
-    fade.name = "Fade";
-    c->State(idle).State(fade).OnTrigger("Idle", "disapper", "Fade");
-    return c;
-}
-
-engine::Template BoxTemplate(Type type, engine::GameObject* offer) {
-    return [type, offer](engine::GameObject& o) {
-        o.name = "Box";
-        o.tag = "box";
-        auto& coll = o.AddComponent<engine::BoxCollider2D>();
-        coll.size = {0.5f, 0.5f};
-        auto& anim = o.AddComponent<engine::Animator>();
-        anim.controller = FadeController();
-        auto& box = o.AddComponent<BoxController>();
-        box._boxType = type;
-        box._coll = &coll;
-        box._anim = &anim;
-        box._coolTime = 8;
-        box.speed = 2;
-        box._RndBox = offer;
-        o.SetActive(false);
-    };
-}
-
-NewObjectPoolerScript& AddPool(engine::Scene& scene, const std::string& name, engine::Template copy, int amount) {
-    auto& pool = scene.CreateObject(name).AddComponent<NewObjectPoolerScript>();
-    pool.pooledObject = std::move(copy);
-    pool.pooledAmount = amount;
-    return pool;
-}
-
-engine::Template Pickup(const std::string& name) {
-    return [name](engine::GameObject& o) { o.name = name; };
-}
-
 class BoxTest : public testing::Test {
 protected:
+    // The box corner of the game scene as the app builds it, the tank holding its fire.
     void SetUp() override {
         world.options.tableTexts = {{"DummyTable", kDummyTable}, {"CardTable", CardTableText()}};
-        world.options.addObjects = [this](engine::Scene& scene) { Build(scene); };
-        world.Load();
-        world.Frames(1);  // every Start, the spawner's included
+        world.LoadRealGameScene();  // and its first frame: every Start, the spawner's included
+        world.tank()->_holdFire = true;
         boss = BossButtonControll::Instance();
         ads = AdsHelper::Instance();
+        rewardAds = RewardAdManager::Instance();
+        spawner = BoxSpawnner::Instance();
+        coinPickups = world.engine().FindIncludingInactive("CoinPool")->GetComponent<NewObjectPoolerScript>();
+        diaPickups = world.engine().FindIncludingInactive("DiaPool")->GetComponent<NewObjectPoolerScript>();
+        offer = world.engine().FindIncludingInactive("RandomBoxPopup");
+        offerChoices = offer->GetComponent<AdsCoinBoostControll>();
+        prizeLabel = offer->GetComponent<RandomPopUp>()->_cost;
+        start = spawner->_startPos;
+        spawnPos = spawner->spawnPos;
         SetLevel(1);
-    }
-
-    void Build(engine::Scene& scene) {
-        rewardAds = &scene.CreateObject("RewardAdManager").AddComponent<RewardAdManager>();
-        coinPickups = &AddPool(scene, "CoinPool", Pickup("CoinPickup"), 3);
-        diaPickups = &AddPool(scene, "DiaPool", Pickup("DiaPickup"), 3);
-
-        offer = &scene.CreateObject("RandomOffer");
-        prizeLabel = &offer->AddComponent<engine::Text>();
-        prizeLabel->fontSize = 31;
-        offer->AddComponent<RandomPopUp>()._cost = prizeLabel;
-        offerChoices = &offer->AddComponent<AdsCoinBoostControll>();
-        offer->SetActive(false);
-
-        start = &scene.CreateObject("StartPos");
-        start->transform().localPosition = {-3, 1, 0};
-        start->transform().localRotation = 15;
-        engine::GameObject& area = scene.CreateObject("SpawnArea");
-        area.transform().localPosition = {1, 0.5f, 0};
-        spawnPos = &scene.CreateObject("SpawnPos", &area);
-        spawnPos->transform().localPosition = {0, 0, 0.25f};
-
-        spawner = &scene.CreateObject("BoxSpawnner").AddComponent<BoxSpawnner>();
-        spawner->_coinBoxPool = &AddPool(scene, "CoinBoxPool", BoxTemplate(Type::Coin, offer), 4);
-        spawner->_diaBoxPool = &AddPool(scene, "DiaBoxPool", BoxTemplate(Type::Dia, offer), 4);
-        spawner->_randomBoxPool = &AddPool(scene, "RandomBoxPool", BoxTemplate(Type::Random, offer), 2);
-        spawner->min = -2;
-        spawner->max = 2;
-        spawner->posZ = 0;  // Start puts it at -1
-        spawner->_rndBoxTimer = 0.5f;
-        spawner->_startPos = start;
-        spawner->spawnPos = spawnPos;
     }
 
     // The level in the save and in play, as an upgrade leaves them.
@@ -319,18 +257,21 @@ TEST_F(BoxTest, TapsMissABoxInItsFirstThreeTenthsOfASecondOnEveryPlacement) {
 }
 
 TEST_F(BoxTest, PlacesEachBoxAtTheStartAndAimsItAtAPointDrawnAroundSpawnPos) {
+    const float markerDepth = spawnPos->transform().localPosition.z;
+    const engine::Vec3 from = start->transform().position();
+    ASSERT_LT(spawner->min, spawner->max);
     for (int i = 0; i < 20; ++i) {
         const float depth = spawner->posZ;
         BoxController& box = Spawn(Type::Random);
         const engine::Vec3 local = spawnPos->transform().localPosition;
-        EXPECT_GE(local.x, -2.f);
-        EXPECT_LE(local.x, 2.f);
-        EXPECT_GE(local.y, -2.f * 0.3f);
-        EXPECT_LE(local.y, 2.f * 0.1f);
-        EXPECT_EQ(local.z, 0.25f);  // the marker keeps its depth
+        EXPECT_GE(local.x, spawner->min);
+        EXPECT_LE(local.x, spawner->max);
+        EXPECT_GE(local.y, spawner->min * 0.3f);
+        EXPECT_LE(local.y, spawner->max * 0.1f);
+        EXPECT_EQ(local.z, markerDepth);  // the marker keeps its depth
         EXPECT_EQ(box._towardPos, spawnPos->transform().position());
-        EXPECT_EQ(box.transform().position(), (engine::Vec3{-3, 1, depth}));
-        EXPECT_FLOAT_EQ(box.transform().rotation(), 15.f);
+        EXPECT_EQ(box.transform().position(), (engine::Vec3{from.x, from.y, depth}));
+        EXPECT_FLOAT_EQ(box.transform().rotation(), start->transform().rotation());
         box.gameObject().SetActive(false);
     }
 }
@@ -376,11 +317,12 @@ TEST_F(BoxTest, OneBoxInElevenIsADiamondBoxDrawnFromTheEngineRandom) {
 }
 
 TEST_F(BoxTest, ACountOfZeroPlacesNoBoxButAPendingRandomBoxComesWithAReadyVideo) {
-    world.RunSeconds(0.4);
+    const float wait = spawner->_rndBoxTimer;
+    world.RunSeconds(wait - 0.1 - spawner->_time);
     EXPECT_FALSE(spawner->_isCanSpawnRandBox);
     EXPECT_TRUE(SpawnNew(0).empty());
 
-    world.RunSeconds(0.2);  // the wait (0.5 s) has passed
+    world.RunSeconds(0.2);  // the wait has passed
     EXPECT_TRUE(spawner->_isCanSpawnRandBox);
     EXPECT_EQ(spawner->_time, 0.f);
     EXPECT_TRUE(world.Logged("I You can spawn radbox now!"));
@@ -406,7 +348,7 @@ TEST_F(BoxTest, ACountOfZeroPlacesNoBoxButAPendingRandomBoxComesWithAReadyVideo)
     ads->videoReady = false;
 
     // The wait runs again; next time the first service's video is enough too.
-    world.RunSeconds(0.6);
+    world.RunSeconds(wait + 0.1);
     EXPECT_TRUE(spawner->_isCanSpawnRandBox);
     rewardAds->videoReady = true;
     added = SpawnNew(2);
@@ -423,9 +365,9 @@ TEST_F(BoxTest, ARandomBoxIsNeverCollectedByItselfFadesFromSixSecondsAndLeavesUn
     world.Frames(24, 0.25f);  // age 6: not yet fading
     EXPECT_TRUE(box.gameObject().activeSelf());
     EXPECT_FALSE(offer->activeSelf());
-    EXPECT_EQ(box._anim->currentStateName(), "Idle");
+    EXPECT_EQ(box._anim->currentStateName(), "Box_Idle");
     world.Frames(1, 0.25f);
-    EXPECT_EQ(box._anim->currentStateName(), "Fade");
+    EXPECT_EQ(box._anim->currentStateName(), "Box_Disapper");
     world.Frames(3, 0.25f);  // age 7: still there
     EXPECT_TRUE(box.gameObject().activeSelf());
     world.Frames(1, 0.25f);
@@ -461,6 +403,7 @@ TEST_F(BoxTest, ABoxDriftsToItsDestinationAndNeverPastIt) {
 }
 
 TEST_F(BoxTest, ATappedRandomBoxOpensTheOfferInThePlayersLanguage) {
+    const int fontSize = prizeLabel->fontSize;  // the scene's, kept whatever the language
     struct Case {
         const char* language;
         int level;
@@ -486,7 +429,7 @@ TEST_F(BoxTest, ATappedRandomBoxOpensTheOfferInThePlayersLanguage) {
         ASSERT_TRUE(offer->activeSelf());
         EXPECT_EQ(world.gm()._coin, coins);  // opening the offer pays nothing
         EXPECT_EQ(prizeLabel->text, c.line);
-        EXPECT_EQ(prizeLabel->fontSize, 31);
+        EXPECT_EQ(prizeLabel->fontSize, fontSize);
         EXPECT_EQ(offerChoices->_cost, c.coins);
         EXPECT_TRUE(world.gm()._isShopPopUp);
 
