@@ -11,7 +11,6 @@
 #include "game/data/DummyTable.h"
 #include "game/data/HeliTable.h"
 #include "game/data/SkillTable.h"
-#include "game/data/TableCell.h"
 #include "game/data/TankTable.h"
 
 namespace {
@@ -21,10 +20,6 @@ const Words kLearn{"배우기", "習得", "Learn"};
 const Words kUpgrade{"강화", "強化", "Upgrade"};
 const Words kCap{"최대", "最大", "MAX"};
 
-int32_t CriticalCap() {
-    return TableCell::Int32(&AchievementTable::Find_level, "0", &AchievementTableRow::max_critical).value_or(0);
-}
-
 struct Line {
     const char* label;
     int32_t GameManager::*level;
@@ -33,12 +28,12 @@ struct Line {
 };
 
 const std::array<Line, 6> kLines{{
-    {"ShopSlot0ButtonText", &GameManager::_lvTank, TableCell::Rows<TankTable>, nullptr},
-    {"ShopSlot1ButtonText", &GameManager::_lvCri, CriticalCap, nullptr},
-    {"ShopSlot2ButtonText", &GameManager::_lvDummy, TableCell::Rows<DummyTable>, nullptr},
-    {"ShopSlot3ButtonText", &GameManager::_lvRapid, TableCell::Rows<SkillTable>, "lv_rapid"},
-    {"ShopSlot4ButtonText", &GameManager::_lvDual, TableCell::Rows<SkillTable>, "lv_dual"},
-    {"ShopSlot5ButtonText", &GameManager::_lvHeli, TableCell::Rows<HeliTable>, "lv_heli"},
+    {"ShopSlot0ButtonText", &GameManager::_lvTank, TankTable::RowCount, nullptr},
+    {"ShopSlot1ButtonText", &GameManager::_lvCri, AchievementTable::MaxCriticalLevel, nullptr},
+    {"ShopSlot2ButtonText", &GameManager::_lvDummy, DummyTable::RowCount, nullptr},
+    {"ShopSlot3ButtonText", &GameManager::_lvRapid, SkillTable::RowCount, "lv_rapid"},
+    {"ShopSlot4ButtonText", &GameManager::_lvDual, SkillTable::RowCount, "lv_dual"},
+    {"ShopSlot5ButtonText", &GameManager::_lvHeli, HeliTable::RowCount, "lv_heli"},
 }};
 
 size_t LanguageIndex(const std::string& language) { return language == "ko" ? 0 : language == "ja" ? 1 : 2; }

@@ -15,7 +15,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/NewObjectPoolerScript.h"
 #include "game/data/BossTable.h"
-#include "game/data/TableCell.h"
 #include "game/progression/SkillButtonScript.h"
 
 namespace {
@@ -142,8 +141,7 @@ double SimPlayer::DamagePerSecond() const {
 bool SimPlayer::BossWithinReach(int index) const {
     const double dps = DamagePerSecond();
     if (dps <= 0 || dps < lostAtDamage_[size_t(index)] * kRetryGrowth) return false;
-    const auto hp = TableCell::Int64(&BossTable::Find_index, std::to_string(index + 1),
-                                     BossTable::HpColumn(c_.boss->bossLv[size_t(index)]));
+    const auto hp = BossTable::Value(index + 1, BossTable::HpColumn(c_.boss->bossLv[size_t(index)]));
     return hp && double(*hp) <= dps * policy_.bossReach;
 }
 

@@ -14,7 +14,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/TankCommon.h"
 #include "game/data/AdLevelTable.h"
-#include "game/data/RememberedCell.h"
 
 namespace {
 
@@ -150,8 +149,7 @@ void AdsHelper::OfferNone() {
 void AdsHelper::DiamondCaption() {
     GameManager* gm = GameManager::Instance();
     if (!gm || !_AdsMessage2) return;
-    static RememberedCell<uint64_t, AdLevelTable> reward{&AdLevelTable::Find_level, &AdLevelTableRow::recv_dia};
-    const std::optional<uint64_t> dia = reward.At(gm->_adsLevel2);
+    const std::optional<uint64_t> dia = AdLevelTable::Value<uint64_t>(gm->_adsLevel2, &AdLevelTableRow::recv_dia);
     if (!dia) return;
     if (captionDia_ != dia) {
         const std::string n = std::to_string(*dia);

@@ -5,7 +5,6 @@
 #include "engine/ui/Text.h"
 #include "game/core/TankCommon.h"
 #include "game/data/CardTable.h"
-#include "game/data/TableCell.h"
 
 namespace {
 
@@ -21,10 +20,9 @@ constexpr Pair kPairs[] = {{CardPair::TankMagazine(), true},     {CardPair::Tank
                            {CardPair::CoinPayout(), false},      {CardPair::DiamondPayout(), false}};
 
 const std::string* Name(int32_t card) {
-    const std::string key = std::to_string(card + 1);
-    const std::string* kr = TableCell::Text(&CardTable::Find_index_card, key, &CardTableRow::info);
-    const std::string* jp = TableCell::Text(&CardTable::Find_index_card, key, &CardTableRow::info_jp);
-    const std::string* en = TableCell::Text(&CardTable::Find_index_card, key, &CardTableRow::info_en);
+    const std::string* kr = CardTable::Text(card + 1, &CardTableRow::info);
+    const std::string* jp = CardTable::Text(card + 1, &CardTableRow::info_jp);
+    const std::string* en = CardTable::Text(card + 1, &CardTableRow::info_en);
     return kr && jp && en ? &TankCommon::Pick(*kr, *jp, *en) : nullptr;
 }
 

@@ -10,7 +10,6 @@
 #include "game/data/BossTable.h"
 #include "game/data/CardTable.h"
 #include "game/data/DummyTable.h"
-#include "game/data/TableCell.h"
 
 namespace {
 
@@ -19,12 +18,12 @@ namespace {
 struct Cells {
     std::string kr, jp, en;
 };
-template <class Table, class Row>
-std::optional<Cells> LocalCells(TableCell::Finder<Table, Row> find, const std::string& key, std::string Row::*kr,
-                                std::string Row::*jp, std::string Row::*en) {
-    const std::string* k = TableCell::Text(find, key, kr);
+template <class Table>
+std::optional<Cells> LocalCells(int32_t key, TextCell Table::Row::*kr, TextCell Table::Row::*jp,
+                                TextCell Table::Row::*en) {
+    const std::string* k = Table::Text(key, kr);
     if (!k) return std::nullopt;
-    return Cells{*k, *TableCell::Text(find, key, jp), *TableCell::Text(find, key, en)};
+    return Cells{*k, *Table::Text(key, jp), *Table::Text(key, en)};
 }
 
 }  // namespace
@@ -45,8 +44,8 @@ void CardControl::OnEnable() {
 }
 
 void CardControl::SetName() {
-    const auto boss = LocalCells(&BossTable::Find_index, std::to_string(dbIndex), &BossTableRow::name,
-                                 &BossTableRow::name_jp, &BossTableRow::name_en);
+    const auto boss =
+        LocalCells<BossTable>(dbIndex, &BossTableRow::name, &BossTableRow::name_jp, &BossTableRow::name_en);
     if (!boss) return;
     const std::string lv = "Lv." + std::to_string(dbLv) + " ";
     TankCommon::TextChange(name, lv + boss->kr + " 메모리", 0, lv + boss->jp + " メモリー", 30, lv + boss->en + " memory",
@@ -54,19 +53,18 @@ void CardControl::SetName() {
 }
 
 void CardControl::SetInfo() {
-    const std::string key = std::to_string(dbIndex);
-    if (std::string CardTableRow::*column = CardTable::LevelColumn(dbLv))
-        if (const std::string* cell = TableCell::Text(&CardTable::Find_index_card, key, column)) cardIdexString = *cell;
-    const auto card = LocalCells(&CardTable::Find_index_card, key, &CardTableRow::info, &CardTableRow::info_jp,
-                                 &CardTableRow::info_en);
+    if (CardValueCell CardTableRow::*column = CardTable::LevelColumn(dbLv))
+        if (const std::string* cell = CardTable::Text(dbIndex, column)) cardIdexString = *cell;
+    const auto card =
+        LocalCells<CardTable>(dbIndex, &CardTableRow::info, &CardTableRow::info_jp, &CardTableRow::info_en);
     if (!card) return;
     const std::string value = " +" + cardIdexString + (IsShellCard(dbIndex - 1) ? "" : "%");
     TankCommon::TextChange(effect, card->kr + value, 0, card->jp + value, 0, card->en + value, 0);
 }
 
 void CardControl::SetDescription() {
-    const auto invader = LocalCells(&DummyTable::Find_level, std::to_string(dbIndex), &DummyTableRow::info,
-                                    &DummyTableRow::info_jp, &DummyTableRow::info_en);
+    const auto invader =
+        LocalCells<DummyTable>(dbIndex, &DummyTableRow::info, &DummyTableRow::info_jp, &DummyTableRow::info_en);
     if (invader) TankCommon::TextChange(info, invader->kr, 0, invader->jp, 0, invader->en, 0);
 }
 

@@ -43,14 +43,14 @@ void ChallengeBtnControll::LvCheck() {
         return;
     }
     const BossTable* table = BossTable::Instance();
-    const BossTableRow* row = table ? table->Find_index(std::to_string(index + 1)) : nullptr;
+    const BossTableRow* row = table ? table->AtLevel(index + 1) : nullptr;
     if (!row) {
         engine::Log::Error("BossTable row " + std::to_string(index + 1) + " column index: no such row");
         return;
     }
     const std::string v = std::to_string(lv);
-    TankCommon::TextChange(challengeInfo, "레벨" + v + "\n" + row->name, 0, "LV." + v + "\n" + row->name_jp, 25,
-                           "LV." + v + "\n" + row->name_en, 25);
+    TankCommon::TextChange(challengeInfo, "레벨" + v + "\n" + row->name.text(), 0,
+                           "LV." + v + "\n" + row->name_jp.text(), 25, "LV." + v + "\n" + row->name_en.text(), 25);
 }
 
 void ChallengeBtnControll::CheckAd() {

@@ -2,11 +2,12 @@
 
 #include "game/ui/PaidFlourish.h"
 #include "game/ads/RewardedVideoChoice.h"
-#include "game/boxes/InvaderRowCell.h"
+#include "game/boxes/BoxController.h"
 #include "game/core/GameManager.h"
+#include "game/data/DummyTable.h"
 
 void AdsCoinBoostControll::OnEnable() {
-    if (auto base = InvaderRowCell::Read<int64_t>(engine(), &DummyTableRow::maxcnt_coin, "maxcnt_coin"))
+    if (auto base = DummyTable::Value<int64_t>(BoxController::InvaderLevel(engine()), &DummyTableRow::maxcnt_coin))
         _cost = kPrizeFactor * *base;
     if (GameManager* gm = GameManager::Instance()) gm->_isShopPopUp = true;
 }

@@ -2,17 +2,19 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/RememberedObjects.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/store/SettingsStore.h"
 #include "game/boxes/BoxSpawnner.h"
-#include "game/boxes/InvaderRowCell.h"
 #include "game/core/GameManager.h"
 #include "game/core/NewObjectPoolerScript.h"
 #include "game/core/TankCommon.h"
+#include "game/data/DummyTable.h"
 
 namespace {
 
@@ -27,18 +29,17 @@ struct ScenePickupPools {
 
 // What a coin or a diamond box pays from, and where its pickup comes from.
 struct PayingKind {
-    InvaderRowCell::Field baseCell;
-    const char* column;
+    std::optional<int32_t> (*base)(int32_t invaderLevel);  // logged when it cannot be read
     CardPair cards;
     GameManager::ResourceType currency;
     const char* pickupPool;
     engine::RememberedObjects ScenePickupPools::*pickupHolders;  // the objects of that name
 };
 
-const PayingKind kCoin{&DummyTableRow::maxcnt_coin, "maxcnt_coin", CardPair::CoinPayout(), GameManager::ResourceType::Coin,
-                       "CoinPool", &ScenePickupPools::coin};
-const PayingKind kDia{&DummyTableRow::maxcnt_dia, "maxcnt_dia", CardPair::DiamondPayout(), GameManager::ResourceType::Dia, "DiaPool",
-                      &ScenePickupPools::dia};
+const PayingKind kCoin{[](int32_t level) { return DummyTable::Value<int32_t>(level, &DummyTableRow::maxcnt_coin); },
+                       CardPair::CoinPayout(), GameManager::ResourceType::Coin, "CoinPool", &ScenePickupPools::coin};
+const PayingKind kDia{[](int32_t level) { return DummyTable::Value(level, &DummyTableRow::maxcnt_dia); },
+                      CardPair::DiamondPayout(), GameManager::ResourceType::Dia, "DiaPool", &ScenePickupPools::dia};
 
 const PayingKind* KindOf(BoxController::BoxType type) {
     switch (type) {
@@ -64,6 +65,11 @@ int64_t BoxController::Payout(int32_t base, float boost) {
     return static_cast<int64_t>(sum);
 }
 
+int32_t BoxController::InvaderLevel(engine::Engine& engine) {
+    if (const GameManager* gm = GameManager::InstanceIfAny()) return gm->_lvDummy;
+    return engine.store().GetInt("lv_dummy");
+}
+
 void BoxController::OnEnable() {
     _time = 0;
     if (_coll) _coll->SetEnabled(false);
@@ -76,7 +82,7 @@ void BoxController::CheckCost() {
     _tableVol = 0;
     const PayingKind* kind = KindOf(_boxType);
     if (!kind) return;  // a random box has no payout of its own
-    _tableVol = InvaderRowCell::Read<int32_t>(engine(), kind->baseCell, kind->column).value_or(0);
+    _tableVol = kind->base(InvaderLevel(engine())).value_or(0);
     _costBoost = TankCommon::CardPairFloat(kind->cards);
     _cost = Payout(_tableVol, _costBoost);
 }

@@ -16,6 +16,10 @@
 #include "engine/core/Types.h"
 
 namespace engine {
+class Engine;
+}
+
+namespace engine {
 class Animator;
 class BoxCollider2D;
 class GameObject;
@@ -56,6 +60,11 @@ public:
     // base x boost + base, the product and the sum each rounded to single precision,
     // then cut toward zero. Pickups show what boxes pay, so both use this.
     static int64_t Payout(int32_t base, float boost);
+
+    // The invader level boxes, their pickups and the offer pay at: GameManager's, which
+    // loading brought into the table's range; the store's "lv_dummy" where no GameManager
+    // exists. The amounts are DummyTable's cells of that row.
+    static int32_t InvaderLevel(engine::Engine& engine);
 
 private:
     void CheckCost();

@@ -1,8 +1,9 @@
 #include "game/boxes/RandomPopUp.h"
 
 #include "engine/ui/Text.h"
-#include "game/boxes/InvaderRowCell.h"
+#include "game/boxes/BoxController.h"
 #include "game/core/TankCommon.h"
+#include "game/data/DummyTable.h"
 
 std::string RandomPopUp::PrizeLine(uint64_t prize) {
     const std::string n = std::to_string(prize);
@@ -10,7 +11,7 @@ std::string RandomPopUp::PrizeLine(uint64_t prize) {
 }
 
 void RandomPopUp::OnEnable() {
-    const auto base = InvaderRowCell::Read<uint64_t>(engine(), &DummyTableRow::maxcnt_coin, "maxcnt_coin");
+    const auto base = DummyTable::Value<uint64_t>(BoxController::InvaderLevel(engine()), &DummyTableRow::maxcnt_coin);
     if (!base || !_cost) return;
     _cost->text = PrizeLine(kPrizeFactor * *base);
 }

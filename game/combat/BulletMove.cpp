@@ -8,7 +8,6 @@
 #include "game/combat/TargetContorller.h"
 #include "game/core/GameManager.h"
 #include "game/core/NewObjectPoolerScript.h"
-#include "game/data/RememberedCell.h"
 #include "game/data/SkillTable.h"
 #include "game/data/TankTable.h"
 
@@ -50,8 +49,7 @@ void BulletMove::Impact() {
     ShowExplosion();
     const bool critical = RollCritical();
     const GameManager* gm = GameManager::Instance();
-    static RememberedCell<int32_t, TankTable> powerAt{&TankTable::Find_level, &TankTableRow::power};
-    const int32_t power = powerAt.At(gm ? gm->_lvTank : 0).value_or(0);
+    const int32_t power = TankTable::Value(gm ? gm->_lvTank : 0, &TankTableRow::power).value_or(0);
     const int32_t damage = Damage(power, _burstDmg, critical, _doubleDmg);
     if (_target) {
         _target->GetDamage(damage);
@@ -66,9 +64,8 @@ void BulletMove::Impact() {
 bool BulletMove::RollCritical() {
     const int r = engine().random().Range(0, 100);
     const GameManager* gm = GameManager::InstanceIfAny();
-    static RememberedCell<int32_t, SkillTable> chanceAt{&SkillTable::Find_level, &SkillTableRow::value_critical};
     const int32_t level = gm ? gm->_lvCri : engine().store().GetInt("lv_critical");
-    const int32_t chance = chanceAt.At(level).value_or(0);
+    const int32_t chance = SkillTable::Value(level, &SkillTableRow::value_critical).value_or(0);
     return r < chance;
 }
 

@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/boxes/BoxController.h"
-#include "game/boxes/InvaderRowCell.h"
 #include "game/core/GameManager.h"
 #include "game/core/TankCommon.h"
+#include "game/data/DummyTable.h"
 
 namespace {
 
@@ -33,8 +33,9 @@ void ObjDestroyer::OnEnable() {
 // What the box paid: base from the saved target level, boosted by the payout cards.
 void ObjDestroyer::ShowPayout() {
     const bool coin = _objType == ObjType::Coin;
-    std::optional<int32_t> base = coin ? InvaderRowCell::Read<int32_t>(engine(), &DummyTableRow::maxcnt_coin, "maxcnt_coin")
-                                       : InvaderRowCell::Read<int32_t>(engine(), &DummyTableRow::maxcnt_dia, "maxcnt_dia");
+    const int32_t level = BoxController::InvaderLevel(engine());
+    std::optional<int32_t> base = coin ? DummyTable::Value<int32_t>(level, &DummyTableRow::maxcnt_coin)
+                                       : DummyTable::Value(level, &DummyTableRow::maxcnt_dia);
     if (base) _tableVol = *base;
     _costBoost = TankCommon::CardPairFloat(coin ? CardPair::CoinPayout() : CardPair::DiamondPayout());
     _cost = static_cast<int32_t>(BoxController::Payout(_tableVol, _costBoost));

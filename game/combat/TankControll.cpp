@@ -24,7 +24,6 @@
 #include "game/core/TankCommon.h"
 #include "game/data/AchievementTable.h"
 #include "game/data/SkillTable.h"
-#include "game/data/TableCell.h"
 #include "game/data/TankTable.h"
 
 namespace {
@@ -45,16 +44,6 @@ int32_t TankLevel() {
 bool RapidShot() {
     const GameManager* gm = GameManager::Instance();
     return gm && gm->_isRapidshot;
-}
-
-int32_t TankRows() {
-    const TankTable* table = TankTable::Instance();
-    return table ? table->NumRows() : 0;
-}
-
-// Highest critical-hit level: max_critical of the achievement row "0".
-int32_t MaxCriticalLevel() {
-    return TableCell::Int32(&AchievementTable::Find_level, "0", &AchievementTableRow::max_critical).value_or(0);
 }
 
 // Shot sound by tank level band: 0 below 4, 1 from 4, 2 from 7, 3 from 10, 4 from 13.
@@ -243,8 +232,7 @@ void TankControll::Check(const engine::Vec2& pos) {
 }
 
 bool TankControll::ShotgunFire() const {
-    const std::string* cell =
-        TableCell::Text(&TankTable::Find_level, std::to_string(TankLevel()), &TankTableRow::shotgunfire);
+    const std::string* cell = TankTable::Text(TankLevel(), &TankTableRow::shotgunfire);
     return cell && *cell == "1";
 }
 
@@ -272,22 +260,17 @@ void TankControll::DualShotControll(bool check) {
 void TankControll::VolumeChange() {
     const GameManager* gm = GameManager::Instance();
     if (!gm) return;
-    const std::string level = std::to_string(gm->_lvTank);
-    if (auto rof = TableCell::Float(&TankTable::Find_level, level, &TankTableRow::rof)) _baseCoolTime = *rof;
+    const int32_t level = gm->_lvTank;
+    if (auto rof = TankTable::Value(level, &TankTableRow::rof)) _baseCoolTime = *rof;
     _bulletBoost = TankCommon::CardPairInt(CardPair::TankMagazine());
-    if (auto bullet = TableCell::Int32(&TankTable::Find_level, level, &TankTableRow::bullet))
+    if (auto bullet = TankTable::Value(level, &TankTableRow::bullet))
         _baseBullet = *bullet + _bulletBoost;
-    if (auto reload = TableCell::Float(&TankTable::Find_level, level, &TankTableRow::reloadspeed))
+    if (auto reload = TankTable::Value(level, &TankTableRow::reloadspeed))
         _basereloadTime = *reload;
-    if (gm->_lvTank < TankRows()) {
-        const std::string next = std::to_string(gm->_lvTank + 1);
-        if (auto price = TableCell::Int64(&TankTable::Find_level, next, &TankTableRow::price)) _costUpgrade = *price;
-    }
-    if (gm->_lvCri < MaxCriticalLevel()) {
-        const std::string next = std::to_string(gm->_lvCri + 1);
-        if (auto price = TableCell::Int64(&SkillTable::Find_level, next, &SkillTableRow::price_critial))
-            _costUpgradeCri = *price;
-    }
+    if (gm->_lvTank < TankTable::RowCount())
+        if (auto price = TankTable::Value(gm->_lvTank + 1, &TankTableRow::price)) _costUpgrade = *price;
+    if (gm->_lvCri < AchievementTable::MaxCriticalLevel())
+        if (auto price = SkillTable::Value(gm->_lvCri + 1, &SkillTableRow::price_critial)) _costUpgradeCri = *price;
 }
 
 // At the last level the stored price is the last one bought, so the coins alone cannot
@@ -297,7 +280,7 @@ void TankControll::Upgreade(const std::string& name) {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
     if (name == "tank") {
-        if (gm->_lvTank >= TankRows() || gm->_coin < _costUpgrade) return;
+        if (gm->_lvTank >= TankTable::RowCount() || gm->_coin < _costUpgrade) return;
         // The level rises before the payment, whose shop refresh must see the new level.
         ++gm->_lvTank;
         gm->DecreaseResourceVolue(GameManager::ResourceType::Coin, _costUpgrade);
@@ -306,7 +289,7 @@ void TankControll::Upgreade(const std::string& name) {
         engine().store().SetInt("lv_tank", gm->_lvTank);
         CheckLevel();
     } else {
-        if (gm->_lvCri >= MaxCriticalLevel() || gm->_coin < _costUpgradeCri) return;
+        if (gm->_lvCri >= AchievementTable::MaxCriticalLevel() || gm->_coin < _costUpgradeCri) return;
         ++gm->_lvCri;
         gm->DecreaseResourceVolue(GameManager::ResourceType::Coin, _costUpgradeCri);
         engine().store().SetInt("lv_critical", gm->_lvCri);

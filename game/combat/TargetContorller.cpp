@@ -20,8 +20,6 @@
 #include "game/core/NewObjectPoolerScript.h"
 #include "game/data/BossTable.h"
 #include "game/data/DummyTable.h"
-#include "game/data/RememberedCell.h"
-#include "game/data/TableCell.h"
 
 namespace {
 
@@ -30,11 +28,6 @@ constexpr float kNumberZ = -1;
 
 void SetActive(engine::GameObject* object, bool on) {
     if (object) object->SetActive(on);
-}
-
-int32_t DummyRows() {
-    const DummyTable* table = DummyTable::Instance();
-    return table ? table->NumRows() : 0;
 }
 
 bool DoubleCoin() {
@@ -64,18 +57,14 @@ void TargetContorller::Auth() {
 }
 
 // A value whose cell is missing keeps what it had (the cell reader logs the fault). At
-// the last level the price keeps its last value. The target falls several times a second
-// in the late game: the cells are remembered for the level.
+// the last level the price keeps its last value.
 void TargetContorller::VolumeChange() {
     const GameManager* gm = GameManager::Instance();
     if (!gm) return;
-    static RememberedCell<int32_t, DummyTable> boxesAt{&DummyTable::Find_level, &DummyTableRow::maxcnt_box};
-    static RememberedCell<int64_t, DummyTable> hpAt{&DummyTable::Find_level, &DummyTableRow::maxhp};
-    static RememberedCell<int64_t, DummyTable> priceAt{&DummyTable::Find_level, &DummyTableRow::price};
-    if (auto boxes = boxesAt.At(gm->_lvDummy)) _maxCntBox = *boxes;
-    if (auto hp = hpAt.At(gm->_lvDummy)) _maxHpByLv = *hp;
-    if (gm->_lvDummy < DummyRows())
-        if (auto price = priceAt.At(gm->_lvDummy + 1)) _price = *price;
+    if (auto boxes = DummyTable::Value(gm->_lvDummy, &DummyTableRow::maxcnt_box)) _maxCntBox = *boxes;
+    if (auto hp = DummyTable::Value(gm->_lvDummy, &DummyTableRow::maxhp)) _maxHpByLv = *hp;
+    if (gm->_lvDummy < DummyTable::RowCount())
+        if (auto price = DummyTable::Value(gm->_lvDummy + 1, &DummyTableRow::price)) _price = *price;
 }
 
 // ---------------------------------------------------------------- hits
@@ -179,7 +168,7 @@ void TargetContorller::PlaceNumber(NewObjectPoolerScript* pool, float minX, floa
 void TargetContorller::Upgreade() {
     engine::SettingsStore::Transaction save(engine().store());  // the level and its price land together
     GameManager* gm = GameManager::Instance();
-    if (!gm || gm->_lvDummy >= DummyRows() || gm->_coin < _price) return;
+    if (!gm || gm->_lvDummy >= DummyTable::RowCount() || gm->_coin < _price) return;
     ++gm->_lvDummy;  // before the payment, whose shop refresh must see the new level
     gm->DecreaseResourceVolue(GameManager::ResourceType::Coin, _price);
     engine().store().SetInt("lv_dummy", gm->_lvDummy);
@@ -200,9 +189,9 @@ void TargetContorller::SetBossHp(int32_t index) {
         const auto& sprites = changer->Sprites();
         if (_image && size_t(index) < sprites.size()) _image->sprite = sprites[size_t(index)];
     }
-    std::string BossTableRow::*column = BossTable::HpColumn(bossLv);
+    LongCell BossTableRow::*column = BossTable::HpColumn(bossLv);
     if (bossLv <= 0) bossLv = 1;  // remembered for the card too
-    if (auto hp = TableCell::Int64(&BossTable::Find_index, std::to_string(index + 1), column)) _maxHpByLv = *hp;
+    if (auto hp = BossTable::Value(index + 1, column)) _maxHpByLv = *hp;
     _hp = _maxHpByLv;
     SetActive(_hpUI, true);
     FillBar(1);

@@ -25,9 +25,7 @@
 #include "game/data/AdLevelTable.h"
 #include "game/data/DummyTable.h"
 #include "game/data/HeliTable.h"
-#include "game/data/RememberedCell.h"
 #include "game/data/SkillTable.h"
-#include "game/data/TableCell.h"
 #include "game/data/TankTable.h"
 
 namespace {
@@ -59,24 +57,12 @@ void ColorEachAt(size_t i, const engine::Color& color, const Arrays&... arrays) 
     (ColorAt(arrays, i, color), ...);
 }
 
-// A shop line's price, remembered for the level: the shop is checked at every change of
-// coins, several times a frame.
-template <class Table>
-using Price = RememberedCell<int64_t, Table>;
-
 // The next level's price is affordable. The caller has checked that the next level exists,
 // so no row beyond the last is ever read.
 template <class Table>
-bool CanAfford(int64_t coin, int32_t level, Price<Table>& price) {
-    std::optional<int64_t> next = price.At(level + 1);
+bool CanAfford(int64_t coin, int32_t level, LongCell Table::Row::*price) {
+    std::optional<int64_t> next = Table::Value(level + 1, price);
     return next && coin >= *next;
-}
-
-// Highest critical-hit level: max_critical of AchievementTable row 0.
-int32_t MaxCriticalLevel() {
-    static RememberedCell<int32_t, AchievementTable> cap{&AchievementTable::Find_level,
-                                                         &AchievementTableRow::max_critical};
-    return cap.At(0).value_or(0);
 }
 
 }  // namespace
@@ -296,13 +282,12 @@ void GameManager::RunDoubleCoin() {
 // No upper limit here: an amount above 9999 is stored and shown, and capped at the next load.
 void GameManager::AdDiaUpgraed() {
     engine::SettingsStore::Transaction save(engine().store());  // the diamonds and the next ad level land together
-    std::optional<int64_t> reward =
-        TableCell::Int64(&AdLevelTable::Find_level, std::to_string(_adsLevel2), &AdLevelTableRow::recv_dia);
+    std::optional<int64_t> reward = AdLevelTable::Value<int64_t>(_adsLevel2, &AdLevelTableRow::recv_dia);
     if (!reward) return;
     SetDia(engine::Saturating::Add(_dia, *reward));
     diaFromVideos = engine::Saturating::Add(diaFromVideos, *reward);
     PaidFlourish::Paid(ResourceType::Dia, *reward);
-    if (_adsLevel2 < TableCell::Rows<AdLevelTable>()) {
+    if (_adsLevel2 < AdLevelTable::RowCount()) {
         ++_adsLevel2;
         engine().store().SetInt("adslevel2", _adsLevel2);
     }
@@ -318,20 +303,15 @@ void GameManager::ShopControll(bool shop) {
 }
 
 std::array<bool, 6> GameManager::ShopConditions() const {
-    static Price<TankTable> tank{&TankTable::Find_level, &TankTableRow::price};
-    static Price<SkillTable> critical{&SkillTable::Find_level, &SkillTableRow::price_critial};
-    static Price<DummyTable> dummy{&DummyTable::Find_level, &DummyTableRow::price};
-    static Price<SkillTable> rapid{&SkillTable::Find_level, &SkillTableRow::price_rapid};
-    static Price<SkillTable> dual{&SkillTable::Find_level, &SkillTableRow::price_dual};
-    static Price<SkillTable> heli{&SkillTable::Find_level, &SkillTableRow::price_heli};
     // A slot is priced only once its next level is known to exist.
     return {
-        _lvTank < TableCell::Rows<TankTable>() && CanAfford(_coin, _lvTank, tank),
-        _lvCri < MaxCriticalLevel() && CanAfford(_coin, _lvCri, critical),
-        _lvDummy < TableCell::Rows<DummyTable>() && CanAfford(_coin, _lvDummy, dummy),
-        _lvRapid < TableCell::Rows<SkillTable>() && CanAfford(_coin, _lvRapid, rapid),
-        _lvDual < TableCell::Rows<SkillTable>() && CanAfford(_coin, _lvDual, dual),
-        _lvHeli < TableCell::Rows<HeliTable>() && CanAfford(_coin, _lvHeli, heli),
+        _lvTank < TankTable::RowCount() && CanAfford<TankTable>(_coin, _lvTank, &TankTableRow::price),
+        _lvCri < AchievementTable::MaxCriticalLevel() &&
+            CanAfford<SkillTable>(_coin, _lvCri, &SkillTableRow::price_critial),
+        _lvDummy < DummyTable::RowCount() && CanAfford<DummyTable>(_coin, _lvDummy, &DummyTableRow::price),
+        _lvRapid < SkillTable::RowCount() && CanAfford<SkillTable>(_coin, _lvRapid, &SkillTableRow::price_rapid),
+        _lvDual < SkillTable::RowCount() && CanAfford<SkillTable>(_coin, _lvDual, &SkillTableRow::price_dual),
+        _lvHeli < HeliTable::RowCount() && CanAfford<SkillTable>(_coin, _lvHeli, &SkillTableRow::price_heli),
     };
 }
 

@@ -21,9 +21,9 @@ int32_t LastLevel(const Table* table) {
 }
 
 // A limit of row 0 of AchievementTable.
-int32_t Limit(const AchievementTable* table, std::string AchievementTableRow::*column) {
-    const AchievementTableRow* row = table ? table->Find_level("0") : nullptr;
-    return row ? DecimalText::ToInt32(row->*column).value_or(kUnknown) : kUnknown;
+int32_t Limit(const AchievementTable* table, IntCell AchievementTableRow::*column) {
+    const AchievementTableRow* row = table ? table->AtLevel(0) : nullptr;
+    return row ? (row->*column).As().value_or(kUnknown) : kUnknown;
 }
 
 // From `first` (the first-run value) to `last`; never an empty range.

@@ -1,7 +1,6 @@
 // What a card gives at its current level, and the pair rule by which every boosted
 // quantity combines its two cards. Each call reads the card's level again, so a card won
-// or raised during play counts from the next call; the cell of that level is remembered
-// per card (RememberedCell), as the boosts are read every frame.
+// or raised during play counts from the next call.
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,7 +9,6 @@
 #include "game/boss/BossButtonControll.h"
 #include "game/core/TankCommon.h"
 #include "game/data/CardTable.h"
-#include "game/data/RememberedCell.h"
 
 namespace {
 
@@ -36,14 +34,13 @@ std::optional<int32_t> BossEntry(std::vector<int32_t> BossButtonControll::*array
 
 bool Owned(int32_t card) { return BossEntry(&BossButtonControll::cardState, card) == 1; }
 
-// The lookup shared by both kinds: cells holds one remembered cell per card.
+// The lookup shared by both kinds: the card's cell at its level, read as T.
 template <class T>
-T CardBonus(int32_t index, T bonus, std::vector<RememberedCell<T, CardTable>>& cells) {
+T CardBonus(int32_t index, T bonus) {
     std::optional<int32_t> level = BossEntry(&BossButtonControll::bossLv, index);
-    std::string CardTableRow::*column = level ? CardTable::LevelColumn(*level - 1) : nullptr;
+    CardValueCell CardTableRow::*column = level ? CardTable::LevelColumn(*level - 1) : nullptr;
     if (!column) return bonus;
-    while (cells.size() <= static_cast<size_t>(index)) cells.emplace_back(&CardTable::Find_index_card, column);
-    return cells[static_cast<size_t>(index)].At(index + 1, column).value_or(bonus);
+    return CardTable::Value<T>(index + 1, column).value_or(bonus);
 }
 
 // The pair rule: the second card owned gives first + second (the first adds 0 when it has
@@ -58,13 +55,11 @@ T PairRule(CardPair cards, T (*value)(int32_t, T)) {
 }  // namespace
 
 int32_t TankCommon::CardBonusInt(int32_t index, int32_t bonus) {
-    static std::vector<RememberedCell<int32_t, CardTable>> cells;
-    return CardBonus(index, bonus, cells);
+    return CardBonus(index, bonus);
 }
 
 float TankCommon::CardBonusFloat(int32_t index, float bonus) {
-    static std::vector<RememberedCell<float, CardTable>> cells;
-    return CardBonus(index, bonus, cells);
+    return CardBonus(index, bonus);
 }
 
 int32_t TankCommon::CardPairInt(CardPair cards) { return PairRule(cards, &CardBonusInt); }

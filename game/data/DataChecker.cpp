@@ -14,51 +14,21 @@
 #include "game/data/AdLevelTable.h"
 #include "game/data/BossTable.h"
 #include "game/data/CardTable.h"
-#include "game/data/CurrencyCaps.h"
 #include "game/data/DummyTable.h"
 #include "game/data/HeliTable.h"
 #include "game/data/SkillTable.h"
+#include "game/data/TableColumn.h"
 #include "game/data/TankTable.h"
 
 namespace {
 
-constexpr int64_t kCoinCap = CurrencyCaps::kCoin;
-constexpr int64_t kDiaCap = CurrencyCaps::kDia;
-constexpr int64_t kMaxPower = std::numeric_limits<int32_t>::max() / 4;  // the shell's 4 x power product
-constexpr int64_t kMaxMagazine = 1000;  // shells or gun shots a magazine, before cards
-constexpr int64_t kMaxCardShells = 100;  // extra shells or shots a magazine card adds
-constexpr int64_t kMaxBoxes = 100;       // boxes of one fall
-constexpr int64_t kMaxSkillSeconds = 3600;
-constexpr int64_t kNoMin = std::numeric_limits<int64_t>::min();
-constexpr int64_t kNoMax = std::numeric_limits<int64_t>::max();
-constexpr double kInf = std::numeric_limits<double>::infinity();
-
-// How the game reads a column; a column read several ways must convert every way.
-enum Read : unsigned {
-    kText = 0,       // used as it is: anything goes
-    kKey = 1u << 0,  // plain decimal of a level or index
-    kInt = 1u << 1,
-    kLong = 1u << 2,
-    kULong = 1u << 3,
-    kReal = 1u << 4,
-    kCardValue = 1u << 5,  // int for the extra-shell cards, real for the percentage cards
-};
-
-// Which rows of AchievementTable a column is read in: the limit row "0" or the reward rows.
-enum class Rows { All, LimitRow, RewardRows };
-
-struct ColumnRule {
-    std::string_view column;
-    unsigned reads = kText;
-    int64_t min = kNoMin;  // inclusive range of the value, for int and long columns
-    int64_t max = kNoMax;
-    std::string_view why = {};  // the reason of the range, said in the fault
-    Rows rows = Rows::All;
-    // For real columns: greater than `above`, at least `atLeast`, at most `realMax`.
-    double above = -kInf;
-    double atLeast = -kInf;
-    double realMax = kInf;
-};
+// How the game reads a column (the kinds of its cells); a column read several ways must
+// convert every way.
+constexpr unsigned kInt = TableColumn::kInt;
+constexpr unsigned kLong = TableColumn::kLong;
+constexpr unsigned kULong = TableColumn::kULong;
+constexpr unsigned kReal = TableColumn::kReal;
+constexpr unsigned kCardValue = TableColumn::kCardValue;
 
 // Row by row, a column that must not fall below the one before it (CardTable level_1 ..
 // level_5), or one that must be above 0 wherever another is (a rocket carried needs a
@@ -70,41 +40,15 @@ struct RowRule {
     std::string_view why;
 };
 
+// A table's columns as the table declares them (CsvTable::ColumnList), and the rules
+// across its columns.
 struct TableLayout {
     std::string_view name;
-    std::vector<std::string_view> columns;
+    std::vector<TableColumn> columns;
     int firstKey = 1;
-    std::vector<ColumnRule> rules;  // columns not named here are text
     std::vector<RowRule> rowRules = {};
 };
 
-ColumnRule Price(std::string_view column) { return {column, kLong, 0, kCoinCap, "the coin cap"}; }
-ColumnRule HitPoints(std::string_view column) {
-    return {column, kLong, 1, kNoMax, "the hit-point bar divides by it"};
-}
-ColumnRule Reward(std::string_view column) {
-    return {column, kLong, 0, kDiaCap, "diamonds paid, within the diamond cap", Rows::RewardRows};
-}
-ColumnRule Limit(std::string_view column) { return {column, kInt, 0, kNoMax, "a level limit", Rows::LimitRow}; }
-ColumnRule Magazine(std::string_view column) {
-    return {column, kInt, 1, kMaxMagazine, "a magazine: empty, the gun reloads for ever; the scene makes a shell and an icon per shot"};
-}
-ColumnRule Power(std::string_view column) { return {column, kInt, 0, kMaxPower, "4 x power must fit a 32-bit integer"}; }
-ColumnRule Seconds(std::string_view column) {
-    return {column, kReal, kNoMin, kNoMax, "a time: at 0 or below its clock completes every frame", Rows::All, 0};
-}
-ColumnRule Reload(std::string_view column) {
-    return {column, kReal, kNoMin, kNoMax, "a reload time, not negative", Rows::All, -kInf, 0};
-}
-// Extra shells (whole) or a percentage (real), by card.
-ColumnRule CardValue(std::string_view column) {
-    return {column, kCardValue, 0, kMaxCardShells,
-            "a card bonus: extra shells 0..100, a percentage 0..1000", Rows::All, -kInf, 0, 1000};
-}
-ColumnRule Diamonds(std::string_view column, std::string_view why) { return {column, kLong, 0, kDiaCap, why}; }
-ColumnRule SkillSeconds(std::string_view column) {
-    return {column, kInt, 1, kMaxSkillSeconds, "seconds a skill runs: at least 1, at most an hour"};
-}
 RowRule Rising(std::string_view column, std::string_view before) {
     return {RowRule::NotBelow, column, before, "a card's bonus rises with its level; the magazine display is sized for level 5"};
 }
@@ -114,41 +58,17 @@ RowRule ReloadWhere(std::string_view reload, std::string_view power) {
 
 const std::vector<TableLayout>& Layouts() {
     static const std::vector<TableLayout> layouts = {
-        {"AchievementTable", AchievementTable::ColumnNames(), 0,
-         {{"level", kKey}, Reward("reward_tankLv"), Reward("reward_critical_Lv"), Reward("reward_targetLv"),
-          Reward("reward_backuptankLv"), Reward("reward_rapidLv"), Reward("reward_heliLv"), Limit("max_tanklv"),
-          Limit("max_critical"), Limit("max_target"), Limit("max_backuptank"), Limit("max_rapid"),
-          Limit("max_hli")}},
-        {"AdLevelTable", AdLevelTable::ColumnNames(), 1,
-         {{"level", kKey}, {"recv_dia", kLong | kULong, 0, kDiaCap, "diamonds paid, within the diamond cap"}}},
-        {"BossTable", BossTable::ColumnNames(), 1,
-         {{"index", kKey}, HitPoints("hp_level1"), HitPoints("hp_level2"), HitPoints("hp_level3"),
-          HitPoints("hp_level4"), HitPoints("hp_level5")}},
-        {"CardTable", CardTable::ColumnNames(), 1,
-         {{"index_card", kKey}, CardValue("level_1"), CardValue("level_2"), CardValue("level_3"),
-          CardValue("level_4"), CardValue("level_5")},
+        {"AchievementTable", AchievementTable::ColumnList(), 0},
+        {"AdLevelTable", AdLevelTable::ColumnList(), 1},
+        {"BossTable", BossTable::ColumnList(), 1},
+        {"CardTable", CardTable::ColumnList(), 1,
          {Rising("level_2", "level_1"), Rising("level_3", "level_2"), Rising("level_4", "level_3"),
           Rising("level_5", "level_4")}},
-        {"DummyTable", DummyTable::ColumnNames(), 1,
-         {{"level", kKey}, Price("price"),
-          {"maxcnt_coin", kInt | kLong | kULong, 0, kCoinCap / 3, "coins of a box; the random box offers 3 x this within the coin cap"},
-          {"maxcnt_dia", kInt, 0, kDiaCap, "diamonds of a box, within the diamond cap"},
-          {"maxcnt_box", kInt, 0, kMaxBoxes, "boxes sent out at one fall, all on the field at once"},
-          HitPoints("maxhp")}},
-        {"HeliTable", HeliTable::ColumnNames(), 1,
-         {{"level", kKey}, Seconds("reloadspd_a"), Reload("reloadspd_b"), Reload("reloadspd_c"), Power("power_a"),
-          Power("power_b"), Power("power_c"), Magazine("bullet_a"), Seconds("rof_a")},
+        {"DummyTable", DummyTable::ColumnList(), 1},
+        {"HeliTable", HeliTable::ColumnList(), 1,
          {ReloadWhere("reloadspd_b", "power_b"), ReloadWhere("reloadspd_c", "power_c")}},
-        {"SkillTable", SkillTable::ColumnNames(), 1,
-         {{"level", kKey}, Price("price_critial"),
-          {"value_critical", kInt, 0, 100, "a chance in percent"}, Price("price_rapid"),
-          Diamonds("reqdia_rapid", "diamonds a use, within the diamond cap"), SkillSeconds("maxtime_rapid"),
-          Price("price_dual"), Diamonds("reqdia_dual", "diamonds a use, within the diamond cap"),
-          SkillSeconds("maxtime_dual"), Price("price_heli"),
-          Diamonds("reqdia_heli", "diamonds a use, within the diamond cap"),
-          {"maxtime_heli", kInt, 0, kMaxSkillSeconds, "seconds the gunship flies, at most an hour (0 past the gunship's levels)"}}},
-        {"TankTable", TankTable::ColumnNames(), 1,
-         {{"level", kKey}, Power("power"), Magazine("bullet"), Seconds("rof"), Seconds("reloadspeed"), Price("price")}},
+        {"SkillTable", SkillTable::ColumnList(), 1},
+        {"TankTable", TankTable::ColumnList(), 1},
     };
     return layouts;
 }
@@ -217,7 +137,8 @@ struct TableText {
     int NumRows() const { return static_cast<int>(data.size()); }
     // Position of the column in the row, or -1.
     int ColumnIndex(std::string_view column) const {
-        auto it = std::find(layout->columns.begin(), layout->columns.end(), column);
+        auto it = std::find_if(layout->columns.begin(), layout->columns.end(),
+                               [column](const TableColumn& c) { return c.name == column; });
         return it == layout->columns.end() ? -1 : static_cast<int>(it - layout->columns.begin());
     }
     const engine::CsvRow* RowWithKey(std::string_view key) const {
@@ -234,8 +155,6 @@ public:
     void Run() {
         if (!t_.csv.ok) Fault(t_.csv.errorLine, {}, "CSV: " + t_.csv.error);
         for (int line : t_.csv.blankLines) Fault(line, {}, "blank line (the tables hold none)");
-        for (const ColumnRule& rule : t_.layout->rules)
-            if (t_.ColumnIndex(rule.column) < 0) Fault(0, rule.column, "the checker names a column the table lacks");
         // 64 bits: a key of 2147483647 makes the next expected key one past the 32-bit range.
         int64_t expectedKey = t_.layout->firstKey;
         for (const engine::CsvRow* row : t_.data) {
@@ -247,7 +166,7 @@ public:
                 continue;
             }
             CheckKey(*row, expectedKey);
-            for (const ColumnRule& rule : t_.layout->rules) CheckCell(*row, rule);
+            for (size_t k = 1; k < wanted; ++k) CheckCell(*row, k, t_.layout->columns[k]);
             for (const RowRule& rule : t_.layout->rowRules) CheckRowRule(*row, rule);
         }
     }
@@ -258,7 +177,7 @@ private:
     }
 
     void CheckKey(const engine::CsvRow& row, int64_t& expected) {
-        const std::string_view column = t_.layout->columns[0];
+        const std::string_view column = t_.layout->columns[0].name;
         const std::string& cell = row.cells[0];
         std::optional<int32_t> key = ParseKey(cell);
         if (!key) {
@@ -278,23 +197,22 @@ private:
         }
     }
 
-    void CheckCell(const engine::CsvRow& row, const ColumnRule& rule) {
-        const int k = t_.ColumnIndex(rule.column);
-        if (k <= 0 || rule.reads == kText || !InScope(row, rule.rows)) return;
-        unsigned reads = rule.reads;
+    void CheckCell(const engine::CsvRow& row, size_t k, const TableColumn& column) {
+        if (column.kinds == TableColumn::kText || !InScope(row, column.range.rows)) return;
+        unsigned reads = column.kinds;
         if (reads & kCardValue) reads = IsIntegerCard(row.cells[0]) ? kInt : kReal;
-        if (std::optional<std::string> why = Convert(row.cells[static_cast<size_t>(k)], reads, rule))
-            Fault(row.line, rule.column, *why);
+        if (std::optional<std::string> why = Convert(row.cells[k], reads, column.range))
+            Fault(row.line, column.name, *why);
     }
 
-    static bool InScope(const engine::CsvRow& row, Rows rows) {
-        if (rows == Rows::All) return true;
+    static bool InScope(const engine::CsvRow& row, ColumnRange::Rows rows) {
+        if (rows == ColumnRange::Rows::All) return true;
         const bool limitRow = row.cells[0] == "0";
-        return rows == Rows::LimitRow ? limitRow : !limitRow;
+        return rows == ColumnRange::Rows::LimitRow ? limitRow : !limitRow;
     }
 
     // Why the cell does not convert the ways it is read, or nothing when it does.
-    static std::optional<std::string> Convert(const std::string& cell, unsigned reads, const ColumnRule& rule) {
+    static std::optional<std::string> Convert(const std::string& cell, unsigned reads, const ColumnRange& rule) {
         std::optional<int64_t> value;
         if (reads & kInt) {
             std::optional<int32_t> v = ParseInteger<int32_t>(cell);
@@ -308,7 +226,7 @@ private:
         if ((reads & kULong) && !ParseInteger<uint64_t>(cell)) return Quoted(cell) + " is not an unsigned 64-bit integer";
         if ((reads & kReal) && !IsReal(cell)) return Quoted(cell) + " is not a decimal number (digits, '.' as the point)";
         if (value && (*value < rule.min || *value > rule.max)) {
-            std::string range = rule.max == kNoMax ? "at least " + std::to_string(rule.min)
+            std::string range = rule.max == ColumnRange::kNoMax ? "at least " + std::to_string(rule.min)
                                                    : std::to_string(rule.min) + ".." + std::to_string(rule.max);
             return OutOfRange(cell, range, rule);
         }
@@ -316,11 +234,11 @@ private:
         return std::nullopt;
     }
 
-    static std::string OutOfRange(const std::string& cell, const std::string& range, const ColumnRule& rule) {
+    static std::string OutOfRange(const std::string& cell, const std::string& range, const ColumnRange& rule) {
         return Quoted(cell) + " is out of range: " + range + " (" + std::string(rule.why) + ")";
     }
 
-    static std::optional<std::string> CheckReal(const std::string& cell, const ColumnRule& rule) {
+    static std::optional<std::string> CheckReal(const std::string& cell, const ColumnRange& rule) {
         const double value = RealValue(cell);
         if (!(value > rule.above)) return OutOfRange(cell, "above " + Number(rule.above), rule);
         if (value < rule.atLeast) return OutOfRange(cell, "at least " + Number(rule.atLeast), rule);

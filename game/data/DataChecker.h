@@ -8,8 +8,10 @@
 // row counts that other tables and the scene depend on.
 //
 // It reports every fault it finds, not just the first, each naming file, line, column
-// (where one is at fault) and the rule. The rules per column live in one table in
-// DataChecker.cpp; docs/tables.md describes them for people.
+// (where one is at fault) and the rule. The rules per column come from each table's
+// declaration of its columns (Columns(): the kinds it is read as and its ColumnRange); the
+// rules across columns and tables live in DataChecker.cpp; docs/tables.md describes them
+// for people.
 #pragma once
 
 #include <string>

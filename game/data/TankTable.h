@@ -2,31 +2,46 @@
 // Loading and lookups: CsvTable.h. Column names and their meaning: docs/tables.md.
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
 #include "game/data/CsvTable.h"
 
-// One row of TankTable.csv: one cell per column, named as the column, in column order.
+// One row of TankTable.csv: one cell per column, named as the column, in column order, typed
+// as the game reads it (TableValue).
 struct TankTableRow {
-    std::string level;
-    std::string name;
-    std::string info;
-    std::string power;
-    std::string bullet;
-    std::string rof;
-    std::string reloadspeed;
-    std::string autofire;
-    std::string shotgunfire;
-    std::string price;
-    std::string name_en;
-    std::string name_jp;
+    IntCell level;
+    TextCell name;
+    TextCell info;
+    IntCell power;
+    IntCell bullet;
+    RealCell rof;
+    RealCell reloadspeed;
+    TextCell autofire;
+    TextCell shotgunfire;
+    LongCell price;
+    TextCell name_en;
+    TextCell name_jp;
 };
 
 class TankTable : public CsvTable<TankTable, TankTableRow> {
 public:
-    static const std::array<CsvColumn<Row>, 12> kColumns;
+    // The columns in CSV order, with the range play needs (CsvTable.h, ColumnRange.h).
+    template <class Column>
+    static void Columns(Column&& column) {
+        column("level", &Row::level);
+        column("name", &Row::name);
+        column("info", &Row::info);
+        column("power", &Row::power, ColumnRange::Power());
+        column("bullet", &Row::bullet, ColumnRange::Magazine());
+        column("rof", &Row::rof, ColumnRange::Seconds());
+        column("reloadspeed", &Row::reloadspeed, ColumnRange::Seconds());
+        column("autofire", &Row::autofire);
+        column("shotgunfire", &Row::shotgunfire);
+        column("price", &Row::price, ColumnRange::Price());
+        column("name_en", &Row::name_en);
+        column("name_jp", &Row::name_jp);
+    }
 
     BARRAGE_TABLE_FIND(level)
     BARRAGE_TABLE_FIND(name)

@@ -18,7 +18,7 @@ void SetActive(engine::GameObject* object, bool on) {
 // Arms one weapon when its damage cell is above 0, else switches it off. The weapon is
 // reset first, so one that was already on (an upgrade while the gunship flies) starts over.
 template <class Weapon>
-void Arm(engine::GameObject* weapon, std::string HeliTableRow::*power) {
+void Arm(engine::GameObject* weapon, IntCell HeliTableRow::*power) {
     if (!weapon) return;
     if (HeliStats::Int(power).value_or(0) <= 0) {
         weapon->SetActive(false);

@@ -1,22 +1,18 @@
 #include "game/heli/HeliStats.h"
 
 #include "game/core/GameManager.h"
-#include "game/data/RememberedCells.h"
 
 namespace {
 
-// The gun and the rockets read their rates every frame: the cells answer for the current
-// level until the level or the table changes.
-template <class T>
-std::optional<T> LevelCell(std::string HeliTableRow::*column) {
-    static RememberedCells<T, HeliTable> cells;
+template <class Cell>
+auto LevelCell(Cell HeliTableRow::*column) -> decltype(HeliTable::Value(0, column)) {
     const GameManager* gm = GameManager::Instance();
     if (!gm) return std::nullopt;
-    return cells.At(column, gm->_lvHeli);
+    return HeliTable::Value(gm->_lvHeli, column);
 }
 
 }  // namespace
 
-std::optional<int32_t> HeliStats::Int(std::string HeliTableRow::*column) { return LevelCell<int32_t>(column); }
+std::optional<int32_t> HeliStats::Int(IntCell HeliTableRow::*column) { return LevelCell(column); }
 
-std::optional<float> HeliStats::Float(std::string HeliTableRow::*column) { return LevelCell<float>(column); }
+std::optional<float> HeliStats::Float(RealCell HeliTableRow::*column) { return LevelCell(column); }

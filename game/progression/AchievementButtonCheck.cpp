@@ -12,7 +12,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/TankCommon.h"
 #include "game/data/AchievementTable.h"
-#include "game/data/TableCell.h"
 
 namespace {
 
@@ -22,8 +21,8 @@ namespace {
 // "Tank" -> "Achieve 'Tank' level 7" / "Achieve 'Tank' level max".
 struct Track {
     int32_t GameManager::*achievement;
-    std::string AchievementTableRow::*cap;     // in row "0"
-    std::string AchievementTableRow::*reward;  // row k: the reward for reaching level k
+    IntCell AchievementTableRow::*cap;      // in row "0"
+    LongCell AchievementTableRow::*reward;  // row k: the reward for reaching level k
     const char* saveKey;
     const char* kr;
     const char* jp;
@@ -67,7 +66,7 @@ void AchievementButtonCheck::Start() {
 void AchievementButtonCheck::CheckLimit() {
     const Track* track = TrackOf(_btnType);
     if (!track) return;
-    if (std::optional<int32_t> cap = TableCell::Int32(&AchievementTable::Find_level, "0", track->cap)) _lvLimit = *cap;
+    if (std::optional<int32_t> cap = AchievementTable::Value(0, track->cap)) _lvLimit = *cap;
 }
 
 void AchievementButtonCheck::Auth() {
@@ -89,7 +88,7 @@ void AchievementButtonCheck::ShowOpen() {
     const Track* track = TrackOf(_btnType);
     if (!track) return;
     const std::string next = std::to_string(_achievementlv + 1);
-    std::optional<int64_t> reward = TableCell::Int64(&AchievementTable::Find_level, next, track->reward);
+    std::optional<int64_t> reward = AchievementTable::Value(_achievementlv + 1, track->reward);
     rewardKnown_ = reward.has_value();
     if (reward) _rewordVol = *reward;
     if (_reword) _reword->text = reward ? std::to_string(_rewordVol) : "--";

@@ -18,14 +18,12 @@
 #include "game/core/TankCommon.h"
 #include "game/data/HeliTable.h"
 #include "game/data/SkillTable.h"
-#include "game/data/TableCell.h"
 #include "game/heli/HeliChanger.h"
 #include "game/heli/HeliControll.h"
 
 namespace {
 
 using SkillType = SkillButtonScript::SkillType;
-using Column = std::string SkillTableRow::*;
 
 const char* const kOn = "ON";
 const char* const kOff = "OFF";
@@ -36,9 +34,9 @@ constexpr int32_t kPictureStep = 3;
 // Where a timed skill keeps its level and which SkillTable cells price and time it.
 struct Binding {
     int32_t GameManager::*level;
-    Column cost;      // diamonds to start
-    Column duration;  // seconds
-    Column price;     // coins for a level
+    LongCell SkillTableRow::*cost;     // diamonds to start
+    IntCell SkillTableRow::*duration;  // seconds
+    LongCell SkillTableRow::*price;    // coins for a level
     const char* saveKey;
 };
 
@@ -54,14 +52,6 @@ const Binding& BindingOf(SkillType type) {
         case SkillType::Gunship: return kHeli;
         default: return kDual;
     }
-}
-
-std::optional<int64_t> Int64Cell(int32_t level, Column column) {
-    return TableCell::Int64(&SkillTable::Find_level, std::to_string(level), column);
-}
-
-std::optional<int32_t> Int32Cell(int32_t level, Column column) {
-    return TableCell::Int32(&SkillTable::Find_level, std::to_string(level), column);
 }
 
 void SetActive(engine::GameObject* object, bool on) {
@@ -143,18 +133,18 @@ void SkillButtonScript::VolumeChange() {
     if (!Timed()) return;
     const Binding& b = BindingOf(_skillType);
     if (_skillLv != 0) {
-        if (auto cost = Int64Cell(_skillLv, b.cost)) _cost = *cost;
-        if (auto seconds = Int32Cell(_skillLv, b.duration)) _time = float(*seconds);
+        if (auto cost = SkillTable::Value(_skillLv, b.cost)) _cost = *cost;
+        if (auto seconds = SkillTable::Value(_skillLv, b.duration)) _time = float(*seconds);
     }
     if (_skillLv < HighestLevel())
-        if (auto price = Int64Cell(_skillLv + 1, b.price)) _costUpgrade = *price;
+        if (auto price = SkillTable::Value(_skillLv + 1, b.price)) _costUpgrade = *price;
     SetText(_skillLvText, LevelText(_skillLv));
     SetText(_costText, std::to_string(_cost));
     SetText(_timeText, NumberText(_time));
 }
 
 int32_t SkillButtonScript::HighestLevel() const {
-    return _skillType == SkillType::Gunship ? TableCell::Rows<HeliTable>() : TableCell::Rows<SkillTable>();
+    return _skillType == SkillType::Gunship ? HeliTable::RowCount() : SkillTable::RowCount();
 }
 
 // ---------------------------------------------------------------- every frame

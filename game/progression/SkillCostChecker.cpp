@@ -15,7 +15,6 @@
 #include "game/data/DummyTable.h"
 #include "game/data/HeliTable.h"
 #include "game/data/SkillTable.h"
-#include "game/data/TableCell.h"
 #include "game/data/TankTable.h"
 
 namespace {
@@ -32,16 +31,6 @@ struct Pattern {
     const char* mid;
     const char* tail;
 };
-
-// Highest critical-hit level, read anew each time: max_critical of the achievement row "0".
-int32_t MaxCritical() {
-    return TableCell::Int32(&AchievementTable::Find_level, "0", &AchievementTableRow::max_critical).value_or(0);
-}
-
-template <class Table>
-const std::string* Cell(int32_t level, std::string Table::Row::*column) {
-    return TableCell::Text(&Table::Find_level, std::to_string(level), column);
-}
 
 void DressTank() {
     if (ThankChanger* dresser = ThankChanger::Instance()) dresser->ImageChanger();
@@ -82,9 +71,9 @@ using Entry = SkillCostChecker::Entry;
 const std::array<Entry, 6>& Entries() {
     static const std::array<Entry, 6> entries = {{
         {&GameManager::_lvTank,
-         TableCell::Rows<TankTable>,
-         [](int32_t l) { return Cell<TankTable>(l, &TankTableRow::level); },
-         [](int32_t l) { return Cell<TankTable>(l, &TankTableRow::price); },
+         TankTable::RowCount,
+         [](int32_t l) { return TankTable::Text(l, &TankTableRow::level); },
+         [](int32_t l) { return TankTable::Text(l, &TankTableRow::price); },
          nullptr,
          DressTank,
          {{{"탱크강화(레벨", " -> 레벨", ")"},
@@ -93,9 +82,9 @@ const std::array<Entry, 6>& Entries() {
          {},
          {"탱크강화 완료", "「タンク」強化完了", "'Tank' upgrade complete"}},
         {&GameManager::_lvCri,
-         MaxCritical,
-         [](int32_t l) { return Cell<SkillTable>(l, &SkillTableRow::value_critical); },
-         [](int32_t l) { return Cell<SkillTable>(l, &SkillTableRow::price_critial); },
+         AchievementTable::MaxCriticalLevel,
+         [](int32_t l) { return SkillTable::Text(l, &SkillTableRow::value_critical); },
+         [](int32_t l) { return SkillTable::Text(l, &SkillTableRow::price_critial); },
          nullptr,
          nullptr,
          {{{"치명타확률 강화(", "% -> ", "%)"},
@@ -104,9 +93,9 @@ const std::array<Entry, 6>& Entries() {
          {},
          {"치명타확률 강화 완료", "「弱点攻撃」強化完了", "'Critical Hit' upgrade complete"}},
         {&GameManager::_lvDummy,
-         TableCell::Rows<DummyTable>,
-         [](int32_t l) { return Cell<DummyTable>(l, &DummyTableRow::level); },
-         [](int32_t l) { return Cell<DummyTable>(l, &DummyTableRow::price); },
+         DummyTable::RowCount,
+         [](int32_t l) { return DummyTable::Text(l, &DummyTableRow::level); },
+         [](int32_t l) { return DummyTable::Text(l, &DummyTableRow::price); },
          nullptr,
          DressTarget,
          {{{"침략자강화(레벨", " -> 레벨", ")"},
@@ -116,9 +105,9 @@ const std::array<Entry, 6>& Entries() {
          // The Japanese line opens with 『 and closes with 」: that is the game's text.
          {"침략자 강화 완료", "「怪獣」強化完了", "'Invader' upgrade complete"}},
         {&GameManager::_lvRapid,
-         TableCell::Rows<SkillTable>,
-         [](int32_t l) { return Cell<SkillTable>(l, &SkillTableRow::maxtime_rapid); },
-         [](int32_t l) { return Cell<SkillTable>(l, &SkillTableRow::price_rapid); },
+         SkillTable::RowCount,
+         [](int32_t l) { return SkillTable::Text(l, &SkillTableRow::maxtime_rapid); },
+         [](int32_t l) { return SkillTable::Text(l, &SkillTableRow::price_rapid); },
          "lv_rapid",
          nullptr,
          {{{"포탄난사 강화(", "초 -> ", "초)"},
@@ -127,9 +116,9 @@ const std::array<Entry, 6>& Entries() {
          {"포탄난사 배우기", "「速射」を覚える", "Learn 'Rapid Fire'"},
          {"포탄난사 강화 완료", "「速射」強化完了", "'Rapid Fire' upgrade complete"}},
         {&GameManager::_lvDual,
-         TableCell::Rows<SkillTable>,
-         [](int32_t l) { return Cell<SkillTable>(l, &SkillTableRow::maxtime_dual); },
-         [](int32_t l) { return Cell<SkillTable>(l, &SkillTableRow::price_dual); },
+         SkillTable::RowCount,
+         [](int32_t l) { return SkillTable::Text(l, &SkillTableRow::maxtime_dual); },
+         [](int32_t l) { return SkillTable::Text(l, &SkillTableRow::price_dual); },
          "lv_dual",
          nullptr,
          {{{"탱크지원 강화(", "초 -> ", "초)"},
@@ -139,9 +128,9 @@ const std::array<Entry, 6>& Entries() {
          {"탱크지원 강화 완료", "「支援射撃」強化完了", "'Fire Support' upgrade complete"}},
         // Bounded by the gunship table's levels; values and prices come from the skill table.
         {&GameManager::_lvHeli,
-         TableCell::Rows<HeliTable>,
-         [](int32_t l) { return Cell<SkillTable>(l, &SkillTableRow::maxtime_heli); },
-         [](int32_t l) { return Cell<SkillTable>(l, &SkillTableRow::price_heli); },
+         HeliTable::RowCount,
+         [](int32_t l) { return SkillTable::Text(l, &SkillTableRow::maxtime_heli); },
+         [](int32_t l) { return SkillTable::Text(l, &SkillTableRow::price_heli); },
          "lv_heli",
          nullptr,
          {{{"헬기지원 강화(", "초 -> ", "초)"},

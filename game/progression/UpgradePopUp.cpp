@@ -36,23 +36,27 @@ template <class Table>
 const typename Table::Row* RowAt(int32_t level) {
     const Table* table = Table::Instance();
     if (!table) return nullptr;
-    const std::string key = std::to_string(level);
-    const auto* row = table->Find_level(key);
-    if (!row) engine::Log::Error(TypeName<Table>() + " row " + key + ": no such row (upgrade pop-up)");
+    const auto* row = table->AtLevel(level);
+    if (!row)
+        engine::Log::Error(TypeName<Table>() + " row " + std::to_string(level) + ": no such row (upgrade pop-up)");
     return row;
 }
 
 // Name and description of a row with name/info columns in the three languages.
 template <class Row>
 Texts Described(const Row& row) {
-    return {{row.name, row.name_jp, row.name_en}, {row.info, row.info_jp, row.info_en}};
+    return {{row.name.text(), row.name_jp.text(), row.name_en.text()},
+            {row.info.text(), row.info_jp.text(), row.info_en.text()}};
 }
 
 Texts TankTexts(const TankTableRow& row) {
-    return {{row.name, row.name_jp, row.name_en},
-            {"공격력: " + row.power + "\n포탄수: " + row.bullet + "\n재장전: " + row.reloadspeed + "초",
-             "パワー: " + row.power + "\n装弾数: " + row.bullet + "\nリロード: " + row.reloadspeed + "秒",
-             "Attack: " + row.power + "\nShells: " + row.bullet + "\nReload: " + row.reloadspeed + "s"}};
+    const std::string& power = row.power.text();
+    const std::string& bullet = row.bullet.text();
+    const std::string& reload = row.reloadspeed.text();
+    return {{row.name.text(), row.name_jp.text(), row.name_en.text()},
+            {"공격력: " + power + "\n포탄수: " + bullet + "\n재장전: " + reload + "초",
+             "パワー: " + power + "\n装弾数: " + bullet + "\nリロード: " + reload + "秒",
+             "Attack: " + power + "\nShells: " + bullet + "\nReload: " + reload + "s"}};
 }
 
 // The sprite of the first renderer of a set, or none.

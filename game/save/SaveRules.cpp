@@ -82,7 +82,7 @@ SaveRules SaveRules::ForTables(const std::map<std::string, engine::TextAsset>& t
     limits.adLevels = ad.NumRows();
     limits.heliLevels = heli.NumRows();
     for (const AdLevelTableRow& row : ad.GetRowList())
-        limits.largestAdDia = std::max(limits.largestAdDia, DecimalText::ToInt64(row.recv_dia).value_or(0));
+        limits.largestAdDia = std::max(limits.largestAdDia, row.recv_dia.As<int64_t>().value_or(0));
     return SaveRules(LevelRanges({&tank, &dummy, &skill, &heli, &achievement}), limits);
 }
 

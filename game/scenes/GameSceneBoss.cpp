@@ -2,7 +2,6 @@
 
 #include "game/core/TankCommon.h"
 #include "game/data/BossTable.h"
-#include "game/data/TableCell.h"
 #include <array>
 #include <iterator>
 #include <string>
@@ -129,10 +128,9 @@ GameObject* FillFailedPanel(Scene& scene, BossButtonControll& boss) {
 
 // The chosen boss's name, in the player's language, on the boss bar.
 void NameOnBar(engine::Text* bar, int32_t index) {
-    const std::string key = std::to_string(index + 1);
-    const std::string* kr = TableCell::Text(&BossTable::Find_index, key, &BossTableRow::name);
-    const std::string* jp = TableCell::Text(&BossTable::Find_index, key, &BossTableRow::name_jp);
-    const std::string* en = TableCell::Text(&BossTable::Find_index, key, &BossTableRow::name_en);
+    const std::string* kr = BossTable::Text(index + 1, &BossTableRow::name);
+    const std::string* jp = BossTable::Text(index + 1, &BossTableRow::name_jp);
+    const std::string* en = BossTable::Text(index + 1, &BossTableRow::name_en);
     if (bar && kr && jp && en) TankCommon::TextChange(bar, *kr, 0, *jp, 0, *en, 0);
 }
 

@@ -49,9 +49,9 @@ const engine::TextAsset* Table(const GameSceneRefs& refs, const std::string& nam
     return it == refs.assets->tables.end() ? nullptr : &it->second;
 }
 
-int MaxCardLevelBonus(const CardTable& cards, const std::string& index) {
-    const CardTable::Row* row = cards.Find_index_card(index);
-    return row ? DecimalText::ToInt32(row->level_5).value_or(0) : 0;
+int MaxCardLevelBonus(const CardTable& cards, int32_t index) {
+    const CardTable::Row* row = cards.AtLevel(index);
+    return row ? row->level_5.As<int32_t>().value_or(0) : 0;
 }
 
 // A round skill button: a root (shown once the skill is bought) holding the highlight,
@@ -158,12 +158,12 @@ int GameSceneField::MagazineIcons(const GameSceneRefs& refs) {
         TankTable tanks;
         tanks.Load(*text);
         for (const TankTable::Row& row : tanks.GetRowList())
-            biggest = std::max(biggest, DecimalText::ToInt32(row.bullet).value_or(0));
+            biggest = std::max(biggest, row.bullet.As().value_or(0));
     }
     if (const engine::TextAsset* text = Table(refs, "CardTable")) {
         CardTable cards;
         cards.Load(*text);
-        biggest += MaxCardLevelBonus(cards, "1") + MaxCardLevelBonus(cards, "4");  // cards 0 and 3
+        biggest += MaxCardLevelBonus(cards, 1) + MaxCardLevelBonus(cards, 4);  // cards 0 and 3
     }
     return std::max(biggest, 1);
 }

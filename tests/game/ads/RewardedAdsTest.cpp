@@ -71,7 +71,7 @@ protected:
 
     int64_t DiamondsAt(int32_t level) {
         const AdLevelTableRow* row = AdLevelTable::Instance()->Find_level(std::to_string(level));
-        return row ? std::stoll(row->recv_dia) : -1;
+        return row ? std::stoll(row->recv_dia.text()) : -1;
     }
 
     gametest::GameTestScene world;

@@ -151,7 +151,7 @@ TEST_F(TankTest, AnEmptyMagazineReloadsTapsHurryItAndTheEndRefillsTheDisplay) {
 
 TEST_F(TankTest, AShotgunShotWithOneShellLeftFiresTwoShellsAndReloads) {
     StartAtLevel(181);
-    ASSERT_EQ(TankRow(181).shotgunfire, "1");
+    ASSERT_EQ(TankRow(181).shotgunfire.text(), "1");
     tank()._bullet = 1;
     r.Tap(kEmptySpot);
     EXPECT_EQ(ActiveCopies(r.shells2), 2);
@@ -246,7 +246,7 @@ TEST_F(TankTest, ATouchCollectsEveryBoxUnderItAndNothingElse) {
     EXPECT_EQ(tank().target, plain);  // the last hit, box or not
     EXPECT_EQ(Count(r.sounds(), "box_collect"), 2);
     // Each box pays the coin base of target level 1 (no cards) and shows it in a pickup.
-    const int64_t base = Int(DummyTable::Instance()->Find_level("1")->maxcnt_coin);
+    const int64_t base = Int(DummyTable::Instance()->Find_level("1")->maxcnt_coin.text());
     EXPECT_EQ(gm()._coin, coins + 2 * base);
     EXPECT_EQ(ActiveCopies(r.coinPickups), 2);
 }
@@ -254,7 +254,7 @@ TEST_F(TankTest, ATouchCollectsEveryBoxUnderItAndNothingElse) {
 // ---------------------------------------------------------------- upgrades
 
 TEST_F(TankTest, ATankUpgradeSpendsTheExactPriceAndRecomputesFromTheNextRow) {
-    const int64_t price = Int(TankRow(2).price);
+    const int64_t price = Int(TankRow(2).price.text());
     ASSERT_EQ(tank()._costUpgrade, price);
     gm()._coin = price - 1;
     tank().Upgreade("tank");
@@ -267,13 +267,13 @@ TEST_F(TankTest, ATankUpgradeSpendsTheExactPriceAndRecomputesFromTheNextRow) {
     EXPECT_EQ(gm()._coin, 0);
     EXPECT_EQ(r.store().GetInt("lv_tank"), 2);
     EXPECT_EQ(r.store().GetString("count_coin"), "0");
-    EXPECT_EQ(tank()._costUpgrade, Int(TankRow(3).price));
+    EXPECT_EQ(tank()._costUpgrade, Int(TankRow(3).price.text()));
     EXPECT_FLOAT_EQ(tank()._baseCoolTime, 1.49f);
 }
 
 TEST_F(TankTest, ACriticalUpgradeSpendsItsPriceAndStoresTheLevel) {
     const SkillTable& skills = *SkillTable::Instance();
-    const int64_t price = Int(skills.Find_level("2")->price_critial);
+    const int64_t price = Int(skills.Find_level("2")->price_critial.text());
     ASSERT_EQ(tank()._costUpgradeCri, price);
     gm()._coin = price;
     tank().Upgreade("critical");
@@ -281,12 +281,12 @@ TEST_F(TankTest, ACriticalUpgradeSpendsItsPriceAndStoresTheLevel) {
     EXPECT_EQ(gm()._lvTank, 1);
     EXPECT_EQ(gm()._coin, 0);
     EXPECT_EQ(r.store().GetInt("lv_critical"), 2);
-    EXPECT_EQ(tank()._costUpgradeCri, Int(skills.Find_level("3")->price_critial));
+    EXPECT_EQ(tank()._costUpgradeCri, Int(skills.Find_level("3")->price_critial.text()));
 }
 
 TEST_F(TankTest, AtTheLevelCapAnUpgradeChangesNothingWhateverTheCoins) {
     const int lastTank = TankTable::Instance()->NumRows();
-    const int maxCri = int(Int(AchievementTable::Instance()->Find_level("0")->max_critical));
+    const int maxCri = int(Int(AchievementTable::Instance()->Find_level("0")->max_critical.text()));
     r.store().SetInt("lv_critical", maxCri);
     StartAtLevel(lastTank);
     const int64_t costTank = tank()._costUpgrade;

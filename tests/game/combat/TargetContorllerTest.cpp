@@ -71,7 +71,7 @@ TEST_F(TargetTest, EveryHitPaysItsDamageDoubledOnlyForShellsInTheDoublingPeriod)
         }
         EXPECT_EQ(r.gm()._coin, coins + c.paid);
         EXPECT_EQ(r.store().GetString("count_coin"), std::to_string(coins + c.paid));
-        EXPECT_EQ(enemy()._hp, Int(Invader(1).maxhp) - 5);
+        EXPECT_EQ(enemy()._hp, Int(Invader(1).maxhp.text()) - 5);
         EXPECT_FLOAT_EQ(enemy()._hpImage->fillAmount, 1 - 5.f / float(enemy()._maxHpByLv));
         EXPECT_EQ(ShownNumber(enemy()._damageFX1), c.shown);
         const engine::GameObject* number = enemy()._damageFX1->pooledObjects[0];
@@ -86,8 +86,8 @@ TEST_F(TargetTest, EveryHitPaysItsDamageDoubledOnlyForShellsInTheDoublingPeriod)
 TEST_F(TargetTest, AKillingHitPaysInFullRefillsAtOnceAndSpawnsTheLevelsBoxesATenthLater) {
     r.store().SetInt("lv_dummy", 100);
     Start();
-    const int64_t full = Int(Invader(100).maxhp);
-    const int boxes = int(Int(Invader(100).maxcnt_box));
+    const int64_t full = Int(Invader(100).maxhp.text());
+    const int boxes = int(Int(Invader(100).maxcnt_box.text()));
     ASSERT_GT(boxes, 1);
     ASSERT_EQ(enemy()._hp, full);
     enemy()._hp = 30;
@@ -119,8 +119,8 @@ TEST_F(TargetTest, ABossFightsAtItsStoredLevelWithinOneToFive) {
         int fought;
         const std::string& hp;
     };
-    const Case cases[] = {{0, 1, row.hp_level1}, {1, 1, row.hp_level1}, {3, 3, row.hp_level3},
-                          {5, 5, row.hp_level5}, {6, 6, row.hp_level5}};
+    const Case cases[] = {{0, 1, row.hp_level1.text()}, {1, 1, row.hp_level1.text()}, {3, 3, row.hp_level3.text()},
+                          {5, 5, row.hp_level5.text()}, {6, 6, row.hp_level5.text()}};
     for (const Case& c : cases) {
         SCOPED_TRACE("stored level " + std::to_string(c.stored));
         progress.bossLv[2] = c.stored;
@@ -193,7 +193,7 @@ TEST_F(TargetTest, TheLastBossOpensNoFurtherBoss) {
 }
 
 TEST_F(TargetTest, AnUpgradeSpendsTheExactPriceAndRestartsAtFullStrengthOfTheNewLevel) {
-    const int64_t price = Int(Invader(2).price);
+    const int64_t price = Int(Invader(2).price.text());
     ASSERT_EQ(enemy()._price, price);
     r.gm()._coin = price - 1;
     enemy().Upgreade();
@@ -205,9 +205,9 @@ TEST_F(TargetTest, AnUpgradeSpendsTheExactPriceAndRestartsAtFullStrengthOfTheNew
     EXPECT_EQ(r.gm()._lvDummy, 2);
     EXPECT_EQ(r.gm()._coin, 0);
     EXPECT_EQ(r.store().GetInt("lv_dummy"), 2);
-    EXPECT_EQ(enemy()._hp, Int(Invader(2).maxhp));
-    EXPECT_EQ(enemy()._maxCntBox, Int(Invader(2).maxcnt_box));
-    EXPECT_EQ(enemy()._price, Int(Invader(3).price));
+    EXPECT_EQ(enemy()._hp, Int(Invader(2).maxhp.text()));
+    EXPECT_EQ(enemy()._maxCntBox, Int(Invader(2).maxcnt_box.text()));
+    EXPECT_EQ(enemy()._price, Int(Invader(3).price.text()));
 }
 
 TEST_F(TargetTest, AtTheLastLevelAnUpgradeChangesNothing) {

@@ -65,12 +65,12 @@ TEST_F(ShopTest, ASlotIsAvailableFromExactlyItsNextPrice) {
     };
     Levels(1, 1, 1, 0, 0, 0);
     const Case cases[] = {
-        {kTank, Cell(TankTable::Instance()->Find_level("2")->price)},
-        {kCri, Cell(SkillTable::Instance()->Find_level("2")->price_critial)},
-        {kDummy, Cell(DummyTable::Instance()->Find_level("2")->price)},
-        {kRapid, Cell(SkillTable::Instance()->Find_level("1")->price_rapid)},  // not bought: row 1
-        {kDual, Cell(SkillTable::Instance()->Find_level("1")->price_dual)},
-        {kHeli, Cell(SkillTable::Instance()->Find_level("1")->price_heli)},
+        {kTank, Cell(TankTable::Instance()->Find_level("2")->price.text())},
+        {kCri, Cell(SkillTable::Instance()->Find_level("2")->price_critial.text())},
+        {kDummy, Cell(DummyTable::Instance()->Find_level("2")->price.text())},
+        {kRapid, Cell(SkillTable::Instance()->Find_level("1")->price_rapid.text())},  // not bought: row 1
+        {kDual, Cell(SkillTable::Instance()->Find_level("1")->price_dual.text())},
+        {kHeli, Cell(SkillTable::Instance()->Find_level("1")->price_heli.text())},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("slot " + std::to_string(c.slot) + " price " + std::to_string(c.price));
@@ -84,7 +84,7 @@ TEST_F(ShopTest, ASlotIsAvailableFromExactlyItsNextPrice) {
 }
 
 TEST_F(ShopTest, ASlotAtItsLastLevelIsClosedWhateverTheCoinsAndNoRowBeyondIsRead) {
-    const int maxCri = int(Cell(AchievementTable::Instance()->Find_level("0")->max_critical));
+    const int maxCri = int(Cell(AchievementTable::Instance()->Find_level("0")->max_critical.text()));
     const int skillRows = SkillTable::Instance()->NumRows();
     Levels(TankTable::Instance()->NumRows(), maxCri, DummyTable::Instance()->NumRows(), skillRows, skillRows,
            HeliTable::Instance()->NumRows());
@@ -111,9 +111,9 @@ TEST_F(ShopTest, TheAlarmShowsWhileAnySlotIsAffordable) {
 
     // Every slot but the tank's at its last level: one affordable slot is enough.
     const int skillRows = SkillTable::Instance()->NumRows();
-    Levels(1, int(Cell(AchievementTable::Instance()->Find_level("0")->max_critical)),
+    Levels(1, int(Cell(AchievementTable::Instance()->Find_level("0")->max_critical.text())),
            DummyTable::Instance()->NumRows(), skillRows, skillRows, HeliTable::Instance()->NumRows());
-    gm()._coin = Cell(TankTable::Instance()->Find_level("2")->price);
+    gm()._coin = Cell(TankTable::Instance()->Find_level("2")->price.text());
     gm().ShopUpdate();
     EXPECT_EQ(gm().shopCnt(), 1);
     EXPECT_TRUE(gm()._shopAlam->activeSelf());
@@ -163,7 +163,7 @@ TEST(ShopPurchase, ThePurchaseThatReachesTheCapClosesItsSlotAtOnce) {
     };
     const Case cases[] = {
         {kTank, "lv_tank", [] { return int(TankTable::Instance()->NumRows()); }},
-        {kCri, "lv_critical", [] { return int(Cell(AchievementTable::Instance()->Find_level("0")->max_critical)); }},
+        {kCri, "lv_critical", [] { return int(Cell(AchievementTable::Instance()->Find_level("0")->max_critical.text())); }},
         {kDummy, "lv_dummy", [] { return int(DummyTable::Instance()->NumRows()); }},
         {kRapid, "lv_rapid", [] { return int(SkillTable::Instance()->NumRows()); }},
         {kDual, "lv_dual", [] { return int(SkillTable::Instance()->NumRows()); }},

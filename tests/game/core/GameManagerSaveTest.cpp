@@ -227,9 +227,9 @@ TEST(GameManagerSave, OutOfRangeLevelsPlayAsTheLevelTheyWereBroughtTo) {
     TankControll* tank = TankControll::Instance();
     TargetContorller* target = world.engine().Find("Target")->GetComponent<TargetContorller>();
     ASSERT_TRUE(tank && target);
-    EXPECT_EQ(tank->_baseBullet, DecimalText::ToInt32(TankTable::Instance()->Find_level("1")->bullet).value());
+    EXPECT_EQ(tank->_baseBullet, DecimalText::ToInt32(TankTable::Instance()->Find_level("1")->bullet.text()).value());
     EXPECT_GT(target->damageDealt, 0);
-    EXPECT_EQ(target->_maxHpByLv, DecimalText::ToInt64(DummyTable::Instance()->Find_level("200")->maxhp).value());
+    EXPECT_EQ(target->_maxHpByLv, DecimalText::ToInt64(DummyTable::Instance()->Find_level("200")->maxhp.text()).value());
 }
 
 TEST(GameManagerSave, NegativeDiamondsShowAsZeroFromTheFirstFrameWithoutBeingStored) {

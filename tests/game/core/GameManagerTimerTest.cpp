@@ -96,7 +96,7 @@ TEST_F(TimerTest, CoinDoublingEndsAtTheFirstFramePast180Seconds) {
 }
 
 int64_t AdReward(int level) {
-    return DecimalText::ToInt64(AdLevelTable::Instance()->Find_level(std::to_string(level))->recv_dia).value();
+    return DecimalText::ToInt64(AdLevelTable::Instance()->Find_level(std::to_string(level))->recv_dia.text()).value();
 }
 
 TEST_F(TimerTest, TheDiamondAdRewardIsUncappedAndCappedOnlyAtTheNextLoad) {

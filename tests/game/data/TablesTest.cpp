@@ -51,12 +51,12 @@ TEST_F(TableLoad, HeaderIsSkippedWhateverItHoldsAndCellsLandInColumnOrder) {
     ASSERT_TRUE(table_.Load(Asset("not,the,column,names\n1,Name,\"a, b\",7,8,0.9,3.5,1,1,15,En,Jp,extra,cells\n")));
     ASSERT_EQ(table_.NumRows(), 1);
     const TankTable::Row& r = table_.GetRowList()[0];
-    EXPECT_EQ(r.level, "1");
-    EXPECT_EQ(r.info, "a, b");
-    EXPECT_EQ(r.power, "7");
-    EXPECT_EQ(r.shotgunfire, "1");
-    EXPECT_EQ(r.price, "15");
-    EXPECT_EQ(r.name_jp, "Jp");  // the two extra cells are dropped
+    EXPECT_EQ(r.level.text(), "1");
+    EXPECT_EQ(r.info.text(), "a, b");
+    EXPECT_EQ(r.power.text(), "7");
+    EXPECT_EQ(r.shotgunfire.text(), "1");
+    EXPECT_EQ(r.price.text(), "15");
+    EXPECT_EQ(r.name_jp.text(), "Jp");  // the two extra cells are dropped
     EXPECT_EQ(table_.GetAt(0), &r);
     EXPECT_EQ(table_.GetAt(1), nullptr);
     EXPECT_EQ(table_.GetAt(-1), nullptr);
@@ -67,7 +67,7 @@ TEST_F(TableLoad, LookupsAreExactTextComparisons) {
     EXPECT_EQ(table_.Find_level("1"), nullptr);
     ASSERT_NE(table_.Find_level("01"), nullptr);
     EXPECT_EQ(table_.Find_level("2"), nullptr);
-    EXPECT_EQ(table_.Find_price("20")->level, " 2");
+    EXPECT_EQ(table_.Find_price("20")->level.text(), " 2");
     EXPECT_EQ(table_.Find_name("tank"), nullptr);  // case-sensitive
     EXPECT_TRUE(table_.FindAll_price("30").empty());
 }
@@ -77,8 +77,8 @@ TEST_F(TableLoad, DuplicatesFindTheFirstAndFindAllBothInOrder) {
                                   TankRow("1", "30"))));
     // the key column (through the index) and another column (by scan) agree
     ASSERT_NE(table_.Find_level("1"), nullptr);
-    EXPECT_EQ(table_.Find_level("1")->price, "10");
-    EXPECT_EQ(table_.Find_price("10")->level, "1");
+    EXPECT_EQ(table_.Find_level("1")->price.text(), "10");
+    EXPECT_EQ(table_.Find_price("10")->level.text(), "1");
     std::vector<const TankTable::Row*> byKey = table_.FindAll_level("1");
     ASSERT_EQ(byKey.size(), 2u);
     EXPECT_EQ(byKey[0], table_.GetAt(0));
@@ -114,7 +114,7 @@ TEST_F(TableLoad, LoadReplacesEarlierRowsAndAwakeLoadsFile) {
     EXPECT_TRUE(table_.LoadError().empty());
     ASSERT_EQ(table_.NumRows(), 1);
     EXPECT_EQ(table_.Find_level("1"), nullptr);
-    EXPECT_EQ(table_.Find_level("7")->price, "70");
+    EXPECT_EQ(table_.Find_level("7")->price.text(), "70");
 }
 
 // ---------------------------------------------------------------- the shipped tables
@@ -128,8 +128,8 @@ void ExpectShippedLoads(const std::string& name, int rows, const std::string& la
     EXPECT_TRUE(table.Load(asset)) << table.LoadError();
     EXPECT_EQ(table.NumRows(), rows) << name;
     ASSERT_NE(table.GetAt(rows - 1), nullptr) << name;
-    EXPECT_EQ(table.GetAt(rows - 1)->*(Table::kColumns[0].field), lastKey) << name;
-    EXPECT_EQ(Table::ColumnNames().size(), Table::kColumns.size());
+    EXPECT_EQ(table.GetAt(rows - 1), table.AtLevel(std::stoi(lastKey))) << name;
+    EXPECT_EQ(Table::ColumnNames().size(), Table::ColumnCount());
 }
 
 TEST(ShippedTables, AllLoadWithTheirRows) {
@@ -148,23 +148,23 @@ TEST(ShippedTables, MilestonesSitWhereTheGameExpectsThem) {
     ASSERT_TRUE(engine::ReadTextAsset(std::string(BARRAGE_ASSETS) + "/tables/TankTable.csv", asset));
     TankTable tank;
     ASSERT_TRUE(tank.Load(asset));
-    EXPECT_EQ(tank.Find_level("180")->shotgunfire, "0");
-    EXPECT_EQ(tank.Find_level("181")->shotgunfire, "1");
+    EXPECT_EQ(tank.Find_level("180")->shotgunfire.text(), "0");
+    EXPECT_EQ(tank.Find_level("181")->shotgunfire.text(), "1");
 
     ASSERT_TRUE(engine::ReadTextAsset(std::string(BARRAGE_ASSETS) + "/tables/AchievementTable.csv", asset));
     AchievementTable achievements;
     ASSERT_TRUE(achievements.Load(asset));
     ASSERT_NE(achievements.Find_level("0"), nullptr);
-    EXPECT_EQ(achievements.Find_level("0")->max_critical, "50");
+    EXPECT_EQ(achievements.Find_level("0")->max_critical.text(), "50");
 
     ASSERT_TRUE(engine::ReadTextAsset(std::string(BARRAGE_ASSETS) + "/tables/HeliTable.csv", asset));
     HeliTable heli;
     ASSERT_TRUE(heli.Load(asset));
-    EXPECT_NE(heli.Find_level("1")->power_a, "0");
-    EXPECT_EQ(heli.Find_level("3")->power_b, "0");
-    EXPECT_NE(heli.Find_level("4")->power_b, "0");
-    EXPECT_EQ(heli.Find_level("7")->power_c, "0");
-    EXPECT_NE(heli.Find_level("8")->power_c, "0");
+    EXPECT_NE(heli.Find_level("1")->power_a.text(), "0");
+    EXPECT_EQ(heli.Find_level("3")->power_b.text(), "0");
+    EXPECT_NE(heli.Find_level("4")->power_b.text(), "0");
+    EXPECT_EQ(heli.Find_level("7")->power_c.text(), "0");
+    EXPECT_NE(heli.Find_level("8")->power_c.text(), "0");
 }
 
 }  // namespace

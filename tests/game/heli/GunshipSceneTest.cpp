@@ -113,9 +113,9 @@ TEST_F(GunshipScene, LauncherSettingsDeliverTheBalancedDamagePerSecond) {
         }
         const double shots = double(std::count(sounds.begin() + long(before), sounds.end(), "heli_gun"));
         auto dps = [&](double hits, const std::string& power) { return hits * std::stod(power) / seconds; };
-        EXPECT_NEAR(dps(shots, row.power_a), c.gun, 0.06 * c.gun);
-        EXPECT_NEAR(dps(small.Count(), row.power_b), c.small * 1.07, c.small * 0.13);  // -6 .. +20 %
-        EXPECT_NEAR(dps(big.Count(), row.power_c), c.big * 1.07, c.big * 0.13);
+        EXPECT_NEAR(dps(shots, row.power_a.text()), c.gun, 0.06 * c.gun);
+        EXPECT_NEAR(dps(small.Count(), row.power_b.text()), c.small * 1.07, c.small * 0.13);  // -6 .. +20 %
+        EXPECT_NEAR(dps(big.Count(), row.power_c.text()), c.big * 1.07, c.big * 0.13);
         heli->HeliCheck(false);
         world.RunSeconds(2);
     }

@@ -342,7 +342,7 @@ TEST(AchievementScene, EachClaimButtonClaimsItsOwnTrack) {
     press("AchievementButton");
     world.Frames(1);  // the lines set themselves up as the menu first shows
     const AchievementTable& table = *AchievementTable::Instance();
-    const std::array<std::string AchievementTableRow::*, 6> rewards = {
+    const std::array<LongCell AchievementTableRow::*, 6> rewards = {
         &AchievementTableRow::reward_tankLv,   &AchievementTableRow::reward_critical_Lv,
         &AchievementTableRow::reward_targetLv, &AchievementTableRow::reward_rapidLv,
         &AchievementTableRow::reward_backuptankLv, &AchievementTableRow::reward_heliLv};
@@ -351,7 +351,7 @@ TEST(AchievementScene, EachClaimButtonClaimsItsOwnTrack) {
         SCOPED_TRACE(t.name);
         const std::string n = "Achievement" + std::to_string(i);
         const int32_t next = gm.*t.achievement + 1;
-        const int64_t reward = DecimalText::ToInt64(table.Find_level(std::to_string(next))->*rewards[i]).value();
+        const int64_t reward = DecimalText::ToInt64((table.Find_level(std::to_string(next))->*rewards[i]).text()).value();
         EXPECT_EQ(world.engine().Find(n + "Reward")->GetComponent<engine::Text>()->text, std::to_string(reward));
         const int64_t dia = gm._dia;
         press(n + "Button");

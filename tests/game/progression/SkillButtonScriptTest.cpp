@@ -31,7 +31,6 @@ namespace {
 
 using engine::GameObject;
 using SkillType = SkillButtonScript::SkillType;
-using Column = std::string SkillTableRow::*;
 
 const engine::Color kIdle{0, 0, 1, 1};
 const engine::Color kRunning{1, 0, 0, 1};
@@ -58,7 +57,9 @@ struct Kind {
     SkillType type;
     const char* saveKey;
     int32_t GameManager::*level;
-    Column price, cost, duration;
+    LongCell SkillTableRow::*price;
+    LongCell SkillTableRow::*cost;
+    IntCell SkillTableRow::*duration;
 };
 
 const Kind kDual{SkillType::Dual, "lv_dual", &GameManager::_lvDual, &SkillTableRow::price_dual,
@@ -69,8 +70,9 @@ const Kind kHeli{SkillType::Gunship, "lv_heli", &GameManager::_lvHeli, &SkillTab
                  &SkillTableRow::reqdia_heli, &SkillTableRow::maxtime_heli};
 const Kind kTimed[] = {kDual, kRapid, kHeli};
 
-int64_t Cell(int level, Column column) {
-    return DecimalText::ToInt64(SkillTable::Instance()->Find_level(std::to_string(level))->*column).value();
+template <class C>
+int64_t Cell(int level, C SkillTableRow::*column) {
+    return DecimalText::ToInt64((SkillTable::Instance()->Find_level(std::to_string(level))->*column).text()).value();
 }
 
 engine::SpritePtr Picture(const std::string& name) {

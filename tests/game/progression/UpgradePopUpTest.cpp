@@ -227,7 +227,7 @@ protected:
 TEST_F(UpgradeSceneTest, ABuyButtonRefreshesItsSlotAndOpensThePopUpOnlyForANewPicture) {
     GameManager& gm = world.gm();
     EXPECT_EQ(Text("ShopSlot0Sub"), "'Tank' upgrade(Lv.1 -> Lv.2)");
-    EXPECT_EQ(Text("ShopSlot0Price"), TankTable::Instance()->Find_level("2")->price);
+    EXPECT_EQ(Text("ShopSlot0Price"), TankTable::Instance()->Find_level("2")->price.text());
 
     // Too few coins: nothing is bought and nothing opens, even through an enabled button.
     Active("ShopSlot0Button")->GetComponent<engine::Button>()->SetInteractable(true);
@@ -249,7 +249,7 @@ TEST_F(UpgradeSceneTest, ABuyButtonRefreshesItsSlotAndOpensThePopUpOnlyForANewPi
     EXPECT_FALSE(Active("TankUpgradePopup")) << "level 15 only adds a star";
     ASSERT_TRUE(Press("ShopSlot0Button"));
     ASSERT_TRUE(Active("TankUpgradePopup"));
-    EXPECT_EQ(Text("TankUpgradeName"), TankTable::Instance()->Find_level("16")->name_en);
+    EXPECT_EQ(Text("TankUpgradeName"), TankTable::Instance()->Find_level("16")->name_en.text());
     ASSERT_TRUE(Press("TankUpgradeOkButton"));
     EXPECT_FALSE(Active("TankUpgradePopup"));
     EXPECT_TRUE(gm._isShopPopUp) << "the shop is still open";
@@ -311,7 +311,7 @@ TEST_F(UpgradeSceneTest, HoldingABuyButtonRepeatsThePurchase) {
 
     // Coins for two levels: two purchases, then the button greys and the hold ends (the
     // field goes on paying a few coins for hits meanwhile).
-    const auto price = [](int level) { return std::stoll(TankTable::Instance()->Find_level(std::to_string(level))->price); };
+    const auto price = [](int level) { return std::stoll(TankTable::Instance()->Find_level(std::to_string(level))->price.text()); };
     gm.DecreaseResourceVolue(GameManager::ResourceType::Coin, gm._coin - price(17) - price(18));
     Finger("ShopSlot0Button", engine::TouchPhase::Began);
     world.RunSeconds(3);
