@@ -70,15 +70,20 @@ int BarrageApp::Main(int argc, char** argv) {
     run->add_flag("--screenshots", o.screenshots, "Render offscreen so `shot` works without a display");
     auto* check = app.add_subcommand("check-data", "Check a folder of tables; one line per fault");
     check->add_option("dir", o.checkDir, "Folder of the eight CSV tables (default: the game's)");
-    auto* sim = app.add_subcommand("sim", "Play headless as a player would, many runs, and write a report to decide from");
-    sim->add_option("--hours", o.simHours, "Hours of game time a run plays at most")->required()->check(CLI::PositiveNumber);
+    auto* sim =
+        app.add_subcommand("sim", "Play headless as a player would, many runs, and write a report to decide from");
+    sim->add_option("--hours", o.simHours, "Hours of game time a run plays at most")
+        ->required()
+        ->check(CLI::PositiveNumber);
     sim->add_option("--policy", o.simPolicy, "greedy, idle, or a policy file (docs/simulator.md)")->required();
     sim->add_option("--out", o.simOut, "Folder for progress.csv, events.csv, summary.md and progress.svg")->required();
-    sim->add_option("--runs", o.simRuns, "Runs, with seeds S, S+1, ... (--seed S, default 1)")->check(CLI::Range(1, 100000));
+    sim->add_option("--runs", o.simRuns, "Runs, with seeds S, S+1, ... (--seed S, default 1)")
+        ->check(CLI::Range(1, 100000));
     sim->add_option("--jobs", o.simJobs, "Runs at a time, each in a process of its own")->check(CLI::Range(1, 256));
     auto* saveCmd = app.add_subcommand("save", "Copy the save to a JSON file and back");
     saveCmd->require_subcommand(1);
-    auto* exportCmd = saveCmd->add_subcommand("export", "Write every key of the save, with its kind and value, to FILE");
+    auto* exportCmd =
+        saveCmd->add_subcommand("export", "Write every key of the save, with its kind and value, to FILE");
     exportCmd->add_option("file", o.saveFile, "JSON file to write")->required();
     auto* importCmd = saveCmd->add_subcommand("import", "Check FILE and, when all of it is sound, make it the save");
     importCmd->add_option("file", o.saveFile, "JSON file written by save export")->required();

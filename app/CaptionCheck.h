@@ -22,6 +22,5 @@ class Engine;
 
 class CaptionCheck {
 public:
-    static std::vector<std::string> Run(engine::Engine& engine, const std::string& screen,
-                                        const std::string& language);
+    static std::vector<std::string> Run(engine::Engine& engine, const std::string& screen, const std::string& language);
 };

@@ -1,14 +1,14 @@
 #include "app/GameRuntime.h"
 
 #include "app/SaveNotice.h"
-#include "engine/system/SystemServices.h"
 #include "engine/core/Log.h"
+#include "engine/system/SystemServices.h"
 #include "game/data/DataChecker.h"
 #include "game/scenes/SceneRegistry.h"
 
 namespace {
 
-const char* const kTables[] = {"AchievementTable", "AdLevelTable", "BossTable", "CardTable",
+const char* const kTables[] = {"AchievementTable", "AdLevelTable", "BossTable",  "CardTable",
                                "DummyTable",       "HeliTable",    "SkillTable", "TankTable"};
 
 constexpr float kBackupEverySeconds = 600;  // of play: a rotating backup every ten minutes
@@ -46,8 +46,8 @@ std::unique_ptr<GameRuntime> GameRuntime::Create(const Config& config, std::vect
         report.problem = engine::SettingsStore::Problem::NoFile;
         report.reason = "the browser keeps no storage for this page";
     }
-    rt->assets_.startupNotice =
-        SaveNotice::ForOpen(report, config.storageRefused || (!config.savePath.empty() && config.savePath != ":memory:"));
+    rt->assets_.startupNotice = SaveNotice::ForOpen(
+        report, config.storageRefused || (!config.savePath.empty() && config.savePath != ":memory:"));
     if (Tri reset = KeepCopyBeforeReset(*rt->store_); !reset.en.empty()) rt->assets_.startupNotice = std::move(reset);
     rt->assets_.writesRefusedNotice = SaveNotice::WritesRefused();
     rt->assets_.ads = config.ads;

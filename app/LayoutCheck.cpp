@@ -74,10 +74,8 @@ bool IsClosing(UChar32 c) {
         case U_LB_CLOSE_PARENTHESIS:
         case U_LB_EXCLAMATION:
         case U_LB_INFIX_NUMERIC:
-        case U_LB_NONSTARTER:
-            return true;
-        default:
-            return false;
+        case U_LB_NONSTARTER: return true;
+        default: return false;
     }
 }
 
@@ -150,8 +148,8 @@ std::vector<std::string> LayoutCheck::Run(const engine::Engine& engine, engine::
         std::vector<std::string> faults;
         const engine::DrawText& d = p.item;
         for (const engine::TextLine& line : p.layout.lines) {
-            std::string f = Overflow(line, d.topLeft.x, d.topLeft.y, d.topLeft.x + d.size.x, d.topLeft.y + d.size.y,
-                                     "its box");
+            std::string f =
+                Overflow(line, d.topLeft.x, d.topLeft.y, d.topLeft.x + d.size.x, d.topLeft.y + d.size.y, "its box");
             if (f.empty()) f = Overflow(line, 0, 0, kW, kH, "the screen");
             if (!f.empty()) faults.push_back(f);
         }

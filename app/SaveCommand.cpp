@@ -117,7 +117,8 @@ bool HoldsExactly(const Store& store, const std::vector<Store::Entry>& entries) 
     }
     for (const Store::Entry& e : store.All()) {
         const bool unset = e.kind == Store::Kind::Int ? e.intValue == 0 : e.stringValue.empty();
-        const bool listed = std::any_of(entries.begin(), entries.end(), [&](const Store::Entry& f) { return f.key == e.key; });
+        const bool listed =
+            std::any_of(entries.begin(), entries.end(), [&](const Store::Entry& f) { return f.key == e.key; });
         if (!listed && !unset) return false;
     }
     return matched == entries.size();
@@ -130,7 +131,8 @@ int SaveCommand::Export(const AppOptions& o) {
     const std::string path = SavePath::For(o);
     std::error_code ec;
     if (!InMemory(path) && !fs::exists(path, ec)) return Fail(path + ": no save there (nothing to export)");
-    if (!InMemory(path) && SameFile(path, o.saveFile)) return Fail(o.saveFile + " is the save itself; name another file");
+    if (!InMemory(path) && SameFile(path, o.saveFile))
+        return Fail(o.saveFile + " is the save itself; name another file");
     if (!InMemory(path) && BelongsToSave(path, o.saveFile))
         return Fail(o.saveFile + " belongs to the save (its journal, its lock or a backup); name another file");
     std::unique_ptr<Store> store = OpenSave(path, "export", false);

@@ -17,7 +17,8 @@ Tri SaveNotice::ForOpen(const engine::SettingsStore::OpenReport& report, bool wa
     const std::string aside = NameOf(report.movedAsidePath);
     const std::string when = engine::SaveBackups::TakenAt(report.restoredFrom);
     if (report.problem == Problem::Older)
-        return {"저장 파일이 최신 백업보다 오래되어 " + aside + "(으)로 보관했습니다. " + when + " 백업에서 진행을 복원했습니다.",
+        return {"저장 파일이 최신 백업보다 오래되어 " + aside + "(으)로 보관했습니다. " + when +
+                    " 백업에서 진행을 복원했습니다.",
                 "セーブデータが最新のバックアップより古かったため " + aside + " に保管しました。" + when +
                     " のバックアップから復元しました。",
                 "The save file was older than its newest backup and was kept as " + aside + ". Progress from " + when +
@@ -27,19 +28,24 @@ Tri SaveNotice::ForOpen(const engine::SettingsStore::OpenReport& report, bool wa
                 "セーブデータが見つからないか空でした。" + when + " のバックアップから復元しました。",
                 "The save file was missing or empty. Progress from " + when + " was restored from a backup."};
     if (report.problem == Problem::Missing)
-        return {"저장 파일이 없거나 비어 있었고 백업도 읽을 수 없었습니다(백업은 보관됨). 새 게임을 시작합니다.",
-                "セーブデータが見つからないか空で、バックアップも読めませんでした（バックアップは保管）。新しいゲームを始めます。",
-                "The save file was missing or empty and no backup could be read (they are kept). A new game was started."};
+        return {
+            "저장 파일이 없거나 비어 있었고 백업도 읽을 수 없었습니다(백업은 보관됨). 새 게임을 시작합니다.",
+            "セーブデータが見つからないか空で、バックアップも読めませんでした（バックアップは保管）。新しいゲームを始め"
+            "ます。",
+            "The save file was missing or empty and no backup could be read (they are kept). A new game was started."};
     if (!report.movedAsidePath.empty() && !report.restoredFrom.empty()) {
-        return {"저장 파일이 손상되어 " + aside + "(으)로 보관했습니다. " + when + " 백업에서 진행을 복원했습니다.",
-                "セーブデータが壊れていたため " + aside + " に保管しました。" + when + " のバックアップから復元しました。",
-                "The save file was damaged and kept as " + aside + ". Progress from " + when +
-                    " was restored from a backup."};
+        return {
+            "저장 파일이 손상되어 " + aside + "(으)로 보관했습니다. " + when + " 백업에서 진행을 복원했습니다.",
+            "セーブデータが壊れていたため " + aside + " に保管しました。" + when + " のバックアップから復元しました。",
+            "The save file was damaged and kept as " + aside + ". Progress from " + when +
+                " was restored from a backup."};
     }
     if (!report.movedAsidePath.empty() && report.rescuedRows > 0)
-        return {"저장 파일에 게임 외의 SQL이 있어 " + aside + "(으)로 보관했습니다. 값은 새 저장 파일로 옮겼습니다.",
-                "セーブデータにゲーム外の SQL があったため " + aside + " に保管しました。値は新しいセーブに移しました。",
-                "The save file held SQL of its own and was kept as " + aside + ". Its values were copied into a clean save."};
+        return {
+            "저장 파일에 게임 외의 SQL이 있어 " + aside + "(으)로 보관했습니다. 값은 새 저장 파일로 옮겼습니다.",
+            "セーブデータにゲーム外の SQL があったため " + aside + " に保管しました。値は新しいセーブに移しました。",
+            "The save file held SQL of its own and was kept as " + aside +
+                ". Its values were copied into a clean save."};
     if (!report.movedAsidePath.empty())
         return {"저장 파일이 손상되어 " + aside + "(으)로 보관했습니다. 새 게임을 시작합니다.",
                 "セーブデータが壊れていたため " + aside + " に保管しました。新しいゲームを始めます。",
@@ -70,7 +76,8 @@ Tri SaveNotice::ForOpen(const engine::SettingsStore::OpenReport& report, bool wa
         case Problem::Older:
         case Problem::NoFile: break;
     }
-    return {"저장 파일을 사용할 수 없습니다. 진행이 저장되지 않습니다.", "セーブファイルを使えません。進行は保存されません。",
+    return {"저장 파일을 사용할 수 없습니다. 진행이 저장되지 않습니다.",
+            "セーブファイルを使えません。進行は保存されません。",
             "The save file cannot be used (" + report.reason + "). Progress will not be kept."};
 }
 
@@ -84,7 +91,8 @@ Tri SaveNotice::ForCause(const engine::SettingsStore::OpenReport& report) {
                     "The save file's path is too long. Progress will not be kept."};
         case Cause::CompanionNotAFile:
             return {"저장 파일 옆의 동반 파일(-wal, -shm, -journal)이 파일이 아닙니다. 진행이 저장되지 않습니다.",
-                    "セーブファイルの隣の付属ファイル（-wal、-shm、-journal）がファイルではありません。進行は保存されません。",
+                    "セーブファイルの隣の付属ファイル（-wal、-shm、-"
+                    "journal）がファイルではありません。進行は保存されません。",
                     "A file beside the save (-wal, -shm or -journal) is not a file. Progress will not be kept."};
         case Cause::NoPermission:
             return {"저장 파일을 읽을 권한이 없습니다. 진행이 저장되지 않습니다.",

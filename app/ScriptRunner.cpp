@@ -9,8 +9,8 @@
 #include <sstream>
 #include <utility>
 
-#include "app/GameRuntime.h"
 #include "app/CaptionCheck.h"
+#include "app/GameRuntime.h"
 #include "app/LayoutCheck.h"
 #include "app/StateDump.h"
 #include "engine/core/Log.h"
@@ -47,7 +47,7 @@ std::vector<std::string> Words(const std::string& line) {
 bool ParseDouble(const std::string& s, double& out) {
     const char* b = s.data();
     const char* e = b + s.size();
-    if (b != e && *b == '+') ++b;  // "clock +30"
+    if (b != e && *b == '+') ++b;                            // "clock +30"
     if (b != e && *b == '-' && b != s.data()) return false;  // "+-30" is no number
     auto [p, ec] = engine::RealChars::FromChars(b, e, out);
     return ec == std::errc() && p == e && std::isfinite(out);
@@ -183,9 +183,9 @@ int ScriptRunner::Execute(const std::vector<std::string>& w, int line) {
             return 0;
         }
         static const std::map<std::string, VideoEnding> kEndings = {{"finish", VideoEnding::Finished},
-                                                                     {"skip", VideoEnding::Skipped},
-                                                                     {"fail", VideoEnding::Failed},
-                                                                     {"close", VideoEnding::Closed}};
+                                                                    {"skip", VideoEnding::Skipped},
+                                                                    {"fail", VideoEnding::Failed},
+                                                                    {"close", VideoEnding::Closed}};
         const auto ending = kEndings.find(w[2]);
         if (ending == kEndings.end()) return Fail(line, "ad: unknown state \"" + w[2] + "\"");
         SimulatedAdNetwork* network = first ? &first->network() : second ? &second->network() : nullptr;
@@ -251,7 +251,7 @@ int ScriptRunner::ExecuteSave(const std::vector<std::string>& w, int line) {
             for (const auto* e : entries) {
                 *out << ' ' << e->key << '='
                      << (e->kind == engine::SettingsStore::Kind::Int ? "int:" + std::to_string(e->intValue)
-                                                                    : "string:" + e->stringValue);
+                                                                     : "string:" + e->stringValue);
             }
             *out << std::endl;
         });
@@ -276,7 +276,8 @@ int ScriptRunner::CheckLayout(const std::vector<std::string>& w, int line) {
     if (!hooks_.screenshots || !layouter) return Fail(line, "layout needs --screenshots");
     const std::string language = hooks_.system ? hooks_.system->Language() : "";
     std::vector<std::string> faults = LayoutCheck::Run(hooks_.runtime->engine(), *layouter, w[1], language);
-    for (std::string& fault : CaptionCheck::Run(hooks_.runtime->engine(), w[1], language)) faults.push_back(std::move(fault));
+    for (std::string& fault : CaptionCheck::Run(hooks_.runtime->engine(), w[1], language))
+        faults.push_back(std::move(fault));
     for (const std::string& fault : faults) {
         err_ << "layout: " << fault << "\n";
         layoutFaults_ = true;
@@ -307,8 +308,9 @@ int ScriptRunner::Hold(const std::vector<std::string>& w, int line) {
 int ScriptRunner::TapBox(const std::vector<std::string>& w, int line) {
     // A player's tap on a drifting box, wherever the seed and the drift have put it: a
     // random box comes only after a minute of play, so a script cannot know where.
-    static const std::map<std::string, BoxController::BoxType> kTypes = {
-        {"coin", BoxController::BoxType::Coin}, {"dia", BoxController::BoxType::Dia}, {"random", BoxController::BoxType::Random}};
+    static const std::map<std::string, BoxController::BoxType> kTypes = {{"coin", BoxController::BoxType::Coin},
+                                                                         {"dia", BoxController::BoxType::Dia},
+                                                                         {"random", BoxController::BoxType::Random}};
     const auto type = w.size() == 2 ? kTypes.find(w[1]) : kTypes.end();
     if (type == kTypes.end()) return Fail(line, "usage: tapbox coin|dia|random");
     engine::Engine& e = hooks_.runtime->engine();

@@ -26,9 +26,9 @@ public:
         platform::NullSystem* system = nullptr;
         platform::NullAudio* audio = nullptr;
         engine::Renderer* renderer = nullptr;  // draws the frames `shot` saves; may be null
-        bool screenshots = false;               // renderer really draws (shot works)
-        long long frameBudget = -1;             // frames the whole run may take, then it ends as at
-                                                // quit; -1: no limit (the fuzzer bounds each input)
+        bool screenshots = false;              // renderer really draws (shot works)
+        long long frameBudget = -1;            // frames the whole run may take, then it ends as at
+                                               // quit; -1: no limit (the fuzzer bounds each input)
     };
 
     ScriptRunner(Hooks hooks, std::ostream& out, std::ostream& err);
@@ -63,5 +63,5 @@ private:
     bool quit_ = false;
     long long framesRun_ = 0;
     bool layoutFaults_ = false;  // a layout check failed: the run ends with exit code 1
-    bool pendingBack_ = false;  // `back`: the next frame sees the Back key
+    bool pendingBack_ = false;   // `back`: the next frame sees the Back key
 };

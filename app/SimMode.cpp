@@ -79,10 +79,10 @@ int SimMode::Run(const AppOptions& o, const std::string& assetsDir) {
     std::vector<SimRunResult> results;
     std::string error;
     const auto start = std::chrono::steady_clock::now();
-    const bool ok = SimJobs::Run(config, o.simRuns, o.simJobs, o.seed.value_or(1), results, error,
-                                 [&](const SimJobsProgress& p) {
-                                     if (terminal) bar.Draw(p);
-                                 });
+    const bool ok =
+        SimJobs::Run(config, o.simRuns, o.simJobs, o.seed.value_or(1), results, error, [&](const SimJobsProgress& p) {
+            if (terminal) bar.Draw(p);
+        });
     if (terminal) std::printf("\n");
     if (!ok) {
         std::cerr << "barrage: sim: " << error << "\n";
@@ -91,12 +91,12 @@ int SimMode::Run(const AppOptions& o, const std::string& assetsDir) {
     const SimReportInfo info{policy->name, o.simHours, o.simJobs,
                              std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), sessions};
     const fs::path out(o.simOut);
-    const bool written = SimReport::WriteProgress(out / "progress.csv", results) &&
-                         SimReport::WriteEvents(out / "events.csv", results) &&
-                         SimChart::Write(out / "progress.svg", results, "Barrage: " + policy->name + ", " +
-                                                                        std::to_string(results.size()) + " runs",
-                                                         sessions) &&
-                         SimReport::WriteSummary(out / "summary.md", results, info);
+    const bool written =
+        SimReport::WriteProgress(out / "progress.csv", results) &&
+        SimReport::WriteEvents(out / "events.csv", results) &&
+        SimChart::Write(out / "progress.svg", results,
+                        "Barrage: " + policy->name + ", " + std::to_string(results.size()) + " runs", sessions) &&
+        SimReport::WriteSummary(out / "summary.md", results, info);
     if (!written) {
         std::cerr << "barrage: sim: cannot write into " << o.simOut << "\n";
         return 1;

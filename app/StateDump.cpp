@@ -50,7 +50,8 @@ json Tank(const TankControll& t) {
 }
 
 json Target(const TargetContorller& t) {
-    return {{"boss", t.isBoss}, {"hp", t._hp}, {"maxHp", t._maxHpByLv}, {"bossIndex", t.bossIndex}, {"bossLv", t.bossLv}};
+    return {
+        {"boss", t.isBoss}, {"hp", t._hp}, {"maxHp", t._maxHpByLv}, {"bossIndex", t.bossIndex}, {"bossLv", t.bossLv}};
 }
 
 // Totals of this scene's play: what the ordinary target took and paid, what boxes paid.
@@ -74,7 +75,7 @@ json Stats(engine::Engine& e) {
 json Boss(const BossButtonControll& b) {
     json canChallenge = json::array();
     for (bool c : b.canChallenge) canChallenge.push_back(c);
-    return {{"inBattle", b._inBattle}, {"time", b._time},         {"bossState", b.bossState},
+    return {{"inBattle", b._inBattle}, {"time", b._time},          {"bossState", b.bossState},
             {"bossLv", b.bossLv},      {"cardState", b.cardState}, {"canChallenge", canChallenge}};
 }
 

@@ -22,10 +22,10 @@
 
 namespace {
 
-constexpr double kAwayFrameSeconds = 0.1;      // the loop's pace while the game is off the screen
-constexpr double kStillPageSeconds = 0.05;     // a page that never changes (and draws nothing again)
+constexpr double kAwayFrameSeconds = 0.1;        // the loop's pace while the game is off the screen
+constexpr double kStillPageSeconds = 0.05;       // a page that never changes (and draws nothing again)
 constexpr double kSlowChangeSeconds = 1.0 / 15;  // a small blink or fade alone is shown 15 times a second
-constexpr int kWindowIconSize = 64;  // the desktop scales it; the installed hicolor icons serve menus
+constexpr int kWindowIconSize = 64;              // the desktop scales it; the installed hicolor icons serve menus
 
 #ifdef __EMSCRIPTEN__
 engine::Engine* g_pageEngine = nullptr;  // the running game, for barrage_state
@@ -38,8 +38,7 @@ void RunFrames(std::unique_ptr<Loop> loop) {
 #ifdef __EMSCRIPTEN__
     emscripten_set_main_loop_arg([](void* self) { static_cast<Loop*>(self)->Frame(); }, loop.release(), 0, 1);
 #else
-    while (loop->Frame()) {
-    }
+    while (loop->Frame()) {}
 #endif
 }
 
@@ -132,7 +131,8 @@ public:
 #ifndef __EMSCRIPTEN__  // the browser calls back at the display's pace itself
         const double now = platform::SdlPlatform::Now();
         // Away from the screen nothing moves: a few frames a second keep the events coming.
-        platform::SdlPlatform::WaitUntil(engine.paused() ? now + kAwayFrameSeconds : pacer_.NextFrameAt(now, presented));
+        platform::SdlPlatform::WaitUntil(engine.paused() ? now + kAwayFrameSeconds
+                                                         : pacer_.NextFrameAt(now, presented));
 #else
         (void)presented;
 #endif
@@ -141,9 +141,7 @@ public:
 
 private:
     // The display's rate, at most the player's cap (60 unless --max-fps asks for more).
-    void UpdatePacer() {
-        pacer_ = platform::FramePacer(p_->RefreshRate(), maxFps_, p_->PresentWaitsForDisplay());
-    }
+    void UpdatePacer() { pacer_ = platform::FramePacer(p_->RefreshRate(), maxFps_, p_->PresentWaitsForDisplay()); }
 
     std::unique_ptr<platform::SdlPlatform> p_;
     std::unique_ptr<GameRuntime> rt_;
@@ -197,7 +195,8 @@ int WindowMode::Run(const AppOptions& o, const std::string& assetsDir) {
         for (const auto& f : faults) std::cerr << (secondCopy ? "barrage: " : "") << f << "\n";
         // The message first, then exit 1: a second copy must not play on a save it cannot keep.
         const std::string headline = secondCopy ? faults.front() : "Barrage cannot start: a game table is broken.";
-        RunFrames(std::make_unique<FaultScreen>(std::move(p), headline, secondCopy ? std::vector<std::string>{} : faults));
+        RunFrames(
+            std::make_unique<FaultScreen>(std::move(p), headline, secondCopy ? std::vector<std::string>{} : faults));
         return 1;
     }
     rt->store().OnWriteProblem([](const std::string& line) { std::cerr << "barrage: " << line << std::endl; });

@@ -38,7 +38,10 @@ struct Digest {
     void Bytes(const void* p, size_t n) {
         for (size_t i = 0; i < n; ++i) h = (h ^ static_cast<const unsigned char*>(p)[i]) * 1099511628211ull;
     }
-    template <class T> void Value(const T& v) { Bytes(&v, sizeof v); }
+    template <class T>
+    void Value(const T& v) {
+        Bytes(&v, sizeof v);
+    }
     void Text(const std::string& t) {
         Value(t.size());
         Bytes(t.data(), t.size());
@@ -87,8 +90,8 @@ void Measure(Series& s, Fn&& fn) {
 void Run(const char* title, BusyGame::Kind kind, const Options& o) {
     BusyGame game(kind);
     const BusyGame::Census c = game.Count();
-    std::printf("%s: %d objects (%d active), %d components, %d boxes in flight%s\n", title, c.objects,
-                c.activeObjects, c.components, c.boxes, c.bossShown ? ", boss shown" : "");
+    std::printf("%s: %d objects (%d active), %d components, %d boxes in flight%s\n", title, c.objects, c.activeObjects,
+                c.components, c.boxes, c.bossShown ? ", boss shown" : "");
     Series logic, draw;
     engine::DrawList list;
     Digest digest;
@@ -101,15 +104,19 @@ void Run(const char* title, BusyGame::Kind kind, const Options& o) {
     }
     if (c.bossShown) {
         const BusyGame::Census end = game.Count();
-        if (end.bossShown && end.bossHp > 0) std::printf("  boss hit points %lld at the start, %lld at the end\n", (long long)c.bossHp, (long long)end.bossHp);
-        else std::printf("  the boss fight ended inside the measured frames\n");
+        if (end.bossShown && end.bossHp > 0)
+            std::printf("  boss hit points %lld at the start, %lld at the end\n", (long long)c.bossHp,
+                        (long long)end.bossHp);
+        else
+            std::printf("  the boss fight ended inside the measured frames\n");
     }
     if (o.hash) std::printf("  draw lists digest %016llx\n", static_cast<unsigned long long>(digest.h));
     std::printf("  game logic per frame     median %8.1f us   p99 %8.1f us   allocations %7.1f per frame\n",
                 logic.Percentile(0.5), logic.Percentile(0.99), logic.PerFrame());
     if (!o.logicOnly)
-        std::printf("  draw-list build per frame median %7.1f us   p99 %8.1f us   allocations %7.1f per frame (%zu items)\n",
-                    draw.Percentile(0.5), draw.Percentile(0.99), draw.PerFrame(), list.items.size());
+        std::printf(
+            "  draw-list build per frame median %7.1f us   p99 %8.1f us   allocations %7.1f per frame (%zu items)\n",
+            draw.Percentile(0.5), draw.Percentile(0.99), draw.PerFrame(), list.items.size());
 }
 
 }  // namespace
@@ -117,10 +124,14 @@ void Run(const char* title, BusyGame::Kind kind, const Options& o) {
 int main(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) o.frames = std::max(1, std::atoi(argv[++i]));
-        else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) o.only = argv[++i];
-        else if (!std::strcmp(argv[i], "--logic-only")) o.logicOnly = true;
-        else if (!std::strcmp(argv[i], "--hash")) o.hash = true;
+        if (!std::strcmp(argv[i], "--frames") && i + 1 < argc)
+            o.frames = std::max(1, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--only") && i + 1 < argc)
+            o.only = argv[++i];
+        else if (!std::strcmp(argv[i], "--logic-only"))
+            o.logicOnly = true;
+        else if (!std::strcmp(argv[i], "--hash"))
+            o.hash = true;
         else {
             std::fprintf(stderr, "usage: %s [--frames N] [--only late|boss] [--logic-only] [--hash]\n", argv[0]);
             return 2;

@@ -3,11 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include "app/GameRuntime.h"
+#include "engine/core/Log.h"
 #include "engine/gfx/DrawList.h"
 #include "game/core/GameManager.h"
 #include "platform/null/NullAudio.h"
 #include "platform/null/NullSystem.h"
-#include "engine/core/Log.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"

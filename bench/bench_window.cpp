@@ -13,10 +13,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <utility>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/GameRuntime.h"
 #include "bench/BusyGame.h"
@@ -107,18 +107,24 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("offscreen software renderer, %.0f s of game time a state at 60 frames a second\n", seconds);
-    std::printf("%-8s %-8s %12s %12s %14s %14s\n", "state", "drawing", "pixels/frame", "frames/s", "draw ms/s", "frame ms/s");
+    std::printf("%-8s %-8s %12s %12s %14s %14s\n", "state", "drawing", "pixels/frame", "frames/s", "draw ms/s",
+                "frame ms/s");
     for (bool full : {true, false}) {
         FreshGame title(false), early(true);
-        Measure("title", title.rt->engine(), [&] { title.rt->Frame(kFrame); }, p->renderer(), seconds, full);
-        Measure("early", early.rt->engine(), [&] { early.rt->Frame(kFrame); }, p->renderer(), seconds, full);
-        for (auto [name, kind] : {std::pair{"late", BusyGame::Kind::LateGame}, std::pair{"boss", BusyGame::Kind::BossFight}}) {
+        Measure(
+            "title", title.rt->engine(), [&] { title.rt->Frame(kFrame); }, p->renderer(), seconds, full);
+        Measure(
+            "early", early.rt->engine(), [&] { early.rt->Frame(kFrame); }, p->renderer(), seconds, full);
+        for (auto [name, kind] :
+             {std::pair{"late", BusyGame::Kind::LateGame}, std::pair{"boss", BusyGame::Kind::BossFight}}) {
             try {
                 BusyGame busy(kind);
-                Measure(name, busy.engine(), [&] { busy.Frame(); }, p->renderer(), seconds, full);
+                Measure(
+                    name, busy.engine(), [&] { busy.Frame(); }, p->renderer(), seconds, full);
                 const BusyGame::Census end = busy.Count();
                 if (kind == BusyGame::Kind::BossFight && !(end.bossShown && end.bossHp > 0))
-                    std::printf("%-8s %-8s the boss fight ended inside the measured frames\n", name, full ? "full" : "changed");
+                    std::printf("%-8s %-8s the boss fight ended inside the measured frames\n", name,
+                                full ? "full" : "changed");
             } catch (const std::exception& e) {
                 std::printf("%-8s %-8s not measured: %s\n", name, full ? "full" : "changed", e.what());
             }

@@ -17,7 +17,8 @@ inline constexpr int64_t kTicksPerDay = 86'400 * kTicksPerSecond;
 constexpr int64_t TicksFromDate(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
     using namespace std::chrono;
     constexpr sys_days kFirstDay = sys_days{std::chrono::year{1} / January / 1};
-    const sys_days date{std::chrono::year{year} / std::chrono::month(unsigned(month)) / std::chrono::day(unsigned(day))};
+    const sys_days date{std::chrono::year{year} / std::chrono::month(unsigned(month)) /
+                        std::chrono::day(unsigned(day))};
     const int64_t days = (date - kFirstDay).count();
     return days * kTicksPerDay + (int64_t(hour) * 3600 + int64_t(minute) * 60 + second) * kTicksPerSecond;
 }
@@ -27,6 +28,8 @@ inline constexpr int64_t kUnixEpochTicks = TicksFromDate(1970, 1, 1);
 
 // Rounded to the nearest tick, so moving by 0.1 s and back again lands where it started;
 // held at the ends of the tick range (a move of 1e300 s is the end of time, not garbage).
-inline int64_t TicksFromSeconds(double seconds) { return engine::Saturating::AddRounded(0, seconds * double(kTicksPerSecond)); }
+inline int64_t TicksFromSeconds(double seconds) {
+    return engine::Saturating::AddRounded(0, seconds * double(kTicksPerSecond));
+}
 
 }  // namespace platform

@@ -29,10 +29,14 @@ const Series kBossSeries = {"bosses beaten", "#c02070", &SimSample::bosses};
 std::string Escaped(const std::string& text) {
     std::string out;
     for (char ch : text) {
-        if (ch == '&') out += "&amp;";
-        else if (ch == '<') out += "&lt;";
-        else if (ch == '>') out += "&gt;";
-        else out += ch;
+        if (ch == '&')
+            out += "&amp;";
+        else if (ch == '<')
+            out += "&lt;";
+        else if (ch == '>')
+            out += "&gt;";
+        else
+            out += ch;
     }
     return out;
 }
@@ -115,8 +119,9 @@ void Victories(std::ostream& out, const std::vector<SimRunResult>& runs, const P
 void Axes(std::ostream& out, const Panel& p, const std::string& label) {
     const double bottom = p.top + p.height, right = kWidth - kRight;
     out << "<line x1=\"" << kLeft << "\" y1=\"" << bottom << "\" x2=\"" << right << "\" y2=\"" << bottom
-        << "\" stroke=\"black\"/>\n<line x1=\"" << kLeft << "\" y1=\"" << p.top << "\" x2=\"" << kLeft << "\" y2=\"" << bottom
-        << "\" stroke=\"black\"/>\n<text x=\"" << kLeft - 6 << "\" y=\"" << bottom << "\" text-anchor=\"end\">0</text>\n"
+        << "\" stroke=\"black\"/>\n<line x1=\"" << kLeft << "\" y1=\"" << p.top << "\" x2=\"" << kLeft << "\" y2=\""
+        << bottom << "\" stroke=\"black\"/>\n<text x=\"" << kLeft - 6 << "\" y=\"" << bottom
+        << "\" text-anchor=\"end\">0</text>\n"
         << "<text x=\"" << kLeft - 6 << "\" y=\"" << p.top + 4 << "\" text-anchor=\"end\">" << p.yMax << "</text>\n"
         << "<text x=\"" << kLeft << "\" y=\"" << p.top - 8 << "\">" << label << "</text>\n";
     const double last = p.axis.At(p.lastMinute);
@@ -156,8 +161,8 @@ bool SimChart::Write(const std::filesystem::path& file, const std::vector<SimRun
         << "<text x=\"" << kLeft << "\" y=\"20\" font-size=\"15\">" << Escaped(title) << "</text>\n";
     Axes(out, levels, "Levels (median, range shaded)");
     Axes(out, bosses, "Bosses beaten");
-    out << "<text x=\"" << (kLeft + kWidth - kRight) / 2 << "\" y=\"" << height - 6
-        << "\" text-anchor=\"middle\">" << axis.Unit() << "</text>\n";
+    out << "<text x=\"" << (kLeft + kWidth - kRight) / 2 << "\" y=\"" << height - 6 << "\" text-anchor=\"middle\">"
+        << axis.Unit() << "</text>\n";
     if (!runs.empty() && minutes > 0) {
         for (Part part : {Part::Range, Part::Median}) {
             for (const Series& s : kLevels) Line(out, runs, levels, s, minutes, part);

@@ -14,6 +14,6 @@
 
 class SimChart {
 public:
-    static bool Write(const std::filesystem::path& file, const std::vector<SimRunResult>& runs, const std::string& title,
-                      const SimSessions& sessions = {});
+    static bool Write(const std::filesystem::path& file, const std::vector<SimRunResult>& runs,
+                      const std::string& title, const SimSessions& sessions = {});
 };

@@ -24,7 +24,8 @@ struct Finder {
         if (!o && missing.empty()) missing = name;
         return o;
     }
-    template <class T> T* Get(const std::string& name) {
+    template <class T>
+    T* Get(const std::string& name) {
         engine::GameObject* o = Object(name);
         T* c = o ? o->GetComponent<T>() : nullptr;
         if (o && !c && missing.empty()) missing = name;
@@ -63,7 +64,8 @@ std::string SimControls::Find(engine::Engine& e) {
         bossChallenge[size_t(k)] = f.Button(entry + "ChallengeButton");
         bossVideo[size_t(k)] = f.Button(entry + "AdButton");
     }
-    for (int p = 0; p < kBosses / kBossesPerPage; ++p) bossPage[size_t(p)] = f.Button("BossPage" + std::to_string(p + 1) + "Button");
+    for (int p = 0; p < kBosses / kBossesPerPage; ++p)
+        bossPage[size_t(p)] = f.Button("BossPage" + std::to_string(p + 1) + "Button");
     drawFree = f.Button("RewardDrawButton");
     drawDia100 = f.Button("RewardDia100Button");
     drawDia200 = f.Button("RewardDia200Button");

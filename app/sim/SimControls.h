@@ -28,7 +28,7 @@ class TargetContorller;
 struct SimControls {
     static constexpr int kBosses = 16;
     static constexpr int kBossesPerPage = 4;  // the boss menu's pages: bosses 1-4, 5-8, 9-12, 13-16
-    static constexpr int kSkills = 3;  // rapid, dual, heli: the shop's lines 3 to 5
+    static constexpr int kSkills = 3;         // rapid, dual, heli: the shop's lines 3 to 5
 
     engine::Button *shop = nullptr, *shopClose = nullptr, *shopPage1 = nullptr, *shopPage2 = nullptr;
     std::array<engine::Button*, SimPolicy::kLines> shopSlot{};
@@ -46,7 +46,8 @@ struct SimControls {
     std::array<SkillButtonScript*, kSkills> skillScript{};
     engine::Button* burst = nullptr;
     engine::Button *giftCoins = nullptr, *giftVideo = nullptr;
-    engine::GameObject *shopAlarm = nullptr, *awardAlarm = nullptr, *awardPopup = nullptr, *rewardPanel = nullptr, *rewardCard = nullptr;
+    engine::GameObject *shopAlarm = nullptr, *awardAlarm = nullptr, *awardPopup = nullptr, *rewardPanel = nullptr,
+                       *rewardCard = nullptr;
     engine::GameObject *rewardDiaPanel = nullptr, *failedPanel = nullptr, *giftPopup = nullptr, *video = nullptr;
     std::array<NewObjectPoolerScript*, 3> boxPools{};
 

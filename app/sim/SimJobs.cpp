@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <sstream>
@@ -70,8 +70,7 @@ void ScanProgress(Child& c) {
 
 bool Collect(Child& c, std::vector<SimRunResult>& results, std::string& error) {
     int status = 0;
-    while (waitpid(c.pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(c.pid, &status, 0) < 0 && errno == EINTR) {}
     std::istringstream in(c.text.substr(c.scanned));
     std::string head;
     std::getline(in, head);

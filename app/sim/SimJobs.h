@@ -15,7 +15,7 @@
 struct SimJobsProgress {
     int runsDone = 0;
     int runs = 0;
-    double gameHours = 0;   // simulated so far, all runs together
+    double gameHours = 0;    // simulated so far, all runs together
     double wallSeconds = 0;  // since the first run started
 };
 

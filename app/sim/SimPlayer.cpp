@@ -22,11 +22,9 @@ namespace {
 constexpr int kBoxLookFrames = 6;  // a quick player's reaction to a box
 constexpr int kMaxPressesInARow = 1000;
 constexpr double kRetryGrowth = 1.25;  // damage per second needed over that of a lost battle
-constexpr double kVideoWait = 10;  // seconds after a quick challenge's video starts before it counts as failed
+constexpr double kVideoWait = 10;      // seconds after a quick challenge's video starts before it counts as failed
 
-bool Usable(const engine::Button* b) {
-    return b && b->interactable() && b->gameObject().activeInHierarchy();
-}
+bool Usable(const engine::Button* b) { return b && b->interactable() && b->gameObject().activeInHierarchy(); }
 
 bool Press(engine::Button* b) { return b && b->Press(); }
 
@@ -219,8 +217,7 @@ void SimPlayer::Gift() {
 }
 
 void SimPlayer::DiamondVideo() {
-    if (policy_.diamondVideoEvery <= 0 || now_ - lastDiamondVideo_ < policy_.diamondVideoEvery * 60 ||
-        !c_.VideoReady())
+    if (policy_.diamondVideoEvery <= 0 || now_ - lastDiamondVideo_ < policy_.diamondVideoEvery * 60 || !c_.VideoReady())
         return;
     Press(c_.shop);
     const int64_t level = c_.game->_adsLevel2;
@@ -348,7 +345,8 @@ void SimPlayer::Finish(double seconds) {
 
 void SimPlayer::MeasureDamage(bool normalPlay) {
     const int64_t damage = c_.target->damageDealt;
-    if (normalPlay && lastWasNormalPlay_) damagePerSecond_[damageSamples_++ % damagePerSecond_.size()] = double(damage - lastDamage_);
+    if (normalPlay && lastWasNormalPlay_)
+        damagePerSecond_[damageSamples_++ % damagePerSecond_.size()] = double(damage - lastDamage_);
     lastDamage_ = damage;
     lastWasNormalPlay_ = normalPlay;
 }

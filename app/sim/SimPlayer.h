@@ -58,7 +58,8 @@ private:
     void MeasureDamage(bool normalPlay);
     void TrackDiamondWait(bool held);
     void TapBox();
-    void Event(const char* event, const std::string& subject, int64_t level, double amount, const std::string& result = "");
+    void Event(const char* event, const std::string& subject, int64_t level, double amount,
+               const std::string& result = "");
 
     engine::Engine* e_;
     SimControls c_;
@@ -69,8 +70,8 @@ private:
     double now_ = 0;  // game seconds since the title tap
 
     double lastShop_ = -1e9, lastDiamondVideo_ = -1e9;
-    int fighting_ = -1;       // boss index of the battle under way
-    int videoBoss_ = -1;      // boss index of a quick challenge whose video plays
+    int fighting_ = -1;   // boss index of the battle under way
+    int videoBoss_ = -1;  // boss index of a quick challenge whose video plays
     double videoBossUntil_ = 0;
     bool drawByVideo_ = false;  // a one-more-draw video is playing
     std::array<bool, SimControls::kBosses> beaten_{};

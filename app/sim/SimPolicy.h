@@ -31,15 +31,15 @@ struct SimPolicy {
     bool tapBoxes = false;
     bool claimAwards = false;
     bool startSkills = false;
-    long long skillReserve = 0;  // diamonds kept back when starting a skill
-    long long burstOn = 0;       // burst mode on at this many diamonds; 0: never
-    long long burstOff = 0;      // and off again below this many
-    double bossReach = 0;        // fight a ready boss whose hp falls in this many seconds of damage; 0: never
-    bool bossVideo = false;      // quick challenge by video while the boss rests
-    bool drawVideo = false;      // draw again by video when the free draw lost
-    long long drawDiamonds = 0;  // draw again for diamonds while this many are held; 0: never
-    bool giftVideo = false;      // the random-box offer: the video when one is ready, else the coins
-    bool giftCoins = false;      // the random-box offer: take the coins (without the video)
+    long long skillReserve = 0;    // diamonds kept back when starting a skill
+    long long burstOn = 0;         // burst mode on at this many diamonds; 0: never
+    long long burstOff = 0;        // and off again below this many
+    double bossReach = 0;          // fight a ready boss whose hp falls in this many seconds of damage; 0: never
+    bool bossVideo = false;        // quick challenge by video while the boss rests
+    bool drawVideo = false;        // draw again by video when the free draw lost
+    long long drawDiamonds = 0;    // draw again for diamonds while this many are held; 0: never
+    bool giftVideo = false;        // the random-box offer: the video when one is ready, else the coins
+    bool giftCoins = false;        // the random-box offer: take the coins (without the video)
     double diamondVideoEvery = 0;  // minutes between diamond videos from the shop; 0: never
     SimSessions sessions;          // play in sessions with the game closed between; off: continuous
 

@@ -23,12 +23,13 @@ std::string Fixed(double v, int digits) {
 std::string Cell(const std::vector<double>& values, int runs, double scale, int digits) {
     const SimSpread s = SimStats::Of(values);
     if (s.count == 0) return "not reached | - | 0 of " + std::to_string(runs);
-    return Fixed(s.median / scale, digits) + " | " + Fixed(s.low / scale, digits) + " - " + Fixed(s.high / scale, digits) +
-           " | " + std::to_string(s.count) + " of " + std::to_string(runs);
+    return Fixed(s.median / scale, digits) + " | " + Fixed(s.low / scale, digits) + " - " +
+           Fixed(s.high / scale, digits) + " | " + std::to_string(s.count) + " of " + std::to_string(runs);
 }
 
 // The same cell of figures mapped through `f` first (seconds of play to days, to sessions).
-std::string MappedCell(const std::vector<double>& values, int runs, const std::function<double(double)>& f, int digits) {
+std::string MappedCell(const std::vector<double>& values, int runs, const std::function<double(double)>& f,
+                       int digits) {
     std::vector<double> mapped;
     for (double v : values) mapped.push_back(f(v));
     return Cell(mapped, runs, 1, digits);
@@ -46,7 +47,8 @@ std::string SessionCells(const std::vector<double>& times, int runs, const SimSe
 }
 
 // Seconds of the first event that `match` accepts, per run that has one.
-std::vector<double> FirstTimes(const std::vector<SimRunResult>& runs, const std::function<bool(const SimEvent&, int&)>& match) {
+std::vector<double> FirstTimes(const std::vector<SimRunResult>& runs,
+                               const std::function<bool(const SimEvent&, int&)>& match) {
     std::vector<double> times;
     for (const SimRunResult& r : runs) {
         int state = 0;
@@ -75,8 +77,9 @@ void Milestones(std::ostream& out, const std::vector<SimRunResult>& runs, const 
     const int n = int(runs.size());
     out << "## Time to milestones (game hours" << (sessions.on() ? " of play, days on the wall clock, sessions" : "")
         << ")\n\n| Milestone | Median | Range | Runs |"
-        << (sessions.on() ? " Day: median | Day: range | Session: median | Session: range |\n|---|---|---|---|---|---|---|---|\n"
-                          : "\n|---|---|---|---|\n");
+        << (sessions.on()
+                ? " Day: median | Day: range | Session: median | Session: range |\n|---|---|---|---|---|---|---|---|\n"
+                : "\n|---|---|---|---|\n");
     auto row = [&](const std::string& name, const std::vector<double>& times) {
         out << "| " << name << " | " << Cell(times, n, 3600, 2) << SessionCells(times, n, sessions) << " |\n";
     };
@@ -108,14 +111,16 @@ void Earnings(std::ostream& out, const std::vector<SimRunResult>& runs) {
         const char* name;
         int64_t SimSample::*field;
     };
-    const Source sources[] = {{"Coins from hits", &SimSample::coinsHits},   {"Coins from boxes", &SimSample::coinsBoxes},
-                              {"Diamonds from awards", &SimSample::diaAwards}, {"Diamonds from boxes", &SimSample::diaBoxes},
-                              {"Diamonds from boss rewards", &SimSample::diaBoss}, {"Diamonds from videos", &SimSample::diaVideos}};
+    const Source sources[] = {
+        {"Coins from hits", &SimSample::coinsHits},          {"Coins from boxes", &SimSample::coinsBoxes},
+        {"Diamonds from awards", &SimSample::diaAwards},     {"Diamonds from boxes", &SimSample::diaBoxes},
+        {"Diamonds from boss rewards", &SimSample::diaBoss}, {"Diamonds from videos", &SimSample::diaVideos}};
     out << "## Earned per game hour, by source\n\n| Source | Median | Range | Runs |\n|---|---|---|---|\n";
     for (const Source& s : sources) {
         std::vector<double> perHour;
         for (const SimRunResult& r : runs)
-            if (r.gameSeconds > 0 && !r.samples.empty()) perHour.push_back(double(r.samples.back().*s.field) * 3600 / r.gameSeconds);
+            if (r.gameSeconds > 0 && !r.samples.empty())
+                perHour.push_back(double(r.samples.back().*s.field) * 3600 / r.gameSeconds);
         out << "| " << s.name << " | " << Cell(perHour, int(runs.size()), 1, 0) << " |\n";
     }
     out << "\n";
@@ -132,8 +137,8 @@ void Waits(std::ostream& out, const std::vector<SimRunResult>& runs) {
     }
     const int n = int(runs.size());
     out << "## Waits (game minutes)\n\n| Wait | Median | Range | Runs |\n|---|---|---|---|\n"
-        << "| Longest between two purchases, tank levels 1-" << SimReport::kWaitLevels << " | " << Cell(purchases, n, 60, 1)
-        << " |\n"
+        << "| Longest between two purchases, tank levels 1-" << SimReport::kWaitLevels << " | "
+        << Cell(purchases, n, 60, 1) << " |\n"
         << "| Longest held by diamonds alone (a learnt skill waits for diamonds, nothing in the shop affordable) | "
         << Cell(diamonds, n, 60, 1) << " |\n";
     for (const char* line : {"tank", "critical", "invader", "rapid", "dual", "heli"}) {
@@ -152,7 +157,8 @@ void EmptySessions(std::ostream& out, const std::vector<SimRunResult>& runs, con
         const int64_t count = sessions.SessionAt(r.gameSeconds);
         std::vector<bool> busy(size_t(count) + 1, false);
         for (const SimEvent& e : r.events)
-            if (e.event == "purchase" || e.event == "claim") busy[size_t(std::min(count, sessions.SessionAt(e.seconds)))] = true;
+            if (e.event == "purchase" || e.event == "claim")
+                busy[size_t(std::min(count, sessions.SessionAt(e.seconds)))] = true;
         empty.push_back(double(std::count(busy.begin() + 1, busy.end(), false)));
         played.push_back(double(count));
     }
@@ -165,9 +171,11 @@ void EmptySessions(std::ostream& out, const std::vector<SimRunResult>& runs, con
 // The first victory over each boss and the time since the boss before's.
 void Bosses(std::ostream& out, const std::vector<SimRunResult>& runs, const SimSessions& sessions) {
     const int n = int(runs.size());
-    out << "## Bosses: first victory\n\n| Boss | Game hours: median | Range | Runs | Tank level: median | Seconds left: median | "
+    out << "## Bosses: first victory\n\n| Boss | Game hours: median | Range | Runs | Tank level: median | Seconds "
+           "left: median | "
            "Battles lost before it: median | Gap to the boss before (game hours): median | Gap: range |"
-        << (sessions.on() ? " Day: median | Gap (days): median | Gap (days): range |\n|---|---|---|---|---|---|---|---|---|---|---|---|\n"
+        << (sessions.on() ? " Day: median | Gap (days): median | Gap (days): range "
+                            "|\n|---|---|---|---|---|---|---|---|---|---|---|---|\n"
                           : "\n|---|---|---|---|---|---|---|---|---|\n");
     std::vector<double> before(runs.size(), -1);  // per run, the first victory over the boss before
     for (int b = 1; b <= kBosses; ++b) {
@@ -198,8 +206,10 @@ void Bosses(std::ostream& out, const std::vector<SimRunResult>& runs, const SimS
         const SimSpread lv = SimStats::Of(levels), l = SimStats::Of(left), lo = SimStats::Of(losses);
         const SimSpread g = SimStats::Of(gaps), dg = SimStats::Of(dayGaps);
         out << "| " << b << " | " << Cell(times, n, 3600, 2) << " | "
-            << (lv.count ? Fixed(lv.median, 0) + " | " + Fixed(l.median, 0) + " | " + Fixed(lo.median, 0) : "- | - | -") << " | "
-            << (g.count ? Fixed(g.median / 3600, 2) + " | " + Fixed(g.low / 3600, 2) + " - " + Fixed(g.high / 3600, 2) : "- | -");
+            << (lv.count ? Fixed(lv.median, 0) + " | " + Fixed(l.median, 0) + " | " + Fixed(lo.median, 0) : "- | - | -")
+            << " | "
+            << (g.count ? Fixed(g.median / 3600, 2) + " | " + Fixed(g.low / 3600, 2) + " - " + Fixed(g.high / 3600, 2)
+                        : "- | -");
         if (sessions.on()) {
             const SimSpread d = SimStats::Of(times);
             out << " | " << (d.count ? Fixed(sessions.DayAt(d.median), 1) : "-") << " | "
@@ -220,11 +230,13 @@ void Speed(std::ostream& out, const std::vector<SimRunResult>& runs, const SimRe
     }
     const SimSpread s = SimStats::Of(speeds), cpu = SimStats::Of(cpuSpeeds);
     out << "## Speed (game seconds per wall second)\n\n"
-        << "- One run: median " << Fixed(s.median, 0) << ", range " << Fixed(s.low, 0) << " - " << Fixed(s.high, 0) << "\n"
+        << "- One run: median " << Fixed(s.median, 0) << ", range " << Fixed(s.low, 0) << " - " << Fixed(s.high, 0)
+        << "\n"
         << "- One run per second of its own processor time (what the machine's other load leaves out): median "
         << Fixed(cpu.median, 0) << ", range " << Fixed(cpu.low, 0) << " - " << Fixed(cpu.high, 0) << "\n"
-        << "- All runs together with " << info.jobs << " jobs: " << Fixed(info.wallSeconds > 0 ? game / info.wallSeconds : 0, 0)
-        << " (" << Fixed(info.wallSeconds, 1) << " s of wall time)\n";
+        << "- All runs together with " << info.jobs
+        << " jobs: " << Fixed(info.wallSeconds > 0 ? game / info.wallSeconds : 0, 0) << " ("
+        << Fixed(info.wallSeconds, 1) << " s of wall time)\n";
 }
 
 }  // namespace

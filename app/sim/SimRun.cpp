@@ -1,8 +1,8 @@
 #include "app/sim/SimRun.h"
 
 #include <chrono>
-#include <ctime>
 #include <cmath>
+#include <ctime>
 #include <memory>
 
 #include "app/GameRuntime.h"
@@ -94,7 +94,8 @@ bool SimRun::Play(const SimRunConfig& config, SimRunResult& result, std::string&
     result.samples.push_back(player.Sample(0));
     const double playSeconds = sessions.on() ? sessions.PlaySecondsWithin(config.hours) : config.hours * 3600.0;
     const int64_t total = std::llround(playSeconds * SimPlayer::kFramesPerSecond);
-    const int64_t perSession = sessions.on() ? std::llround(sessions.PlaySeconds() * SimPlayer::kFramesPerSecond) : total;
+    const int64_t perSession =
+        sessions.on() ? std::llround(sessions.PlaySeconds() * SimPlayer::kFramesPerSecond) : total;
     int64_t f = 0;
     while (f < total) {
         if (f > 0 && f % perSession == 0) {  // the game closes; the wall clock alone moves until the next launch

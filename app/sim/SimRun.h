@@ -20,7 +20,7 @@
 namespace engine {
 class Resources;
 class SettingsStore;
-}
+}  // namespace engine
 
 struct SimRunConfig {
     std::string assetsDir;

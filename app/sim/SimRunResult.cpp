@@ -22,7 +22,8 @@ std::vector<std::string> Cells(const std::string& csv) {
     return cells;
 }
 
-template <class T> bool Number(const std::string& s, T& out) {
+template <class T>
+bool Number(const std::string& s, T& out) {
     std::from_chars_result r;
     if constexpr (std::is_floating_point_v<T>)
         r = engine::RealChars::FromChars(s.data(), s.data() + s.size(), out);
@@ -33,9 +34,10 @@ template <class T> bool Number(const std::string& s, T& out) {
 }
 
 // The sample's fields in the header's order.
-template <class S> auto Fields(S& s) {
-    return std::array{&s.minute,   &s.coins,     &s.diamonds,   &s.tank,     &s.critical, &s.invader,
-                      &s.rapid,    &s.dual,      &s.heli,       &s.bosses,   &s.cards,    &s.damage,
+template <class S>
+auto Fields(S& s) {
+    return std::array{&s.minute,    &s.coins,      &s.diamonds,  &s.tank,     &s.critical, &s.invader,
+                      &s.rapid,     &s.dual,       &s.heli,      &s.bosses,   &s.cards,    &s.damage,
                       &s.coinsHits, &s.coinsBoxes, &s.diaAwards, &s.diaBoxes, &s.diaBoss,  &s.diaVideos};
 }
 
@@ -78,7 +80,8 @@ bool SimEvent::Read(const std::string& csv) {
 }
 
 void SimRunResult::Write(std::ostream& out) const {
-    out << "run " << run << ' ' << seed << ' ' << std::setprecision(17) << gameSeconds << ' ' << wallSeconds << ' ' << cpuSeconds << '\n'
+    out << "run " << run << ' ' << seed << ' ' << std::setprecision(17) << gameSeconds << ' ' << wallSeconds << ' '
+        << cpuSeconds << '\n'
         << "samples " << samples.size() << '\n';
     for (const SimSample& s : samples) {
         s.Write(out);

@@ -17,7 +17,8 @@ bool ToNumber(const std::string& s, double& out) {
 
 std::string SimSessions::Check(double minutes, double everyHours) {
     if (!(minutes > 0)) return "the minutes of a session must be above 0";
-    if (!(everyHours * 60 > minutes)) return "a session must end before the next one starts (EVERY hours above MIN minutes)";
+    if (!(everyHours * 60 > minutes))
+        return "a session must end before the next one starts (EVERY hours above MIN minutes)";
     return {};
 }
 

@@ -151,7 +151,8 @@ inline void Animator::Apply(const AnimatorGraph::StateInfo& info) {
     Transform& tr = gameObject().transform();
     size_t i = 0;
     if (info.keysSorted)
-        for (; i < s->tracks.size() && i < kCursors; ++i) Set(s->tracks[i].property, s->tracks[i].Sample(t, cursors_[i]), tr);
+        for (; i < s->tracks.size() && i < kCursors; ++i)
+            Set(s->tracks[i].property, s->tracks[i].Sample(t, cursors_[i]), tr);
     for (; i < s->tracks.size(); ++i) Set(s->tracks[i].property, s->tracks[i].Sample(t), tr);
 }
 
@@ -190,8 +191,7 @@ void Animator::Update() {
     const AnimatorGraph::StateInfo* info = &graph_->Info(state_);
     if (info->exitsBegin != info->exitsEnd) {
         // A few transitions per frame at most, so a cycle of end-transitions cannot hang.
-        for (int i = 0; i < 4 && TryTransitions(); ++i) {
-        }
+        for (int i = 0; i < 4 && TryTransitions(); ++i) {}
         info = &graph_->Info(state_);
     }
     Apply(*info);

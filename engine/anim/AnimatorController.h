@@ -59,12 +59,12 @@ struct AnimState {
 };
 
 struct AnimTransition {
-    std::string from;        // empty = from any state
+    std::string from;  // empty = from any state
     std::string to;
-    std::string trigger;     // fires when this trigger is set
-    std::string boolName;    // or when this bool has boolValue
+    std::string trigger;   // fires when this trigger is set
+    std::string boolName;  // or when this bool has boolValue
     bool boolValue = true;
-    bool atEnd = false;      // or when the from state's timeline has ended
+    bool atEnd = false;  // or when the from state's timeline has ended
 };
 
 struct AnimatorController {

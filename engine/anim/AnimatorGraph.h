@@ -21,8 +21,8 @@ struct AnimatorController;
 
 class AnimatorGraph {
 public:
-    static constexpr int kForeign = -1;   // a state name this graph does not know
-    static constexpr int kUnknown = -1;   // a trigger or bool name no transition reads
+    static constexpr int kForeign = -1;  // a state name this graph does not know
+    static constexpr int kUnknown = -1;  // a trigger or bool name no transition reads
 
     struct Exit {
         enum Kind : unsigned char { kTrigger, kBool, kAtEnd } kind;
@@ -48,9 +48,9 @@ public:
     // What an animator needs of a state each frame (kForeign included).
     struct StateInfo {
         const AnimState* definition = nullptr;  // the first state of the name, or null
-        bool wraps = false;       // loops over a timeline (loop and length > 0)
-        bool keysSorted = false;  // every track's keys by time: sampling may resume where it left off
-        const Exit* exitsBegin = nullptr;  // the transitions to test, in order
+        bool wraps = false;                     // loops over a timeline (loop and length > 0)
+        bool keysSorted = false;                // every track's keys by time: sampling may resume where it left off
+        const Exit* exitsBegin = nullptr;       // the transitions to test, in order
         const Exit* exitsEnd = nullptr;
     };
 

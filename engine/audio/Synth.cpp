@@ -13,9 +13,7 @@ constexpr float kFullScale = 32767.f;
 constexpr float kHeadroom = 0.97f;  // peak kept under full scale after the guard
 constexpr size_t kFilterRefresh = 16;
 
-float OnePoleCoefficient(float cutoffHz, int rate) {
-    return 1.f - std::exp(-kTwoPi * cutoffHz / float(rate));
-}
+float OnePoleCoefficient(float cutoffHz, int rate) { return 1.f - std::exp(-kTwoPi * cutoffHz / float(rate)); }
 
 }  // namespace
 
@@ -47,16 +45,11 @@ float Synth::NextNoise() {
 
 float Synth::Oscillator(const Tone& tone, float phase, float& held) {
     switch (tone.wave) {
-        case Tone::Wave::Sine:
-            return std::sin(kTwoPi * phase);
-        case Tone::Wave::Square:
-            return phase < tone.duty ? 1.f : -1.f;
-        case Tone::Wave::Saw:
-            return 2.f * phase - 1.f;
-        case Tone::Wave::Triangle:
-            return phase < 0.5f ? 4.f * phase - 1.f : 3.f - 4.f * phase;
-        case Tone::Wave::Noise:
-            return held;
+        case Tone::Wave::Sine: return std::sin(kTwoPi * phase);
+        case Tone::Wave::Square: return phase < tone.duty ? 1.f : -1.f;
+        case Tone::Wave::Saw: return 2.f * phase - 1.f;
+        case Tone::Wave::Triangle: return phase < 0.5f ? 4.f * phase - 1.f : 3.f - 4.f * phase;
+        case Tone::Wave::Noise: return held;
     }
     return 0;
 }
@@ -101,8 +94,8 @@ void Synth::Add(std::vector<float>& mix, const Tone& tone, float at, bool wrap) 
     }
 }
 
-float Synth::Sequence(std::vector<float>& mix, const std::string& melody, float stepSeconds, const Tone& tone,
-                      float at, bool wrap) {
+float Synth::Sequence(std::vector<float>& mix, const std::string& melody, float stepSeconds, const Tone& tone, float at,
+                      bool wrap) {
     size_t pos = 0, index = 0;
     float t = at;
     while (pos < melody.size()) {
@@ -117,7 +110,8 @@ float Synth::Sequence(std::vector<float>& mix, const std::string& melody, float 
         int steps = 1;
         if (colon != std::string::npos) {
             const std::string count = token.substr(colon + 1);
-            steps = (!count.empty() && count.find_first_not_of("0123456789") == std::string::npos) ? std::stoi(count) : 0;
+            steps =
+                (!count.empty() && count.find_first_not_of("0123456789") == std::string::npos) ? std::stoi(count) : 0;
         }
         const bool digits = !note.empty() && note.find_first_not_of("0123456789") == std::string::npos;
         const int midi = note == "-" ? -2 : digits ? std::stoi(note) : Midi(note);
@@ -129,7 +123,8 @@ float Synth::Sequence(std::vector<float>& mix, const std::string& melody, float 
             const float ratio = voice.hzEnd > 0 ? voice.hzEnd / voice.hz : 0;
             voice.hz = MidiToHz(float(midi));
             voice.hzEnd = ratio > 0 ? voice.hz * ratio : 0;
-            voice.seconds = tone.seconds > 0 ? std::min(tone.seconds, stepSeconds * float(steps)) : stepSeconds * float(steps);
+            voice.seconds =
+                tone.seconds > 0 ? std::min(tone.seconds, stepSeconds * float(steps)) : stepSeconds * float(steps);
             Add(mix, voice, t, wrap);
         }
         t += stepSeconds * float(steps);
@@ -144,8 +139,10 @@ int Synth::Midi(const std::string& name) {
     if (letter < 'A' || letter > 'G') return -1;
     int semi = kSemis[letter - 'A'];
     size_t i = 1;
-    if (name[i] == '#') semi += 1, ++i;
-    else if (name[i] == 'b') semi -= 1, ++i;
+    if (name[i] == '#')
+        semi += 1, ++i;
+    else if (name[i] == 'b')
+        semi -= 1, ++i;
     if (i >= name.size()) return -1;
     const bool negative = name[i] == '-';
     if (negative) ++i;

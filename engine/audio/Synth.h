@@ -29,13 +29,13 @@ struct Tone {
     enum class Wave { Sine, Square, Saw, Triangle, Noise };
 
     Wave wave = Wave::Square;
-    float hz = 440;          // pitch at the start; for noise, how often a new value is drawn
-    float hzEnd = 0;         // pitch when the gate ends (exponential sweep); 0 = no sweep
-    float seconds = 0.2f;    // gate length; the release sounds after it
+    float hz = 440;        // pitch at the start; for noise, how often a new value is drawn
+    float hzEnd = 0;       // pitch when the gate ends (exponential sweep); 0 = no sweep
+    float seconds = 0.2f;  // gate length; the release sounds after it
     float volume = 0.5f;
-    float duty = 0.5f;       // square pulse width
-    float cutoff = 0;        // low-pass cutoff in Hz at the start; 0 = no filter
-    float cutoffEnd = 0;     // cutoff when the gate ends; 0 = steady
+    float duty = 0.5f;    // square pulse width
+    float cutoff = 0;     // low-pass cutoff in Hz at the start; 0 = no filter
+    float cutoffEnd = 0;  // cutoff when the gate ends; 0 = steady
     float vibratoHz = 0;
     float vibratoCents = 0;
     Envelope env;
@@ -68,7 +68,8 @@ public:
 
     // Multiplies samples from `from` to `to` seconds by 1 - depth/2 + depth/2 * sin:
     // a tremolo of `hz`, the chop of a rotor.
-    static void Tremolo(std::vector<float>& buffer, int sampleRate, float hz, float depth, float from = 0, float to = 1e9f);
+    static void Tremolo(std::vector<float>& buffer, int sampleRate, float hz, float depth, float from = 0,
+                        float to = 1e9f);
     // One-pole low-pass over the whole buffer.
     static void LowPass(std::vector<float>& buffer, float cutoffHz, int sampleRate);
     // Multiplies by `gain`, then scales the whole buffer down if its peak would exceed

@@ -14,15 +14,15 @@ uint64_t BitsBelow(unsigned b) { return b == 0 ? 0 : ~uint64_t(0) >> (64 - b); }
 }  // namespace
 
 size_t CallbackList::UpperBound(uint64_t key) const {
-    auto it = std::upper_bound(entries_.begin(), entries_.end(), key,
-                               [](uint64_t k, const Entry& e) { return k < e.key; });
+    auto it =
+        std::upper_bound(entries_.begin(), entries_.end(), key, [](uint64_t k, const Entry& e) { return k < e.key; });
     return size_t(it - entries_.begin());
 }
 
 size_t CallbackList::Find(const Component& c) const {
     const uint64_t key = Key(c);
-    auto it = std::lower_bound(entries_.begin(), entries_.end(), key,
-                               [](const Entry& e, uint64_t k) { return e.key < k; });
+    auto it =
+        std::lower_bound(entries_.begin(), entries_.end(), key, [](const Entry& e, uint64_t k) { return e.key < k; });
     if (it == entries_.end() || it->component != &c) return entries_.size();
     return size_t(it - entries_.begin());
 }

@@ -39,7 +39,8 @@ public:
     static inline bool checkLiveBits = false;
 
     // Visits every live entry, as the comment at the top says.
-    template <class Fn> void ForEach(size_t objectLimit, Fn&& fn) {
+    template <class Fn>
+    void ForEach(size_t objectLimit, Fn&& fn) {
         if (checkLiveBits) CheckLiveBits();
         // A component added to an object after the pass reached it waits: entries carry
         // the insertion count at their insertion, and the pass notes the count as it

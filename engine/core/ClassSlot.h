@@ -11,7 +11,8 @@ namespace engine {
 
 class ClassSlot {
 public:
-    template <class T> static size_t Of() {
+    template <class T>
+    static size_t Of() {
         static const size_t slot = Next();
         return slot;
     }

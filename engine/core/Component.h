@@ -51,7 +51,8 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
 
-    template <class T> T* GetComponent() const;
+    template <class T>
+    T* GetComponent() const;
 
     // Delayed calls by name.
     void RegisterInvocable(const std::string& name, std::function<void()> fn);
@@ -118,16 +119,19 @@ private:
 
 // True when T declares none of its own Update (or FixedUpdate): &T::Update then names the
 // base's. An override the check cannot see (private, ambiguous) counts as declared.
-template <class T, class = void> struct InheritsUpdate : std::false_type {};
+template <class T, class = void>
+struct InheritsUpdate : std::false_type {};
 template <class T>
 struct InheritsUpdate<T, std::enable_if_t<std::is_same_v<decltype(&T::Update), void (Component::*)()>>>
     : std::true_type {};
-template <class T, class = void> struct InheritsFixedUpdate : std::false_type {};
+template <class T, class = void>
+struct InheritsFixedUpdate : std::false_type {};
 template <class T>
 struct InheritsFixedUpdate<T, std::enable_if_t<std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>>>
     : std::true_type {};
 
-template <class T> constexpr unsigned OwnCallbacks() {
+template <class T>
+constexpr unsigned OwnCallbacks() {
     return (InheritsUpdate<T>::value ? 0u : unsigned(Component::kOwnUpdate)) |
            (InheritsFixedUpdate<T>::value ? 0u : unsigned(Component::kOwnFixedUpdate));
 }
@@ -137,5 +141,8 @@ template <class T> constexpr unsigned OwnCallbacks() {
 #include "engine/core/GameObject.h"
 
 namespace engine {
-template <class T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
+template <class T>
+T* Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}
 }  // namespace engine

@@ -14,11 +14,13 @@ namespace engine {
 
 class Component;
 
-template <class T> class ComponentCast {
+template <class T>
+class ComponentCast {
 public:
     // A template on the component's class only so that typeid and the cast wait until the
     // call, where Component is complete (this header is included before Component.h ends).
-    template <class C> static T* Of(C& c) {
+    template <class C>
+    static T* Of(C& c) {
         static_assert(std::is_base_of_v<Component, C>);
         const std::type_info* kind = &typeid(c);
         if (kind == &typeid(T)) return static_cast<T*>(&c);

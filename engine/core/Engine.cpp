@@ -42,8 +42,7 @@ struct Engine::RunningRoutine {
     bool stopped = false;
 };
 
-Engine::Engine(Services services)
-    : services_(services), composer_(std::make_unique<FrameComposer>()) {
+Engine::Engine(Services services) : services_(services), composer_(std::make_unique<FrameComposer>()) {
     if (!services_.audio) services_.audio = &g_silent;
     olderAlive_ = newestAlive_;
     if (olderAlive_) olderAlive_->newerAlive_ = this;
@@ -227,7 +226,8 @@ void Engine::ScheduleInvoke(Component& c, size_t method, float delay) {
 }
 
 // Removes the pending calls pred picks, keeping the heap a heap.
-template <class Pred> void Engine::EraseInvokes(Pred&& pred) {
+template <class Pred>
+void Engine::EraseInvokes(Pred&& pred) {
     if (std::erase_if(invokes_, pred) > 0) std::make_heap(invokes_.begin(), invokes_.end(), Later);
     std::erase_if(invokesScheduledInRun_, pred);
 }
@@ -297,7 +297,8 @@ void Engine::RunRoutines() {
 // move or re-parent children, and the walk still visits the ones it started with. They
 // wait on one stack shared by nested walks (each takes its slice above the others and
 // gives it back), so a walk copies nothing onto the heap once the stack has grown.
-template <class Fn> void Engine::ForEachChildAsNow(const GameObject& root, Fn&& fn) {
+template <class Fn>
+void Engine::ForEachChildAsNow(const GameObject& root, Fn&& fn) {
     const size_t base = walkStack_.size();
     walkStack_.insert(walkStack_.end(), root.children().begin(), root.children().end());
     const size_t end = walkStack_.size();

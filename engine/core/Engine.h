@@ -104,7 +104,8 @@ public:
     GameObject* Find(const std::string& name) const;
     GameObject* FindWithTag(const std::string& tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
-    template <class T> T* FindObjectOfType() const {
+    template <class T>
+    T* FindObjectOfType() const {
         T* found = nullptr;
         ForEachActiveObject([&](GameObject& o) {
             if (!found) found = o.GetComponent<T>();
@@ -153,14 +154,17 @@ private:
     void DispatchUiTouches();
     void RunUpdates();
     void RunInvokes();
-    template <class Pred> void EraseInvokes(Pred&& pred);
+    template <class Pred>
+    void EraseInvokes(Pred&& pred);
     static bool Later(const PendingInvoke& a, const PendingInvoke& b);
     void RunRoutines();
     void FinishSceneLoad();
     void BuildScene(int index);
     void DestroyScene(std::unique_ptr<Scene> scene);
-    template <class Fn> void ForEachLive(CallbackList& (Scene::*list)(), Fn&& fn);
-    template <class Fn> void ForEachChildAsNow(const GameObject& root, Fn&& fn);
+    template <class Fn>
+    void ForEachLive(CallbackList& (Scene::*list)(), Fn&& fn);
+    template <class Fn>
+    void ForEachChildAsNow(const GameObject& root, Fn&& fn);
 
     Services services_;
     Time time_;

@@ -22,7 +22,8 @@ namespace engine {
 
 class Component;
 class Scene;
-template <class T> constexpr unsigned OwnCallbacks();
+template <class T>
+constexpr unsigned OwnCallbacks();
 
 class GameObject {
 public:
@@ -51,7 +52,8 @@ public:
     void SetAsLastSibling();
     GameObject* FindChild(const std::string& childName) const;
 
-    template <class T, class... Args> T& AddComponent(Args&&... args) {
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         c->callbacks = OwnCallbacks<T>();
@@ -60,30 +62,35 @@ public:
         return ref;
     }
     // The first component of class T or one derived from it.
-    template <class T> T* GetComponent() const {
+    template <class T>
+    T* GetComponent() const {
         for (auto& c : components_)
             if (T* t = ComponentCast<T>::Of(*c)) return t;
         return nullptr;
     }
-    template <class T> T* GetComponentInChildren() const {
+    template <class T>
+    T* GetComponentInChildren() const {
         if (auto* t = GetComponent<T>()) return t;
         for (auto* ch : children_)
             if (auto* t = ch->GetComponentInChildren<T>()) return t;
         return nullptr;
     }
-    template <class T> std::vector<T*> GetComponents() const {
+    template <class T>
+    std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         GetComponents(out);
         return out;
     }
     // The same into the caller's buffer (cleared first), so a per-frame caller allocates
     // nothing once the buffer has grown.
-    template <class T> void GetComponents(std::vector<T*>& out) const {
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const {
         out.clear();
         ForEachComponent<T>([&](T& t) { out.push_back(&t); });
     }
     // Visits every component of class T in order, in place.
-    template <class T, class Fn> void ForEachComponent(Fn&& fn) const {
+    template <class T, class Fn>
+    void ForEachComponent(Fn&& fn) const {
         for (auto& c : components_)
             if (T* t = ComponentCast<T>::Of(*c)) fn(*t);
     }

@@ -73,7 +73,8 @@ public:
     // What a class keeps for this scene (a remembered lookup, a cache): one T per scene,
     // made from the scene (T(Scene&)) on first use and gone with it, so no memory of a
     // scene outlives it or reaches another world.
-    template <class T> T& Context() {
+    template <class T>
+    T& Context() {
         const size_t slot = ClassSlot::Of<T>();
         if (slot >= contexts_.size()) contexts_.resize(slot + 1);
         std::unique_ptr<ContextBase>& c = contexts_[slot];
@@ -110,7 +111,8 @@ private:
     struct ContextBase {
         virtual ~ContextBase() = default;
     };
-    template <class T> struct ContextOf final : ContextBase {
+    template <class T>
+    struct ContextOf final : ContextBase {
         explicit ContextOf(Scene& scene) : value(scene) {}
         T value;
     };

@@ -11,7 +11,8 @@
 
 namespace engine {
 
-template <class T> class SceneList {
+template <class T>
+class SceneList {
 public:
     const std::vector<T*>& items() const { return items_; }
 

@@ -17,11 +17,11 @@ public:
     float localRotation = 0;  // degrees about z, counter-clockwise
     Vec3 localScale{1, 1, 1};
 
-    Vec3 position() const;            // world position
+    Vec3 position() const;  // world position
     void SetPosition(const Vec3& world);
-    float rotation() const;           // world z rotation in degrees
+    float rotation() const;  // world z rotation in degrees
     void SetRotation(float worldDegrees);
-    Vec3 lossyScale() const;          // product of the scales up the chain
+    Vec3 lossyScale() const;  // product of the scales up the chain
 
     // Maps a point from this object's local space into world space and back.
     Vec3 TransformPoint(const Vec3& local) const;

@@ -15,8 +15,12 @@ struct Affine2D {
 
     // This map first, then `next`.
     Affine2D Then(const Affine2D& next) const {
-        return {next.a * a + next.c * b, next.b * a + next.d * b, next.a * c + next.c * d,
-                next.b * c + next.d * d, next.a * tx + next.c * ty + next.tx, next.b * tx + next.d * ty + next.ty};
+        return {next.a * a + next.c * b,
+                next.b * a + next.d * b,
+                next.a * c + next.c * d,
+                next.b * c + next.d * d,
+                next.a * tx + next.c * ty + next.tx,
+                next.b * tx + next.d * ty + next.ty};
     }
     // Average linear scale; stroke widths and gradient radii are scaled by it.
     float ScaleFactor() const { return std::sqrt(std::fabs(a * d - b * c)); }

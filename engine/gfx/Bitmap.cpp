@@ -21,8 +21,8 @@ bool Bitmap::Paint() const {
         if (made.width == width && made.height == height && made.hasPixels()) {
             pixels = std::move(made.pixels);
         } else {
-            Log::Error("Bitmap: a deferred " + std::to_string(width) + "x" + std::to_string(height) + " picture was painted " +
-                       std::to_string(made.width) + "x" + std::to_string(made.height));
+            Log::Error("Bitmap: a deferred " + std::to_string(width) + "x" + std::to_string(height) +
+                       " picture was painted " + std::to_string(made.width) + "x" + std::to_string(made.height));
         }
     }
     return hasPixels();

@@ -316,9 +316,7 @@ void Canvas::BlendPixel(uint32_t& px, const Premul& src, float m) const {
             px = Pack((dr * da + sr * k) * inv, (dg * da + sg * k) * inv, (db * da + sb * k) * inv, oa);
             return;
         }
-        case Blend::Erase:
-            px = Pack(dr, dg, db, da * (1 - sa));
-            return;
+        case Blend::Erase: px = Pack(dr, dg, db, da * (1 - sa)); return;
     }
 }
 

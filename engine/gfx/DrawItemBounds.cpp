@@ -12,8 +12,12 @@ namespace {
 constexpr int kFilterMargin = 1;  // linear filtering and rotation bleed one pixel out
 constexpr int kTextMargin = 4;    // an outline drawn around letters that fill their rectangle
 
-int ClampedFloor(float v) { return std::isnan(v) ? 0 : int(std::clamp(std::floor(v), float(INT_MIN / 2), float(INT_MAX / 2))); }
-int ClampedCeil(float v) { return std::isnan(v) ? 0 : int(std::clamp(std::ceil(v), float(INT_MIN / 2), float(INT_MAX / 2))); }
+int ClampedFloor(float v) {
+    return std::isnan(v) ? 0 : int(std::clamp(std::floor(v), float(INT_MIN / 2), float(INT_MAX / 2)));
+}
+int ClampedCeil(float v) {
+    return std::isnan(v) ? 0 : int(std::clamp(std::ceil(v), float(INT_MIN / 2), float(INT_MAX / 2)));
+}
 
 }  // namespace
 

@@ -12,10 +12,10 @@ namespace engine {
 enum class TextAlign { Left, Center, Right };
 
 struct DrawQuad {
-    SpritePtr sprite;      // none = a plain rectangle of colour
-    Vec2 center;           // screen pixels
-    Vec2 size;             // screen pixels, before rotation
-    float rotation = 0;    // degrees, counter-clockwise on screen
+    SpritePtr sprite;    // none = a plain rectangle of colour
+    Vec2 center;         // screen pixels
+    Vec2 size;           // screen pixels, before rotation
+    float rotation = 0;  // degrees, counter-clockwise on screen
     Color color;
     bool flipX = false;
     Vec2 textureOffset;    // repeat offset in texture units
@@ -23,11 +23,11 @@ struct DrawQuad {
 };
 
 struct DrawText {
-    std::string text;      // UTF-8
-    Vec2 topLeft;          // screen pixels of the label's rectangle
+    std::string text;  // UTF-8
+    Vec2 topLeft;      // screen pixels of the label's rectangle
     Vec2 size;
     int fontSize = 24;
-    int minFontSize = 0;   // > 0 and below fontSize: shrink to fit the rectangle, down to this
+    int minFontSize = 0;  // > 0 and below fontSize: shrink to fit the rectangle, down to this
     Color color;
     bool outline = false;
     Color outlineColor = Color::Black();

@@ -14,9 +14,8 @@ constexpr int64_t kFullShareNumerator = 4, kFullShareDenominator = 5;
 bool SameVec(const Vec2& a, const Vec2& b) { return a.x == b.x && a.y == b.y; }
 
 bool SameQuadShape(const DrawQuad& a, const DrawQuad& b) {
-    return a.sprite == b.sprite && SameVec(a.center, b.center) && SameVec(a.size, b.size) &&
-           a.rotation == b.rotation && a.flipX == b.flipX && SameVec(a.textureOffset, b.textureOffset) &&
-           a.fillAmount == b.fillAmount;
+    return a.sprite == b.sprite && SameVec(a.center, b.center) && SameVec(a.size, b.size) && a.rotation == b.rotation &&
+           a.flipX == b.flipX && SameVec(a.textureOffset, b.textureOffset) && a.fillAmount == b.fillAmount;
 }
 
 bool SameTextShape(const DrawText& a, const DrawText& b) {
@@ -125,8 +124,7 @@ bool FrameDamage::Mark(const PixelBox& box) {
 }
 
 void FrameDamage::BuildBoxes() {
-    if (int64_t(marked_) * kFullShareDenominator >= int64_t(kColumns) * kRows * kFullShareNumerator)
-        return DamageAll();
+    if (int64_t(marked_) * kFullShareDenominator >= int64_t(kColumns) * kRows * kFullShareNumerator) return DamageAll();
     for (int cell = 1; cell <= kRows; cell *= 2) {
         BuildBoxesAt(cell);
         if (boxes_.size() <= kMaxBoxes) return;

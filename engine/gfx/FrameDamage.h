@@ -2,14 +2,12 @@
 // list of the frame last shown: the rule that lets a still screen draw and present
 // nothing, and a moving one redraw only where something moved.
 //
-// Items are compared in drawing order, as the backend's bounds say (the same pixels). Outside the boxes of the items that differ, every
-// pixel is covered by the same items in the same order in both frames, so it is the same
-// pixel: those boxes are all that needs drawing again. Lists of one length are compared
-// item by item; otherwise the common start and end are kept and everything between is
-// damaged, in the old list and the new. A new clear colour, or no list shown yet, damages
-// the whole screen. Damage under an unchanged opaque item above the change (the title's
-// picture over the game running behind it) is no damage: that pixel shows the opaque
-// item, and what is above it, in both frames.
+// Items are compared in drawing order, as the backend's bounds say (the same pixels). Outside the boxes of the items
+// that differ, every pixel is covered by the same items in the same order in both frames, so it is the same pixel:
+// those boxes are all that needs drawing again. Lists of one length are compared item by item; otherwise the common
+// start and end are kept and everything between is damaged, in the old list and the new. A new clear colour, or no list
+// shown yet, damages the whole screen. Damage under an unchanged opaque item above the change (the title's picture over
+// the game running behind it) is no damage: that pixel shows the opaque item, and what is above it, in both frames.
 //
 // The damaged boxes are gathered on a grid of 16-pixel tiles and handed out as a few
 // disjoint rectangles (rows of tiles, stacked where they line up), so a backend clips

@@ -47,8 +47,7 @@ Paint Paint::Transformed(const Affine2D& m) const {
 
 Color Paint::At(float x, float y) const {
     switch (kind) {
-        case Kind::Solid:
-            return c0;
+        case Kind::Solid: return c0;
         case Kind::Linear: {
             const float dx = p1.x - p0.x, dy = p1.y - p0.y, len2 = dx * dx + dy * dy;
             const float t = len2 > 0 ? ((x - p0.x) * dx + (y - p0.y) * dy) / len2 : 0;

@@ -161,17 +161,16 @@ std::vector<Path::Polyline> Path::Flatten(const Affine2D& m) const {
                 last = e;
                 break;
             }
-            case Op::Close:
-                out.back().closed = true;
-                break;
+            case Op::Close: out.back().closed = true; break;
         }
     }
     // Drop repeated points: they give zero-length segments to the stroker.
     for (Polyline& pl : out) {
         auto& p = pl.points;
-        p.erase(std::unique(p.begin(), p.end(),
-                            [](Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) < 1e-4f && std::fabs(a.y - b.y) < 1e-4f; }),
-                p.end());
+        p.erase(
+            std::unique(p.begin(), p.end(),
+                        [](Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) < 1e-4f && std::fabs(a.y - b.y) < 1e-4f; }),
+            p.end());
         if (pl.closed && p.size() > 1 && Len(Sub(p.front(), p.back())) < 1e-4f) p.pop_back();
     }
     return out;

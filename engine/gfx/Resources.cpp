@@ -2,7 +2,9 @@
 
 namespace engine {
 
-void Resources::AddSprite(const std::string& folder, SpritePtr sprite) { folders_[folder].push_back(std::move(sprite)); }
+void Resources::AddSprite(const std::string& folder, SpritePtr sprite) {
+    folders_[folder].push_back(std::move(sprite));
+}
 
 const std::vector<SpritePtr>& Resources::LoadAll(const std::string& folder) const {
     static const std::vector<SpritePtr> kNone;

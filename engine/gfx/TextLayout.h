@@ -18,8 +18,8 @@ struct TextLine {
 };
 
 struct TextLayout {
-    int fontSize = 0;             // 0: nothing is drawn (empty text, no font)
-    bool brokeInsideWord = false; // a piece had no allowed break and was cut between characters
+    int fontSize = 0;              // 0: nothing is drawn (empty text, no font)
+    bool brokeInsideWord = false;  // a piece had no allowed break and was cut between characters
     std::vector<TextLine> lines;
 };
 

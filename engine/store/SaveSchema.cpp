@@ -55,8 +55,9 @@ bool SaveSchema::Empty(sqlite3* db) {
 
 bool SaveSchema::ReadRows(sqlite3* db, std::vector<Row>* rows) {
     {
-        SqliteQuery plain(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs' "
-                              "AND sql NOT LIKE 'CREATE VIRTUAL%'");
+        SqliteQuery plain(db,
+                          "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs' "
+                          "AND sql NOT LIKE 'CREATE VIRTUAL%'");
         if (!plain.Next() || plain.Int(0) != 1) return false;
     }
     {

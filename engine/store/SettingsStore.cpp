@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -51,19 +51,24 @@ constexpr const char* kUpsert =
     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
 constexpr const char* kSelectAll = "SELECT key, kind, value FROM prefs";
 
-const char* KindName(SettingsStore::Kind kind) {
-    return kind == SettingsStore::Kind::Int ? "int" : "string";
-}
+const char* KindName(SettingsStore::Kind kind) { return kind == SettingsStore::Kind::Int ? "int" : "string"; }
 
 // What an SQLite answer says about the save. Only damage ever moves a file.
 enum class Verdict { Ok, Damaged, Busy, ReadOnly, Failed };
 
 Verdict Classify(int code) {
     switch (code & 0xff) {
-        case SQLITE_OK: case SQLITE_ROW: case SQLITE_DONE: return Verdict::Ok;
-        case SQLITE_CORRUPT: case SQLITE_NOTADB: return Verdict::Damaged;
-        case SQLITE_BUSY: case SQLITE_LOCKED: return Verdict::Busy;
-        case SQLITE_READONLY: case SQLITE_CANTOPEN: case SQLITE_PERM: case SQLITE_AUTH: return Verdict::ReadOnly;
+        case SQLITE_OK:
+        case SQLITE_ROW:
+        case SQLITE_DONE: return Verdict::Ok;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return Verdict::Damaged;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return Verdict::Busy;
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH: return Verdict::ReadOnly;
         default: return Verdict::Failed;  // I/O errors, a full disk, no memory
     }
 }
@@ -220,7 +225,8 @@ Refusal PrepareLocation(const std::string& path) {
                     std::to_string(kLongestPath) + ", and 215 for one name)"};
     const fs::file_status status = fs::status(path, ec);
     if (fs::is_directory(status)) return {Problem::NoFile, Cause::None, "is a directory"};
-    if (fs::exists(status) && !fs::is_regular_file(status)) return {Problem::NoFile, Cause::None, "is not a regular file"};
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        return {Problem::NoFile, Cause::None, "is not a regular file"};
     for (const char* companion : SaveFiles::kCompanions) {
         const fs::file_status beside = fs::status(path + companion, ec);
         if (fs::exists(beside) && !fs::is_regular_file(beside))
@@ -242,14 +248,16 @@ Refusal CheckLinks(const std::string& path) {
     struct stat st {};
     if (stat(path.c_str(), &st) != 0 || st.st_nlink <= 1) return {};
     return {Problem::NoFile, SettingsStore::Cause::HardLinks,
-            "has " + std::to_string(st.st_nlink) + " names (hard links); a journal left under another name could undo newer progress"};
+            "has " + std::to_string(st.st_nlink) +
+                " names (hard links); a journal left under another name could undo newer progress"};
 }
 
 // Settings that are not stored in the file are set on every connection; a failure here
 // costs durability or speed, not data, so it is logged and the store goes on.
 void Configure(sqlite3* db, const std::string& path) {
     SqliteQuery wal(db, "PRAGMA journal_mode=WAL");
-    if (!wal.Next() || wal.Text(0) != "wal") Log::Error("Settings store: " + path + ": cannot switch to WAL: " + wal.error());
+    if (!wal.Next() || wal.Text(0) != "wal")
+        Log::Error("Settings store: " + path + ": cannot switch to WAL: " + wal.error());
     for (const char* pragma : {"PRAGMA synchronous=NORMAL", kWalLimit}) {
         if (SqliteQuery::Run(db, pragma) != SQLITE_OK)
             Log::Error("Settings store: " + path + ": " + pragma + " failed: " + sqlite3_errmsg(db));
@@ -294,8 +302,8 @@ Check RestoreIfOlder(const std::string& path, const SettingsStore::Options& opti
         report.problem = Problem::Older;
         report.reason = "is older than its newest backup";
         report.restoredFrom = newest;
-        Log::Error("Settings store: " + path + " is older than its newest backup; kept as " + kept + ", restored from " +
-                   newest);
+        Log::Error("Settings store: " + path + " is older than its newest backup; kept as " + kept +
+                   ", restored from " + newest);
     }
     return OpenChecked(path, options.busyWaitMs, &o.db, &o.tableReady);
 }
@@ -328,7 +336,8 @@ Opening OpenSaveFile(const std::string& path, const SettingsStore::Options& opti
         Log::Error("Settings store: " + path + " " + report.reason + "; moved aside to " + target);
         // A save with SQL of its own still holds the player's values: they go into a clean
         // file. Only a save with nothing to read is replaced by a backup.
-        if (options.backups && rescued.empty()) report.restoredFrom = SaveBackups(path, options.clock).RestoreNewest(path);
+        if (options.backups && rescued.empty())
+            report.restoredFrom = SaveBackups(path, options.clock).RestoreNewest(path);
         if (!report.restoredFrom.empty())
             Log::Info("Settings store: " + path + ": restored from " + report.restoredFrom);
         check = OpenChecked(path, options.busyWaitMs, &o.db, &o.tableReady);
@@ -371,14 +380,14 @@ Opening OpenSaveFile(const std::string& path, const SettingsStore::Options& opti
 
 }  // namespace
 
-std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, OpenReport* report, const WallClock& clock) {
+std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, OpenReport* report,
+                                                   const WallClock& clock) {
     Options options;
     options.clock = clock;
     return Open(path, report, options);
 }
 
-std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, OpenReport* report,
-                                                   const Options& given) {
+std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, OpenReport* report, const Options& given) {
     SqliteMemory::Install();
     OpenReport local;
     OpenReport& r = report ? *report : local;
@@ -403,7 +412,8 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, Open
     SaveLock::Result held;
     std::string lockError;
     auto lock = SaveLock::Take(path, &held, &lockError);
-    if (held == SaveLock::Result::TakenByOther) return failed(Problem::SecondCopy, "is in use by another copy of the game");
+    if (held == SaveLock::Result::TakenByOther)
+        return failed(Problem::SecondCopy, "is in use by another copy of the game");
     if (held == SaveLock::Result::Unavailable) Log::Info("Settings store: no lock file: " + lockError);
     if (const Refusal refused = CheckLinks(path); refused.problem != Problem::None) {
         r.cause = refused.cause;
@@ -418,9 +428,12 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, Open
     if (o.tableReady) store->LoadAll(o.db ? o.db : o.reader);
     CloseUntouched(o.reader);
     store->lock_ = std::move(lock);
-    if (r.persistent && r.problem == Problem::None) Log::Info("Settings store: " + path);
-    else if (r.problem == Problem::Unwritable) Log::Error("Settings store: " + path + " " + r.reason + "; writes will be tried again");
-    else if (!r.persistent) Log::Error("Settings store: " + path + " " + r.reason + "; changes will not be saved");
+    if (r.persistent && r.problem == Problem::None)
+        Log::Info("Settings store: " + path);
+    else if (r.problem == Problem::Unwritable)
+        Log::Error("Settings store: " + path + " " + r.reason + "; writes will be tried again");
+    else if (!r.persistent)
+        Log::Error("Settings store: " + path + " " + r.reason + "; changes will not be saved");
     if (o.db && options.backups) {
         store->backups_ = std::make_unique<SaveBackups>(path, options.clock);
         // A new game beside older backups must never rotate them away.
@@ -468,7 +481,8 @@ void SettingsStore::LoadAll(sqlite3* db) {
             e.kind = Kind::String;
             e.stringValue = q.Text(2);
         } else if (kind != "int") {
-            Log::Error("Settings store: " + path_ + ": key \"" + e.key + "\" has unknown kind \"" + kind + "\"; ignored");
+            Log::Error("Settings store: " + path_ + ": key \"" + e.key + "\" has unknown kind \"" + kind +
+                       "\"; ignored");
             continue;
         } else if (q.Type(2) == SQLITE_INTEGER && q.Int64(2) >= std::numeric_limits<int32_t>::min() &&
                    q.Int64(2) <= std::numeric_limits<int32_t>::max()) {
@@ -548,12 +562,15 @@ void SettingsStore::Commit(bool force) {
     // A full disk: folding the WAL into the file and cutting it to nothing frees its room, and
     // the write is tried again at once; without this no later write could ever fit.
     if (rc != SQLITE_OK && Checkpoint(SQLITE_CHECKPOINT_TRUNCATE)) {
-        Log::Info("Settings store: " + path_ + ": a write failed (" + error + "); the WAL was folded and cut to make room");
+        Log::Info("Settings store: " + path_ + ": a write failed (" + error +
+                  "); the WAL was folded and cut to make room");
         rc = WritePending(&error);
     }
     if (rc == SQLITE_OK) {
         unsynced_ = true;
-        if (failing_) Log::Info("Settings store: " + path_ + ": saving again; " + std::to_string(pending_.size()) + " waiting changes written");
+        if (failing_)
+            Log::Info("Settings store: " + path_ + ": saving again; " + std::to_string(pending_.size()) +
+                      " waiting changes written");
         for (Entry* e : pending_) e->dirty = false;
         if (onCommit_) onCommit_(pending_);
         pending_.clear();
@@ -600,8 +617,10 @@ int SettingsStore::Upsert(const Entry& e) {
     }
     sqlite3_bind_text(upsert_, 1, e.key.data(), static_cast<int>(e.key.size()), SQLITE_STATIC);
     sqlite3_bind_text(upsert_, 2, KindName(e.kind), -1, SQLITE_STATIC);
-    if (e.kind == Kind::Int) sqlite3_bind_int(upsert_, 3, e.intValue);
-    else sqlite3_bind_text(upsert_, 3, e.stringValue.data(), static_cast<int>(e.stringValue.size()), SQLITE_STATIC);
+    if (e.kind == Kind::Int)
+        sqlite3_bind_int(upsert_, 3, e.intValue);
+    else
+        sqlite3_bind_text(upsert_, 3, e.stringValue.data(), static_cast<int>(e.stringValue.size()), SQLITE_STATIC);
     const int rc = sqlite3_step(upsert_);
     sqlite3_reset(upsert_);
     sqlite3_clear_bindings(upsert_);
@@ -641,8 +660,10 @@ std::string SettingsStore::Backup() {
     Sync();  // the save is never older than its newest backup
     std::string error;
     std::string path = backups_->Take(db_, &error);
-    if (path.empty()) Log::Error("Settings store: " + path_ + ": backup failed: " + error);
-    else changedSinceBackup_ = false;
+    if (path.empty())
+        Log::Error("Settings store: " + path_ + ": backup failed: " + error);
+    else
+        changedSinceBackup_ = false;
     return path;
 }
 

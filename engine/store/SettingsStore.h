@@ -101,10 +101,10 @@ public:
     using SteadyClock = std::function<std::chrono::steady_clock::time_point()>;
 
     struct Options {
-        WallClock clock;          // names moved-aside files and backups; the system's by default
-        SteadyClock retryClock;   // paces the retries of refused writes; the system's by default
-        bool backups = false;     // rotating backups (SaveBackups) at Open, on Backup() and at close
-        int busyWaitMs = 2000;    // how long a lock held by another program is waited for
+        WallClock clock;         // names moved-aside files and backups; the system's by default
+        SteadyClock retryClock;  // paces the retries of refused writes; the system's by default
+        bool backups = false;    // rotating backups (SaveBackups) at Open, on Backup() and at close
+        int busyWaitMs = 2000;   // how long a lock held by another program is waited for
     };
 
     // Never returns null: when no file can be used, the store lives in memory and the report
@@ -199,8 +199,8 @@ private:
     std::function<void(const std::vector<Entry*>&)> onCommit_;
     std::chrono::steady_clock::time_point lastFailure_{};
     std::chrono::steady_clock::time_point lastSync_{};
-    bool unsynced_ = false;  // commits since the last checkpoint
-    int depth_ = 0;         // open Transactions
+    bool unsynced_ = false;   // commits since the last checkpoint
+    int depth_ = 0;           // open Transactions
     bool tableReady_ = true;  // false until a save made on a full disk has its table
     bool failing_ = false;
     bool changedSinceBackup_ = false;

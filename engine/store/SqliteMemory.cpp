@@ -16,10 +16,10 @@ namespace engine {
 
 namespace {
 
-constexpr int kClasses = 13;                 // 16 bytes to 64 KiB
+constexpr int kClasses = 13;  // 16 bytes to 64 KiB
 constexpr size_t kSmallest = 16;
 constexpr size_t kLargest = kSmallest << (kClasses - 1);
-constexpr int kLarge = kClasses;             // class of a block from the system heap alone
+constexpr int kLarge = kClasses;  // class of a block from the system heap alone
 
 // Sits before every block; 16 bytes keep the block as aligned as malloc's.
 struct alignas(16) Header {
@@ -113,7 +113,8 @@ bool SqliteMemory::Install() {
         // block's size around each call (nothing here reads sqlite3_memory_used).
         g_installed = sqlite3_config(SQLITE_CONFIG_MALLOC, &methods) == SQLITE_OK &&
                       sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
-        if (!g_installed) Log::Error("Settings store: SQLite was in use before its allocator could be set; it keeps the system heap");
+        if (!g_installed)
+            Log::Error("Settings store: SQLite was in use before its allocator could be set; it keeps the system heap");
     });
     return g_installed;
 }

@@ -37,8 +37,7 @@ public:
     // Runs a statement that returns nothing of interest; SQLITE_OK or the failing code.
     static int Run(sqlite3* db, const char* sql) {
         SqliteQuery q(db, sql);
-        while (q.Next()) {
-        }
+        while (q.Next()) {}
         return q.failed() ? q.code() : SQLITE_OK;
     }
 

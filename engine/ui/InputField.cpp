@@ -63,9 +63,9 @@ void InputField::Backspace() {
 void InputField::Apply(const std::vector<KeyEntry>& keys) {
     for (const KeyEntry& key : keys) {
         switch (key.kind) {
-        case KeyEntry::Kind::Text: Type(key.text); break;
-        case KeyEntry::Kind::Backspace: Backspace(); break;
-        case KeyEntry::Kind::Enter: DeactivateInputField(); return;
+            case KeyEntry::Kind::Text: Type(key.text); break;
+            case KeyEntry::Kind::Backspace: Backspace(); break;
+            case KeyEntry::Kind::Enter: DeactivateInputField(); return;
         }
     }
 }

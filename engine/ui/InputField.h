@@ -4,7 +4,8 @@
 //
 // Focus: at most one field of the engine has it. ActivateInputField gives it to this
 // field (the scene binds a click on the field to it); the engine hands each frame's
-// typing (engine::Input) to Focused(), and the script driver types into it directly. A field loses focus when it is switched off.
+// typing (engine::Input) to Focused(), and the script driver types into it directly. A field loses focus when it is
+// switched off.
 #pragma once
 
 #include <functional>

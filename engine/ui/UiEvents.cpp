@@ -68,7 +68,8 @@ void UiEvents::Dispatch(Engine& engine, std::vector<Pressed>& pressed) {
             if (p.life.expired()) continue;  // the button went with its scene
             // Released even when hidden meanwhile, so it does not come back looking pressed.
             p.button->SetPressedLook(false);
-            if (t.phase == TouchPhase::Ended && ButtonAt(engine, t.position.x, t.position.y) == p.button) p.button->Press();
+            if (t.phase == TouchPhase::Ended && ButtonAt(engine, t.position.x, t.position.y) == p.button)
+                p.button->Press();
         }
     }
 }

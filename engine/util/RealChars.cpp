@@ -62,7 +62,8 @@ std::from_chars_result Parse(const char* first, const char* last, T& value, std:
     const std::string text(first, end);
     errno = 0;
     char* stop = nullptr;
-    const T parsed = sizeof(T) == sizeof(float) ? T(std::strtof(text.c_str(), &stop)) : T(std::strtod(text.c_str(), &stop));
+    const T parsed =
+        sizeof(T) == sizeof(float) ? T(std::strtof(text.c_str(), &stop)) : T(std::strtod(text.c_str(), &stop));
     // strtod also reports underflow to a subnormal; from_chars calls only what cannot be held out of range.
     if (errno == ERANGE && (std::isinf(parsed) || parsed == 0)) return {end, std::errc::result_out_of_range};
     value = parsed;

@@ -37,10 +37,10 @@ public:
     engine::GameObject* _AdsMessage = nullptr;  // "no video ready" notice of the offer
     engine::GameObject* _AdsButton3 = nullptr;  // diamond-video buttons of the first service
     engine::GameObject* _AdsButton4 = nullptr;
-    engine::Button* _AdsButton2 = nullptr;      // usable only while the offer uses this service
-    engine::Text* _AdsMessage2 = nullptr;       // caption of the offer
-    int32_t _AdType = 0;                        // reward number of the video being shown
-    int32_t rnd = 0;                            // last coin flip of CheckAd
+    engine::Button* _AdsButton2 = nullptr;  // usable only while the offer uses this service
+    engine::Text* _AdsMessage2 = nullptr;   // caption of the offer
+    int32_t _AdType = 0;                    // reward number of the video being shown
+    int32_t rnd = 0;                        // last coin flip of CheckAd
     static constexpr std::string_view rewarded_video_id = "rewardedVideo";
     // The no-video notice, leading spaces included: the offer's caption and the notice of
     // a video request that finds no video.

@@ -61,7 +61,8 @@ void RewardAdManager::ShowRewardBasedVideoAd(int32_t num) {
 
 void RewardAdManager::RequestRewardBasedVideoAd() {
     if (rewardBasedVideo) rewardBasedVideo->Destroy();
-    rewardBasedVideo = std::make_unique<RewardBasedVideo>(network_, PlatformUnitId(*this), [this] { return videoReady; });
+    rewardBasedVideo =
+        std::make_unique<RewardBasedVideo>(network_, PlatformUnitId(*this), [this] { return videoReady; });
     rewardBasedVideo->OnAdLoaded = [this] { HandleRewardBasedVideoLoaded(); };
     rewardBasedVideo->OnAdFailedToLoad = [this](const auto& error) { HandleRewardBasedVideoFailedToLoad(error); };
     rewardBasedVideo->OnUserEarnedReward = [this] { HandleUserEarnedReward(); };

@@ -28,9 +28,9 @@ public:
     std::string android_rewardBasedVideo_id = "local-rewarded-android";
     std::string ios_rewardBasedVideo_id = "local-rewarded-ios";
     std::unique_ptr<RewardBasedVideo> rewardBasedVideo;  // loading, loaded or shown
-    bool _reward = false;   // a reward was earned and waits for the next frame
-    int32_t _rewardNo = 0;  // reward number of the video being shown
-    bool _close = false;    // the video closed or failed to load; reload next frame
+    bool _reward = false;                                // a reward was earned and waits for the next frame
+    int32_t _rewardNo = 0;                               // reward number of the video being shown
+    bool _close = false;                                 // the video closed or failed to load; reload next frame
     engine::GameObject* loading = nullptr;
 
     // The simulated network's fill (set up from the game's AdNetworkDefaults).

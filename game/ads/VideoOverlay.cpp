@@ -8,8 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "game/core/TankCommon.h"
 #include "game/ads/SimulatedAdNetwork.h"
+#include "game/core/TankCommon.h"
 
 void VideoOverlay::Open(SimulatedAdNetwork* network, const std::string& service, float seconds) {
     network_ = network;
@@ -59,6 +59,7 @@ void VideoOverlay::Update() {
 void VideoOverlay::ShowSecondsLeft() {
     const std::string n = std::to_string(static_cast<int>(std::ceil(std::max(left_, 0.f))));
     if (countdown) countdown->text = n;
-    if (caption) TankCommon::TextChange(caption, n + "초 후 보상", 0, "あと" + n + "秒で報酬", 0, "Reward in " + n + " s", 0);
+    if (caption)
+        TankCommon::TextChange(caption, n + "초 후 보상", 0, "あと" + n + "秒で報酬", 0, "Reward in " + n + " s", 0);
     if (progress) progress->fillAmount = length_ > 0 ? std::clamp(left_ / length_, 0.f, 1.f) : 0.f;
 }

@@ -21,9 +21,9 @@ class SimulatedAdNetwork;
 class VideoOverlay : public engine::Component {
 public:
     engine::GameObject* panel = nullptr;
-    engine::Text* countdown = nullptr;  // the seconds left, in the ring
-    engine::Text* caption = nullptr;    // "Reward in N s"
-    engine::UIImage* progress = nullptr;  // drains from full to empty over the video
+    engine::Text* countdown = nullptr;            // the seconds left, in the ring
+    engine::Text* caption = nullptr;              // "Reward in N s"
+    engine::UIImage* progress = nullptr;          // drains from full to empty over the video
     engine::GameObject* closeQuestion = nullptr;  // "... the reward is lost", over the card
 
     // Shows the panel for `network`'s video of `seconds`.

@@ -36,8 +36,8 @@ std::string Numbered(const char* prefix, int n, int digits) {
     return buf;
 }
 
-void Add(Resources& res, const std::string& folder, const std::string& name, BitmapPtr bitmap, float ppu = ArtFactory::kPixelsPerUnit,
-         Vec2 pivot = {0.5f, 0.5f}) {
+void Add(Resources& res, const std::string& folder, const std::string& name, BitmapPtr bitmap,
+         float ppu = ArtFactory::kPixelsPerUnit, Vec2 pivot = {0.5f, 0.5f}) {
     auto sprite = std::make_shared<Sprite>();
     sprite->name = name;
     sprite->bitmap = std::move(bitmap);
@@ -73,7 +73,8 @@ void ArtFactory::BuildTanks(Resources& res) {
     for (int level = 1; level <= kTankLevels; ++level) {
         const int band = TankPainter::Band(level), key = band * 8 + TankPainter::Rank(level);
         const float scale = TankPainter::Scale(level);
-        const int w = int(std::ceil(TankPainter::kDesignWidth * scale)), h = int(std::ceil(TankPainter::kDesignHeight * scale));
+        const int w = int(std::ceil(TankPainter::kDesignWidth * scale)),
+                  h = int(std::ceil(TankPainter::kDesignHeight * scale));
         if (band != baseBand) {
             base = Later(w, h, [w, h, scale, level] {
                 Bitmap b(w, h);
@@ -111,7 +112,8 @@ void ArtFactory::BuildTargets(Resources& res) {
 
 void ArtFactory::BuildHelis(Resources& res) {
     for (int i = 0; i < kHeliPictures; ++i) {
-        Add(res, "Heli", Numbered("heli_", i + 1, 1), Later(kHeliWidth, kHeliHeight, [i] { return HeliPainter::Paint(i); }));
+        Add(res, "Heli", Numbered("heli_", i + 1, 1),
+            Later(kHeliWidth, kHeliHeight, [i] { return HeliPainter::Paint(i); }));
     }
 }
 
@@ -178,9 +180,13 @@ std::vector<ArtFactory::Single> ArtFactory::Singles() {
     }
     // Round plates, each with its pressed and disabled look.
     for (const U::ButtonState state : {U::ButtonState::Normal, U::ButtonState::Pressed, U::ButtonState::Disabled}) {
-        const std::string suffix = state == U::ButtonState::Pressed ? "_pressed" : state == U::ButtonState::Disabled ? "_disabled" : "";
-        all.push_back(ui("button_round" + suffix, 112, 112, [state] { return U::RoundButton(0x3E6FD0, 0xEEF2FA, 112, state); }));
-        all.push_back(ui("button_skill" + suffix, 112, 112, [state] { return U::RoundButton(0x2A3A6E, 0xFFC928, 112, state); }));
+        const std::string suffix = state == U::ButtonState::Pressed    ? "_pressed"
+                                   : state == U::ButtonState::Disabled ? "_disabled"
+                                                                       : "";
+        all.push_back(
+            ui("button_round" + suffix, 112, 112, [state] { return U::RoundButton(0x3E6FD0, 0xEEF2FA, 112, state); }));
+        all.push_back(
+            ui("button_skill" + suffix, 112, 112, [state] { return U::RoundButton(0x2A3A6E, 0xFFC928, 112, state); }));
         all.push_back(ui("button_close" + suffix, 72, 72, [state] { return U::CloseButton(72, state); }));
     }
     all.push_back(ui("lamp_on", 48, 48, [] { return U::Lamp(true); }));

@@ -54,7 +54,7 @@ public:
     static constexpr int kTankLevels = 250;
     static constexpr int kTargetPictures = 200;
     static constexpr int kHeliPictures = 5;
-    static constexpr int kTargetSize = 170;                      // pixels of an invader, square
+    static constexpr int kTargetSize = 170;                   // pixels of an invader, square
     static constexpr int kHeliWidth = 176, kHeliHeight = 99;  // pixels of a gunship
     static constexpr const char* kWorldFolder = "World";
     static constexpr const char* kUiFolder = "UI";

@@ -37,8 +37,8 @@ void Shot(Canvas& c, Vec2 muzzle) {
     const float shellX = muzzle.x + 26;
     c.FillRect(muzzle.x + 18, y - 3, shellX - muzzle.x - 18, 6,
                Paint::Horizontal(muzzle.x + 18, WithAlpha(C(0xFFF6C2), 0), shellX, WithAlpha(C(0xFFF6C2), 0.9f)));
-    c.FillOutlined(Path().RoundRect(shellX, y - 6, 26, 12, 6), ToonStyle::Cylinder(C(0xE8C15A), y - 6, y + 6),
-                   Ink(), 3);
+    c.FillOutlined(Path().RoundRect(shellX, y - 6, 26, 12, 6), ToonStyle::Cylinder(C(0xE8C15A), y - 6, y + 6), Ink(),
+                   3);
 }
 
 }  // namespace

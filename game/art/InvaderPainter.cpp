@@ -47,22 +47,22 @@ struct BossPick {
 
 // The sixteen bosses, in the boss table's order, each with the body of its name.
 const std::array<BossPick, 16> kBossPicks{{
-    {Kind::Blob, 0, false, false, true, false},     // Blob King: a crowned slime
-    {Kind::Gear, 1, false, false, false, false},    // Gearlord: a cog with a face
-    {Kind::Pod, 2, false, false, false, false},     // Mother Pod: an egg sac with brood pods
-    {Kind::Crab, 3, false, true, true, false},      // Spike Emperor: a spiked, crowned crab
-    {Kind::Cyclops, 8, false, false, false, false}, // The Overseer: one great eye
-    {Kind::Golem, 12, false, false, false, true},   // Mountain Golem: a stone giant
-    {Kind::Worm, 7, false, false, false, false},    // Great Devourer: a ringed worm, all mouth
-    {Kind::Saucer, 5, false, false, false, false},  // Saucer Boss: the flying saucer
-    {Kind::Golem, 13, true, false, true, false},    // Magma Tyrant: a lava golem, horned and crowned
-    {Kind::Wraith, 11, false, false, false, false}, // Blizzard Wraith: an icy ghost
-    {Kind::Beetle, 9, true, false, false, true},    // Titan Beetle: an armoured rhino beetle
-    {Kind::Moth, 16, false, false, false, false},   // Nightmare Moth: eye-spotted wings
-    {Kind::Ray, 8, false, false, false, false},     // Storm Ray: a manta with lightning
-    {Kind::Skull, 14, true, false, true, false},    // Bone Tyrant: a horned, crowned skull
-    {Kind::Hydra, 10, false, false, false, false},  // Hydra Prime: three heads on one body
-    {Kind::Squid, 15, false, true, true, false},    // Abyss Squid: a deep-sea squid
+    {Kind::Blob, 0, false, false, true, false},      // Blob King: a crowned slime
+    {Kind::Gear, 1, false, false, false, false},     // Gearlord: a cog with a face
+    {Kind::Pod, 2, false, false, false, false},      // Mother Pod: an egg sac with brood pods
+    {Kind::Crab, 3, false, true, true, false},       // Spike Emperor: a spiked, crowned crab
+    {Kind::Cyclops, 8, false, false, false, false},  // The Overseer: one great eye
+    {Kind::Golem, 12, false, false, false, true},    // Mountain Golem: a stone giant
+    {Kind::Worm, 7, false, false, false, false},     // Great Devourer: a ringed worm, all mouth
+    {Kind::Saucer, 5, false, false, false, false},   // Saucer Boss: the flying saucer
+    {Kind::Golem, 13, true, false, true, false},     // Magma Tyrant: a lava golem, horned and crowned
+    {Kind::Wraith, 11, false, false, false, false},  // Blizzard Wraith: an icy ghost
+    {Kind::Beetle, 9, true, false, false, true},     // Titan Beetle: an armoured rhino beetle
+    {Kind::Moth, 16, false, false, false, false},    // Nightmare Moth: eye-spotted wings
+    {Kind::Ray, 8, false, false, false, false},      // Storm Ray: a manta with lightning
+    {Kind::Skull, 14, true, false, true, false},     // Bone Tyrant: a horned, crowned skull
+    {Kind::Hydra, 10, false, false, false, false},   // Hydra Prime: three heads on one body
+    {Kind::Squid, 15, false, true, true, false},     // Abyss Squid: a deep-sea squid
 }};
 
 // Where each kind wears its extras: the top of the head for the horns and spikes that
@@ -98,13 +98,16 @@ const Anchors& AnchorsOf(Kind kind) {
 // `brow` is +1 for an eye left of the face's middle, -1 right of it, 0 for none.
 void Eye(Canvas& c, float x, float y, float r, Color iris, int brow) {
     c.FillOutlined(Path().Circle(x, y, r), Paint::Vertical(y - r, C(0xFFFFFF), y + r, C(0xD8DCE6)), Ink(), kInk * 0.8f);
-    c.FillCircle(x - r * 0.28f, y + r * 0.05f, r * 0.58f, Paint::Radial({x - r * 0.3f, y}, r * 0.6f, Shade(iris, 0.3f), Shade(iris, -0.3f)));
+    c.FillCircle(x - r * 0.28f, y + r * 0.05f, r * 0.58f,
+                 Paint::Radial({x - r * 0.3f, y}, r * 0.6f, Shade(iris, 0.3f), Shade(iris, -0.3f)));
     c.FillCircle(x - r * 0.36f, y + r * 0.05f, r * 0.28f, Ink());
     c.FillCircle(x - r * 0.5f, y - r * 0.18f, r * 0.13f, Color::White(0.95f));
     if (brow != 0) {
         const float b = float(brow);
-        c.FillPolygon({{x - r * 1.15f, y - r * (1.05f + 0.35f * b)}, {x + r * 1.15f, y - r * (1.05f - 0.35f * b)},
-                       {x + r * 1.15f, y - r * (0.6f - 0.35f * b)}, {x - r * 1.15f, y - r * (0.6f + 0.35f * b)}},
+        c.FillPolygon({{x - r * 1.15f, y - r * (1.05f + 0.35f * b)},
+                       {x + r * 1.15f, y - r * (1.05f - 0.35f * b)},
+                       {x + r * 1.15f, y - r * (0.6f - 0.35f * b)},
+                       {x - r * 1.15f, y - r * (0.6f + 0.35f * b)}},
                       Ink());
     }
 }
@@ -136,7 +139,9 @@ void Mouth(Canvas& c, float x0, float x1, float y, float h) {
     Teeth(c, x0 + (x1 - x0) * 0.12f, x1 - (x1 - x0) * 0.12f, y + h * 0.38f, h * 0.55f, 4);
 }
 
-void Limb(Canvas& c, const Path& p, float width, Color color) { ToonStyle::InkedStroke(c, p, width + kInk, width, color); }
+void Limb(Canvas& c, const Path& p, float width, Color color) {
+    ToonStyle::InkedStroke(c, p, width + kInk, width, color);
+}
 
 void Antenna(Canvas& c, float x0, float y0, float x1, float y1, Color tip) {
     Limb(c, Path().MoveTo(x0, y0).QuadTo((x0 + x1) / 2 + (x1 - x0) * 0.3f, (y0 + y1) / 2, x1, y1), 2.2f, C(0x4A4A58));
@@ -146,12 +151,16 @@ void Antenna(Canvas& c, float x0, float y0, float x1, float y1, Color tip) {
 void Horn(Canvas& c, float bx, float by, float tx, float ty, float w, Color color) {
     Path h;
     const float mx = (bx + tx) / 2, my = (by + ty) / 2;
-    h.MoveTo(bx - w, by).QuadTo(mx - w * 0.8f, my + w * 0.2f, tx, ty).QuadTo(mx + w * 0.6f, my + w * 0.8f, bx + w, by).Close();
+    h.MoveTo(bx - w, by)
+        .QuadTo(mx - w * 0.8f, my + w * 0.2f, tx, ty)
+        .QuadTo(mx + w * 0.6f, my + w * 0.8f, bx + w, by)
+        .Close();
     c.FillOutlined(h, Paint::Linear({bx, by}, Shade(color, -0.2f), {tx, ty}, Shade(color, 0.5f)), Ink(), kInk * 0.8f);
 }
 
 void Bolt(Canvas& c, float x, float y, float r) {
-    c.FillOutlined(Path().Circle(x, y, r), Paint::Radial({x - r * 0.3f, y - r * 0.3f}, r, C(0xE6E9EE), C(0x7C8490)), Ink(), 1.4f);
+    c.FillOutlined(Path().Circle(x, y, r), Paint::Radial({x - r * 0.3f, y - r * 0.3f}, r, C(0xE6E9EE), C(0x7C8490)),
+                   Ink(), 1.4f);
 }
 
 // Two bolts at one height.
@@ -162,7 +171,12 @@ void Bolts(Canvas& c, float x0, float x1, float y, float r) {
 
 void Crown(Canvas& c, float cx, float top) {
     Path p;
-    p.Polygon({{cx - 14, top + 12}, {cx - 16, top}, {cx - 8, top + 6}, {cx, top - 4}, {cx + 8, top + 6}, {cx + 16, top},
+    p.Polygon({{cx - 14, top + 12},
+               {cx - 16, top},
+               {cx - 8, top + 6},
+               {cx, top - 4},
+               {cx + 8, top + 6},
+               {cx + 16, top},
                {cx + 14, top + 12}});
     c.FillOutlined(p, ToonStyle::Lit(C(0xFFCC33), top - 4, top + 12, 0.4f, 0.3f), Ink(), 2.4f);
     c.FillCircle(cx, top + 7, 2.2f, C(0xE23A5A));
@@ -174,7 +188,11 @@ void Crown(Canvas& c, float cx, float top) {
 void Pauldrons(Canvas& c, float y) {
     for (float x : {18.f, 82.f}) {
         Path plate;
-        plate.MoveTo(x - 12, y + 5).QuadTo(x - 12, y - 10, x, y - 10).QuadTo(x + 12, y - 10, x + 12, y + 5).QuadTo(x, y + 1, x - 12, y + 5).Close();
+        plate.MoveTo(x - 12, y + 5)
+            .QuadTo(x - 12, y - 10, x, y - 10)
+            .QuadTo(x + 12, y - 10, x + 12, y + 5)
+            .QuadTo(x, y + 1, x - 12, y + 5)
+            .Close();
         c.FillOutlined(plate, ToonStyle::Lit(C(0xA9B4C2), y - 10, y + 5), Ink(), kInk * 0.8f);
         c.Stroke(Path().MoveTo(x - 9, y).QuadTo(x, y - 3, x + 9, y), 1.6f, C(0x6A7482));
         Bolt(c, x, y - 5, 1.8f);
@@ -205,7 +223,8 @@ InvaderPainter::Look InvaderPainter::LookFor(int index) {
 
 uint32_t InvaderPainter::Key(const Look& l) {
     uint32_t k = uint32_t(l.kind) * 2654435761u ^ l.body * 40503u ^ l.accent * 97u ^ l.eye;
-    return k ^ (uint32_t(l.horns) << 28) ^ (uint32_t(l.spikes) << 29) ^ (uint32_t(l.crown) << 30) ^ (uint32_t(l.armour) << 31);
+    return k ^ (uint32_t(l.horns) << 28) ^ (uint32_t(l.spikes) << 29) ^ (uint32_t(l.crown) << 30) ^
+           (uint32_t(l.armour) << 31);
 }
 
 engine::Bitmap InvaderPainter::Paint(const Look& look) {
@@ -214,9 +233,9 @@ engine::Bitmap InvaderPainter::Paint(const Look& look) {
 
 void InvaderPainter::PaintInto(Canvas& c, const Look& look) {
     using Painter = void (*)(Canvas&, const Look&);
-    static constexpr std::array<Painter, kKinds> kPainters{Crab,   Dome,  Squid, Cyclops, Walker, Beetle,
-                                                           Skull,  Saucer, Blob, Gear,    Pod,    Golem,
-                                                           Worm,   Wraith, Moth, Ray,     Hydra};
+    static constexpr std::array<Painter, kKinds> kPainters{Crab,  Dome,   Squid, Cyclops, Walker, Beetle,
+                                                           Skull, Saucer, Blob,  Gear,    Pod,    Golem,
+                                                           Worm,  Wraith, Moth,  Ray,     Hydra};
     kPainters[size_t(look.kind)](c, look);
     Front(c, look);
 }
@@ -252,7 +271,8 @@ void InvaderPainter::Crab(Canvas& c, const Look& look) {
         const float cx = 50 + float(side) * 37, cy = 46;
         Limb(c, Path().MoveTo(50 + float(side) * 22, 56).QuadTo(50 + float(side) * 34, 62, cx, cy + 4), 5, accent);
         const float mouth = side < 0 ? 205 : -25;
-        c.FillOutlined(Path().Pie(cx, cy, 11, mouth + 25, mouth + 335), ToonStyle::Lit(body, cy - 11, cy + 11), Ink(), kInk);
+        c.FillOutlined(Path().Pie(cx, cy, 11, mouth + 25, mouth + 335), ToonStyle::Lit(body, cy - 11, cy + 11), Ink(),
+                       kInk);
     }
     Path shell;
     shell.MoveTo(22, 62).QuadTo(19, 29, 50, 27).QuadTo(81, 29, 78, 62).QuadTo(50, 75, 22, 62).Close();
@@ -299,7 +319,8 @@ void InvaderPainter::Squid(Canvas& c, const Look& look) {
     Path head;
     head.MoveTo(20, 50).QuadTo(18, 10, 50, 10).QuadTo(82, 10, 80, 50).QuadTo(50, 64, 20, 50).Close();
     ToonStyle::Body(c, head, body, 10, 60, kInk);
-    for (const auto& s : std::array<std::array<float, 3>, 4>{{{30, 24, 3.4f}, {68, 22, 4}, {74, 38, 2.6f}, {27, 40, 2.4f}}}) {
+    for (const auto& s :
+         std::array<std::array<float, 3>, 4>{{{30, 24, 3.4f}, {68, 22, 4}, {74, 38, 2.6f}, {27, 40, 2.4f}}}) {
         c.FillCircle(s[0], s[1], s[2], Shade(accent, 0.2f));
     }
     ToonStyle::Gloss(c, 44, 18, 14, 4.4f);
@@ -367,7 +388,8 @@ void InvaderPainter::Beetle(Canvas& c, const Look& look) {
     shell.Ellipse(56, 50, 32, 25);
     ToonStyle::Body(c, shell, body, 25, 75, kInk);
     c.Line(58, 27, 62, 73, 2, Ink());
-    for (const auto& s : std::array<std::array<float, 3>, 4>{{{46, 40, 4}, {72, 40, 4.5f}, {48, 60, 3.5f}, {74, 60, 3}}}) {
+    for (const auto& s :
+         std::array<std::array<float, 3>, 4>{{{46, 40, 4}, {72, 40, 4.5f}, {48, 60, 3.5f}, {74, 60, 3}}}) {
         c.FillCircle(s[0], s[1], s[2], Shade(accent, 0.1f));
     }
     ToonStyle::Gloss(c, 52, 33, 15, 4.5f);
@@ -393,13 +415,23 @@ void InvaderPainter::Skull(Canvas& c, const Look& look) {
         c.FillOutlined(Path().RoundRect(x, 69, 5, 8, 1.5f), C(0xE2DAC8), Ink(), 1.4f);
     }
     Path cranium;
-    cranium.MoveTo(24, 56).QuadTo(20, 16, 50, 16).QuadTo(80, 16, 76, 56).QuadTo(74, 64, 64, 62).LineTo(36, 62).QuadTo(26, 64, 24, 56).Close();
+    cranium.MoveTo(24, 56)
+        .QuadTo(20, 16, 50, 16)
+        .QuadTo(80, 16, 76, 56)
+        .QuadTo(74, 64, 64, 62)
+        .LineTo(36, 62)
+        .QuadTo(26, 64, 24, 56)
+        .Close();
     ToonStyle::Body(c, cranium, body, 16, 64, kInk);
     ToonStyle::Gloss(c, 44, 24, 14, 4);
     for (int side = -1; side <= 1; side += 2) {
         const float x = 50 + float(side) * 12;
         Path socket;
-        socket.MoveTo(x - 9, 38 - float(side) * 3).LineTo(x + 9, 38 + float(side) * 3).QuadTo(x + 9, 52, x, 52).QuadTo(x - 9, 52, x - 9, 38 - float(side) * 3).Close();
+        socket.MoveTo(x - 9, 38 - float(side) * 3)
+            .LineTo(x + 9, 38 + float(side) * 3)
+            .QuadTo(x + 9, 52, x, 52)
+            .QuadTo(x - 9, 52, x - 9, 38 - float(side) * 3)
+            .Close();
         c.FillOutlined(socket, C(0x15121C), Ink(), kInk * 0.6f);
         ToonStyle::Glow(c, x - 1.5f, 45, 3.4f, C(look.eye));
     }
@@ -466,8 +498,13 @@ Path Boulder(float cx, float cy, float rx, float ry, int count) {
 // A zigzag lightning bolt from (x, y) downward.
 void Lightning(Canvas& c, float x, float y, float h, Color color) {
     const float s = h / 4;
-    c.FillOutlined(Path().Polygon({{x, y}, {x + s * 1.2f, y}, {x + s * 0.5f, y + s * 1.6f}, {x + s * 1.3f, y + s * 1.6f},
-                                   {x - s * 0.2f, y + h}, {x + s * 0.2f, y + s * 2.2f}, {x - s * 0.6f, y + s * 2.2f}}),
+    c.FillOutlined(Path().Polygon({{x, y},
+                                   {x + s * 1.2f, y},
+                                   {x + s * 0.5f, y + s * 1.6f},
+                                   {x + s * 1.3f, y + s * 1.6f},
+                                   {x - s * 0.2f, y + h},
+                                   {x + s * 0.2f, y + s * 2.2f},
+                                   {x - s * 0.6f, y + s * 2.2f}}),
                    ToonStyle::Lit(color, y, y + h, 0.5f, 0.1f), Ink(), 1.8f);
 }
 
@@ -477,12 +514,19 @@ void InvaderPainter::Blob(Canvas& c, const Look& look) {
     const Color body = C(look.body), accent = C(look.accent);
     Extras(c, look);
     Path blob;
-    blob.MoveTo(12, 86).QuadTo(8, 56, 26, 40).QuadTo(50, 20, 74, 40).QuadTo(92, 56, 88, 86).QuadTo(50, 94, 12, 86).Close();
+    blob.MoveTo(12, 86)
+        .QuadTo(8, 56, 26, 40)
+        .QuadTo(50, 20, 74, 40)
+        .QuadTo(92, 56, 88, 86)
+        .QuadTo(50, 94, 12, 86)
+        .Close();
     ToonStyle::Body(c, blob, body, 28, 92, kInk);
     for (const auto& d : std::array<std::array<float, 3>, 3>{{{24, 88, 5}, {52, 92, 6}, {78, 89, 4.5f}}}) {
-        c.FillOutlined(Path().Ellipse(d[0], d[1], d[2], d[2] * 0.8f), ToonStyle::Lit(body, d[1] - d[2], d[1] + d[2]), Ink(), kInk * 0.7f);
+        c.FillOutlined(Path().Ellipse(d[0], d[1], d[2], d[2] * 0.8f), ToonStyle::Lit(body, d[1] - d[2], d[1] + d[2]),
+                       Ink(), kInk * 0.7f);
     }
-    for (const auto& b : std::array<std::array<float, 3>, 4>{{{26, 70, 3.5f}, {72, 74, 4.5f}, {64, 50, 2.5f}, {34, 48, 2}}}) {
+    for (const auto& b :
+         std::array<std::array<float, 3>, 4>{{{26, 70, 3.5f}, {72, 74, 4.5f}, {64, 50, 2.5f}, {34, 48, 2}}}) {
         c.FillOutlined(Path().Circle(b[0], b[1], b[2]), WithAlpha(Shade(body, 0.4f), 0.8f), Shade(accent, 0.1f), 1.2f);
     }
     ToonStyle::Gloss(c, 40, 38, 16, 5);
@@ -507,12 +551,18 @@ void InvaderPainter::Gear(Canvas& c, const Look& look) {
 void InvaderPainter::Pod(Canvas& c, const Look& look) {
     const Color body = C(look.body), accent = C(look.accent);
     for (const auto& p : std::array<std::array<float, 3>, 3>{{{18, 76, 11}, {82, 74, 10}, {50, 86, 9}}}) {
-        c.FillOutlined(Path().Ellipse(p[0], p[1], p[2] * 0.8f, p[2]), ToonStyle::Lit(accent, p[1] - p[2], p[1] + p[2], 0.45f), Ink(), kInk * 0.8f);
+        c.FillOutlined(Path().Ellipse(p[0], p[1], p[2] * 0.8f, p[2]),
+                       ToonStyle::Lit(accent, p[1] - p[2], p[1] + p[2], 0.45f), Ink(), kInk * 0.8f);
         ToonStyle::Glow(c, p[0], p[1] + 1, p[2] * 0.35f, C(look.eye));
     }
     Extras(c, look);
     Path pod;
-    pod.MoveTo(50, 18).QuadTo(82, 22, 78, 56).QuadTo(74, 80, 50, 80).QuadTo(26, 80, 22, 56).QuadTo(18, 22, 50, 18).Close();
+    pod.MoveTo(50, 18)
+        .QuadTo(82, 22, 78, 56)
+        .QuadTo(74, 80, 50, 80)
+        .QuadTo(26, 80, 22, 56)
+        .QuadTo(18, 22, 50, 18)
+        .Close();
     ToonStyle::Body(c, pod, body, 18, 80, kInk);
     for (int side = -1; side <= 1; side += 2) {
         const float x = 50 + float(side) * 20;
@@ -535,7 +585,8 @@ void InvaderPainter::Golem(Canvas& c, const Look& look) {
     c.FillOutlined(Boulder(50, 58, 30, 26, 9), ToonStyle::Lit(body, 32, 84), Ink(), kInk);
     c.FillOutlined(Boulder(50, 30, 16, 12, 7), ToonStyle::Lit(body, 18, 42), Ink(), kInk);
     // Cracks in the accent colour: moss on stone, glowing lava on a magma crust.
-    for (const auto& k : std::array<std::array<float, 4>, 4>{{{34, 48, 44, 62}, {44, 62, 40, 74}, {62, 50, 70, 66}, {56, 70, 64, 78}}}) {
+    for (const auto& k : std::array<std::array<float, 4>, 4>{
+             {{34, 48, 44, 62}, {44, 62, 40, 74}, {62, 50, 70, 66}, {56, 70, 64, 78}}}) {
         c.Line(k[0], k[1], k[2], k[3], 2.6f, accent);
     }
     c.FillOutlined(Path().RoundRect(38, 26, 24, 9, 4), C(0x15121C), Ink(), kInk * 0.6f);
@@ -546,11 +597,12 @@ void InvaderPainter::Golem(Canvas& c, const Look& look) {
 
 void InvaderPainter::Worm(Canvas& c, const Look& look) {
     const Color body = C(look.body), accent = C(look.accent);
-    for (const auto& s : std::array<std::array<float, 3>, 5>{{{88, 88, 9}, {82, 78, 11}, {76, 66, 13}, {68, 56, 15}, {60, 48, 17}}}) {
+    for (const auto& s :
+         std::array<std::array<float, 3>, 5>{{{88, 88, 9}, {82, 78, 11}, {76, 66, 13}, {68, 56, 15}, {60, 48, 17}}}) {
         c.FillOutlined(Path().Circle(s[0], s[1], s[2]), ToonStyle::Lit(body, s[1] - s[2], s[1] + s[2]), Ink(), kInk);
         const float r = s[2] * 0.7f, a0 = 200 * engine::kPi / 180.f;
-        c.Stroke(Path().MoveTo(s[0] + std::cos(a0) * r, s[1] + std::sin(a0) * r).ArcTo(s[0], s[1], r, r, 200, 320), 1.6f,
-                 Shade(accent, 0.2f));
+        c.Stroke(Path().MoveTo(s[0] + std::cos(a0) * r, s[1] + std::sin(a0) * r).ArcTo(s[0], s[1], r, r, 200, 320),
+                 1.6f, Shade(accent, 0.2f));
     }
     Extras(c, look);
     c.FillOutlined(Path().Circle(38, 42, 26), ToonStyle::Lit(body, 16, 68), Ink(), kInk);
@@ -559,7 +611,8 @@ void InvaderPainter::Worm(Canvas& c, const Look& look) {
     for (int i = 0; i < 10; ++i) {
         const float a = float(i) * 36 * engine::kPi / 180.f, ox = std::cos(a), oy = std::sin(a);
         const float bx = 30 + ox * 14, by = 46 + oy * 14, nx = -oy * 3, ny = ox * 3;
-        c.FillOutlined(Path().Polygon({{bx + nx, by + ny}, {30 + ox * 7, 46 + oy * 7}, {bx - nx, by - ny}}), C(0xF6F1E4), Ink(), 1.2f);
+        c.FillOutlined(Path().Polygon({{bx + nx, by + ny}, {30 + ox * 7, 46 + oy * 7}, {bx - nx, by - ny}}),
+                       C(0xF6F1E4), Ink(), 1.2f);
     }
     c.FillCircle(30, 46, 5, Shade(C(0x3A0E18), -0.4f));
     Eye(c, 50, 24, 5.5f, C(look.eye), -1);
@@ -570,16 +623,30 @@ void InvaderPainter::Worm(Canvas& c, const Look& look) {
 void InvaderPainter::Wraith(Canvas& c, const Look& look) {
     const Color body = C(look.body), accent = C(look.accent);
     for (const auto& s : std::array<std::array<float, 3>, 4>{{{10, 30, 6}, {90, 40, 5}, {14, 70, 4}, {86, 78, 6}}}) {
-        c.FillOutlined(Path().Polygon({{s[0], s[1] - s[2] * 1.6f}, {s[0] + s[2] * 0.6f, s[1]}, {s[0], s[1] + s[2] * 1.6f}, {s[0] - s[2] * 0.6f, s[1]}}),
+        c.FillOutlined(Path().Polygon({{s[0], s[1] - s[2] * 1.6f},
+                                       {s[0] + s[2] * 0.6f, s[1]},
+                                       {s[0], s[1] + s[2] * 1.6f},
+                                       {s[0] - s[2] * 0.6f, s[1]}}),
                        Paint::Vertical(s[1] - s[2], C(0xFFFFFF), s[1] + s[2], C(0x9ED8F0)), Ink(), 1.6f);
     }
     Extras(c, look);
     Path ghost;
-    ghost.MoveTo(22, 48).QuadTo(22, 14, 50, 14).QuadTo(78, 14, 78, 48).QuadTo(84, 70, 90, 90).QuadTo(80, 82, 72, 92)
-        .QuadTo(64, 82, 56, 94).QuadTo(48, 82, 40, 92).QuadTo(32, 82, 24, 92).QuadTo(18, 82, 10, 90).QuadTo(18, 70, 22, 48).Close();
-    c.FillOutlined(ghost, Paint::Vertical(14, Shade(body, 0.35f), 94, WithAlpha(Shade(accent, 0.2f), 0.85f)), Ink(), kInk);
+    ghost.MoveTo(22, 48)
+        .QuadTo(22, 14, 50, 14)
+        .QuadTo(78, 14, 78, 48)
+        .QuadTo(84, 70, 90, 90)
+        .QuadTo(80, 82, 72, 92)
+        .QuadTo(64, 82, 56, 94)
+        .QuadTo(48, 82, 40, 92)
+        .QuadTo(32, 82, 24, 92)
+        .QuadTo(18, 82, 10, 90)
+        .QuadTo(18, 70, 22, 48)
+        .Close();
+    c.FillOutlined(ghost, Paint::Vertical(14, Shade(body, 0.35f), 94, WithAlpha(Shade(accent, 0.2f), 0.85f)), Ink(),
+                   kInk);
     for (int side = -1; side <= 1; side += 2) {
-        Limb(c, Path().MoveTo(50 + float(side) * 24, 50).QuadTo(50 + float(side) * 36, 58, 50 + float(side) * 40, 46), 5, Shade(body, 0.1f));
+        Limb(c, Path().MoveTo(50 + float(side) * 24, 50).QuadTo(50 + float(side) * 36, 58, 50 + float(side) * 40, 46),
+             5, Shade(body, 0.1f));
     }
     Path hood;
     hood.MoveTo(32, 50).QuadTo(32, 24, 50, 24).QuadTo(68, 24, 68, 50).QuadTo(50, 60, 32, 50).Close();
@@ -620,12 +687,20 @@ void InvaderPainter::Ray(Canvas& c, const Look& look) {
     Lightning(c, 12, 70, 20, C(0xFFE14D));
     Extras(c, look);
     Path ray;
-    ray.MoveTo(20, 50).QuadTo(30, 36, 50, 36).QuadTo(76, 30, 96, 22).QuadTo(88, 52, 72, 62).QuadTo(50, 72, 32, 66)
-        .QuadTo(8, 76, 4, 70).QuadTo(12, 60, 20, 50).Close();
+    ray.MoveTo(20, 50)
+        .QuadTo(30, 36, 50, 36)
+        .QuadTo(76, 30, 96, 22)
+        .QuadTo(88, 52, 72, 62)
+        .QuadTo(50, 72, 32, 66)
+        .QuadTo(8, 76, 4, 70)
+        .QuadTo(12, 60, 20, 50)
+        .Close();
     ToonStyle::Body(c, ray, body, 22, 72, kInk);
-    for (float x = 44; x <= 60; x += 5) c.Stroke(Path().MoveTo(x, 58).QuadTo(x + 2, 62, x, 66), 1.4f, Shade(accent, 0.1f));
+    for (float x = 44; x <= 60; x += 5)
+        c.Stroke(Path().MoveTo(x, 58).QuadTo(x + 2, 62, x, 66), 1.4f, Shade(accent, 0.1f));
     // Head fins curling forward, toward the tank.
-    for (float dy : {-5.f, 5.f}) Limb(c, Path().MoveTo(24, 50 + dy).QuadTo(14, 50 + dy * 1.6f, 10, 50 + dy * 0.6f), 3.5f, Shade(body, -0.2f));
+    for (float dy : {-5.f, 5.f})
+        Limb(c, Path().MoveTo(24, 50 + dy).QuadTo(14, 50 + dy * 1.6f, 10, 50 + dy * 0.6f), 3.5f, Shade(body, -0.2f));
     ToonStyle::Gloss(c, 54, 40, 14, 3.5f);
     AngryEyes(c, 30, 40, 47, 4.8f, C(look.eye));
     c.Stroke(Path().MoveTo(24, 58).QuadTo(32, 62, 40, 58), 1.8f, Ink());
@@ -637,14 +712,17 @@ void InvaderPainter::Hydra(Canvas& c, const Look& look) {
         float x, y, r;
     };
     static constexpr std::array<Head, 3> kHeads{{{22, 38, 10}, {78, 34, 10}, {46, 20, 12}}};
-    for (const Head& h : kHeads) Limb(c, Path().MoveTo(50, 76).QuadTo(h.x + 6, 62, h.x + 4, h.y + 4), 11, Shade(body, -0.05f));
+    for (const Head& h : kHeads)
+        Limb(c, Path().MoveTo(50, 76).QuadTo(h.x + 6, 62, h.x + 4, h.y + 4), 11, Shade(body, -0.05f));
     Extras(c, look);
     c.FillOutlined(Path().Ellipse(50, 80, 30, 14), ToonStyle::Lit(body, 66, 94), Ink(), kInk);
     for (float x = 34; x <= 66; x += 8) c.FillCircle(x, 82, 2.4f, Shade(accent, 0.2f));
     for (const Head& h : kHeads) {
         Path head;
-        head.MoveTo(h.x + h.r, h.y - h.r * 0.6f).QuadTo(h.x - h.r * 0.4f, h.y - h.r * 1.1f, h.x - h.r * 1.5f, h.y)
-            .QuadTo(h.x - h.r * 0.4f, h.y + h.r * 1.0f, h.x + h.r, h.y + h.r * 0.7f).Close();
+        head.MoveTo(h.x + h.r, h.y - h.r * 0.6f)
+            .QuadTo(h.x - h.r * 0.4f, h.y - h.r * 1.1f, h.x - h.r * 1.5f, h.y)
+            .QuadTo(h.x - h.r * 0.4f, h.y + h.r * 1.0f, h.x + h.r, h.y + h.r * 0.7f)
+            .Close();
         ToonStyle::Body(c, head, body, h.y - h.r, h.y + h.r, kInk);
         Teeth(c, h.x - h.r * 1.2f, h.x - h.r * 0.2f, h.y + h.r * 0.3f, h.r * 0.35f, 2);
         Eye(c, h.x - h.r * 0.1f, h.y - h.r * 0.25f, h.r * 0.36f, C(look.eye), 1);

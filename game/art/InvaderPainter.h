@@ -20,8 +20,23 @@ public:
     static constexpr float kScale = 1.7f;  // pixels per design unit
 
     enum class Kind {
-        Crab, Dome, Squid, Cyclops, Walker, Beetle, Skull, Saucer,
-        Blob, Gear, Pod, Golem, Worm, Wraith, Moth, Ray, Hydra
+        Crab,
+        Dome,
+        Squid,
+        Cyclops,
+        Walker,
+        Beetle,
+        Skull,
+        Saucer,
+        Blob,
+        Gear,
+        Pod,
+        Golem,
+        Worm,
+        Wraith,
+        Moth,
+        Ray,
+        Hydra
     };
     static constexpr int kKinds = 17;
 

@@ -17,7 +17,8 @@ std::vector<Vec2> RidgeLine(float w, float base, float amp, float phase, int k1,
     std::vector<Vec2> pts;
     for (int i = 0; i <= 64; ++i) {
         const float x = w * float(i) / 64, t = x / w * 2 * engine::kPi;
-        pts.push_back({x, base - amp * (0.6f * std::sin(float(k1) * t + phase) + 0.4f * std::sin(float(k2) * t + phase * 2.3f))});
+        pts.push_back(
+            {x, base - amp * (0.6f * std::sin(float(k1) * t + phase) + 0.4f * std::sin(float(k2) * t + phase * 2.3f))});
     }
     return pts;
 }
@@ -81,7 +82,8 @@ Bitmap ScenePainter::HillsNear() {
         const float r = 8 + std::fmod(x * 0.37f, 4.f);
         Wrapped(w, x, r + 2, [&](float dx) {
             c.FillRect(x + dx - 1.5f, y - 2, 3, 9, C(0x5A4030));
-            c.FillOutlined(Path().Circle(x + dx, y - r, r), ToonStyle::Lit(C(0x3E8E46), y - 2 * r, y, 0.25f, 0.2f), C(0x2A5A30), 2);
+            c.FillOutlined(Path().Circle(x + dx, y - r, r), ToonStyle::Lit(C(0x3E8E46), y - 2 * r, y, 0.25f, 0.2f),
+                           C(0x2A5A30), 2);
         });
     }
     return bmp;
@@ -93,10 +95,20 @@ Bitmap ScenePainter::Ground() {
     Canvas c(bmp);
     c.FillRect(0, 8, w, h - 8, Paint::Vertical(8, C(0xB07A40), h, C(0x5A3618)));
     for (float y : {70.f, 150.f, 250.f}) c.FillRect(0, y, w, 4, WithAlpha(C(0x5A3A1C), 0.45f));
-    for (const auto& s : std::vector<std::array<float, 3>>{{40, 52, 6}, {130, 110, 5}, {210, 44, 5}, {300, 128, 8}, {380, 62, 4},
-                                                           {470, 100, 6}, {90, 200, 7}, {250, 220, 5}, {420, 190, 6}, {170, 300, 8}, {360, 310, 6}}) {
+    for (const auto& s : std::vector<std::array<float, 3>>{{40, 52, 6},
+                                                           {130, 110, 5},
+                                                           {210, 44, 5},
+                                                           {300, 128, 8},
+                                                           {380, 62, 4},
+                                                           {470, 100, 6},
+                                                           {90, 200, 7},
+                                                           {250, 220, 5},
+                                                           {420, 190, 6},
+                                                           {170, 300, 8},
+                                                           {360, 310, 6}}) {
         Wrapped(w, s[0], s[2] * 1.5f, [&](float dx) {
-            c.FillOutlined(Path().Ellipse(s[0] + dx, s[1], s[2] * 1.4f, s[2]), ToonStyle::Lit(C(0x9A8A7A), s[1] - s[2], s[1] + s[2]), C(0x4A3A2A), 2);
+            c.FillOutlined(Path().Ellipse(s[0] + dx, s[1], s[2] * 1.4f, s[2]),
+                           ToonStyle::Lit(C(0x9A8A7A), s[1] - s[2], s[1] + s[2]), C(0x4A3A2A), 2);
         });
     }
     // Grass: a band with a wavy lower edge and tufts along the top.
@@ -116,7 +128,8 @@ Bitmap ScenePainter::TitleBackground() {
     c.opacity = 0.35f;
     Starburst(c, 180, 250, 520, 24, Color{0, 0, 0, 0}, C(0xFFB03C));
     c.opacity = 1;
-    c.FillCircle(180, 250, 200, Paint::Radial({180, 250}, 200, WithAlpha(C(0xFFE27A), 0.6f), WithAlpha(C(0xFFE27A), 0)));
+    c.FillCircle(180, 250, 200,
+                 Paint::Radial({180, 250}, 200, WithAlpha(C(0xFFE27A), 0.6f), WithAlpha(C(0xFFE27A), 0)));
     // Battlefield silhouette at the bottom.
     c.Fill(Ridge(360, 640, 540, 24, 0.8f, 2, 5), C(0x2A1838));
     c.FillRect(0, 590, 360, 50, C(0x1C1026));
@@ -126,8 +139,12 @@ Bitmap ScenePainter::TitleBackground() {
 void ScenePainter::Shells(Canvas& c, float cx, float cy, float len) {
     const float x0 = cx - len / 2, r = len * 0.09f;
     Path shell;
-    shell.MoveTo(x0, cy - r).LineTo(x0 + len * 0.72f, cy - r).QuadTo(x0 + len, cy - r, x0 + len, cy).QuadTo(x0 + len, cy + r, x0 + len * 0.72f, cy + r)
-        .LineTo(x0, cy + r).Close();
+    shell.MoveTo(x0, cy - r)
+        .LineTo(x0 + len * 0.72f, cy - r)
+        .QuadTo(x0 + len, cy - r, x0 + len, cy)
+        .QuadTo(x0 + len, cy + r, x0 + len * 0.72f, cy + r)
+        .LineTo(x0, cy + r)
+        .Close();
     for (int side = -1; side <= 1; side += 2) {
         Transformed(c, Affine2D::RotateAbout(float(side) * 35.f, cx, cy), [&] {
             c.FillOutlined(shell, Paint::Vertical(cy - r, C(0xFFE08A), cy + r, C(0xC8862A)), Ink(), 5);
@@ -146,8 +163,10 @@ Bitmap ScenePainter::TitleLogo() {
     Shells(c, 240, 120, 200);
     // The name in chunky letters with a hard shadow.
     const float h = 62, weight = 15;
-    Transformed(c, Affine2D::Translate(0, 7), [&] { StrokeFont::Draw(c, "BARRAGE", 240, 89, h, weight, C(0x5A1A10), Ink(), 4, 1.9f); });
-    StrokeFont::Draw(c, "BARRAGE", 240, 89, h, weight, Paint::Vertical(89, C(0xFFF6C0), 89 + h, C(0xFFB02E)), Ink(), 4, 1.9f);
+    Transformed(c, Affine2D::Translate(0, 7),
+                [&] { StrokeFont::Draw(c, "BARRAGE", 240, 89, h, weight, C(0x5A1A10), Ink(), 4, 1.9f); });
+    StrokeFont::Draw(c, "BARRAGE", 240, 89, h, weight, Paint::Vertical(89, C(0xFFF6C0), 89 + h, C(0xFFB02E)), Ink(), 4,
+                     1.9f);
     return bmp;
 }
 
@@ -160,7 +179,15 @@ Bitmap ScenePainter::StudioLogo() {
     Path star;
     star.Star(200, 150, 72, 36, 8, -90);
     c.Fill(star, Paint::Radial({200, 150}, 72, C(0xFFF2A0), C(0xF2552E)));
-    c.Stroke(Path().MoveTo(200, 40).LineTo(200, 88).MoveTo(200, 212).LineTo(200, 260).MoveTo(90, 150).LineTo(138, 150).MoveTo(262, 150).LineTo(310, 150),
+    c.Stroke(Path()
+                 .MoveTo(200, 40)
+                 .LineTo(200, 88)
+                 .MoveTo(200, 212)
+                 .LineTo(200, 260)
+                 .MoveTo(90, 150)
+                 .LineTo(138, 150)
+                 .MoveTo(262, 150)
+                 .LineTo(310, 150),
              8, Color::White(1));
     c.FillOutlined(Path().Circle(200, 150, 16), C(0xE2363A), Ink(), 5);
     StrokeFont::Draw(c, "BARRAGE", 200, 290, 38, 8, Color::White(1), Ink(), 3, 1.8f);
@@ -176,9 +203,11 @@ Bitmap ScenePainter::GameLogo() {
     Path shield;
     shield.MoveTo(120, 30).LineTo(280, 30).QuadTo(290, 150, 200, 210).QuadTo(110, 150, 120, 30).Close();
     c.FillOutlined(shield, Paint::Vertical(30, C(0x4C74AE), 210, C(0x1E3460)), Ink(), 8);
-    c.Stroke(Path().MoveTo(132, 42).LineTo(268, 42).QuadTo(276, 146, 200, 196).QuadTo(124, 146, 132, 42).Close(), 4, C(0xFFC928));
+    c.Stroke(Path().MoveTo(132, 42).LineTo(268, 42).QuadTo(276, 146, 200, 196).QuadTo(124, 146, 132, 42).Close(), 4,
+             C(0xFFC928));
     Placed(c, 1.05f, 138, 62, [&] { TankPainter::PaintInto(c, 46); });
     c.FillOutlined(Path().RoundRect(40, 200, 320, 72, 20), ToonStyle::Lit(C(0xE2473A), 200, 272), Ink(), 7);
-    StrokeFont::Draw(c, "BARRAGE", 200, 214, 44, 10, Paint::Vertical(214, C(0xFFF6C0), 258, C(0xFFC928)), Ink(), 3.5f, 1.8f);
+    StrokeFont::Draw(c, "BARRAGE", 200, 214, 44, 10, Paint::Vertical(214, C(0xFFF6C0), 258, C(0xFFC928)), Ink(), 3.5f,
+                     1.8f);
     return bmp;
 }

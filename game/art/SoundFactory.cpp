@@ -12,13 +12,13 @@ namespace {
 
 // A loop of bars of 16 sixteenth-note steps over a chord each bar.
 struct Song {
-    float step;                             // seconds per sixteenth
+    float step;                              // seconds per sixteenth
     std::vector<std::array<int, 3>> chords;  // MIDI notes of each bar's chord
-    std::string melody;                     // Synth::Sequence text, 16 steps a bar
+    std::string melody;                      // Synth::Sequence text, 16 steps a bar
     Tone lead, arp, bass;
-    std::array<int, 4> arpOrder;            // chord tones walked by the arpeggio
-    int bassEvery;                          // steps between bass notes
-    std::string kick, snare, hat;           // one bar of drums: 'x' hits
+    std::array<int, 4> arpOrder;   // chord tones walked by the arpeggio
+    int bassEvery;                 // steps between bass notes
+    std::string kick, snare, hat;  // one bar of drums: 'x' hits
 };
 
 // Noise draws a new value every sample.
@@ -33,19 +33,40 @@ Buffer Layers(Synth& s, std::initializer_list<Tone> tones) {
 }
 
 void Kick(Synth& s, Buffer& b, float at, float volume) {
-    s.Add(b, {.wave = Wave::Sine, .hz = 150, .hzEnd = 42, .seconds = 0.12f, .volume = volume, .env = {0.001f, 0.1f, 0.2f, 0.05f}}, at,
-          true);
+    s.Add(b,
+          {.wave = Wave::Sine,
+           .hz = 150,
+           .hzEnd = 42,
+           .seconds = 0.12f,
+           .volume = volume,
+           .env = {0.001f, 0.1f, 0.2f, 0.05f}},
+          at, true);
 }
 
 void Snare(Synth& s, Buffer& b, float at, float volume) {
-    s.Add(b, {.wave = Wave::Noise, .hz = kNoiseHz, .seconds = 0.09f, .volume = volume, .cutoff = 5000, .env = {0.001f, 0.08f, 0.1f, 0.06f}},
+    s.Add(b,
+          {.wave = Wave::Noise,
+           .hz = kNoiseHz,
+           .seconds = 0.09f,
+           .volume = volume,
+           .cutoff = 5000,
+           .env = {0.001f, 0.08f, 0.1f, 0.06f}},
           at, true);
-    s.Add(b, {.wave = Wave::Triangle, .hz = 220, .hzEnd = 150, .seconds = 0.06f, .volume = volume * 0.6f, .env = {0.001f, 0.05f, 0.1f, 0.03f}},
+    s.Add(b,
+          {.wave = Wave::Triangle,
+           .hz = 220,
+           .hzEnd = 150,
+           .seconds = 0.06f,
+           .volume = volume * 0.6f,
+           .env = {0.001f, 0.05f, 0.1f, 0.03f}},
           at, true);
 }
 
 void Hat(Synth& s, Buffer& b, float at, float volume) {
-    s.Add(b, {.wave = Wave::Noise, .hz = kNoiseHz, .seconds = 0.025f, .volume = volume, .env = {0.001f, 0.02f, 0.0f, 0.01f}}, at, true);
+    s.Add(
+        b,
+        {.wave = Wave::Noise, .hz = kNoiseHz, .seconds = 0.025f, .volume = volume, .env = {0.001f, 0.02f, 0.0f, 0.01f}},
+        at, true);
 }
 
 Buffer Render(Synth& s, const Song& song) {
@@ -76,13 +97,24 @@ Buffer Render(Synth& s, const Song& song) {
 
 // The shared body of a short effect: a noise burst through a closing filter plus a
 // falling tone.
-void Burst(Synth& s, Buffer& b, float at, float seconds, float volume, float cutFrom, float cutTo, float hzFrom, float hzTo,
-           float toneVolume, Wave wave = Wave::Sine) {
-    s.Add(b, {.wave = Wave::Noise, .hz = kNoiseHz, .seconds = seconds, .volume = volume, .cutoff = cutFrom, .cutoffEnd = cutTo,
-              .env = {0.002f, seconds * 0.4f, 0.35f, seconds * 0.6f}},
+void Burst(Synth& s, Buffer& b, float at, float seconds, float volume, float cutFrom, float cutTo, float hzFrom,
+           float hzTo, float toneVolume, Wave wave = Wave::Sine) {
+    s.Add(b,
+          {.wave = Wave::Noise,
+           .hz = kNoiseHz,
+           .seconds = seconds,
+           .volume = volume,
+           .cutoff = cutFrom,
+           .cutoffEnd = cutTo,
+           .env = {0.002f, seconds * 0.4f, 0.35f, seconds * 0.6f}},
           at);
-    s.Add(b, {.wave = wave, .hz = hzFrom, .hzEnd = hzTo, .seconds = seconds * 0.8f, .volume = toneVolume,
-              .env = {0.002f, seconds * 0.5f, 0.3f, seconds * 0.4f}},
+    s.Add(b,
+          {.wave = wave,
+           .hz = hzFrom,
+           .hzEnd = hzTo,
+           .seconds = seconds * 0.8f,
+           .volume = toneVolume,
+           .env = {0.002f, seconds * 0.5f, 0.3f, seconds * 0.4f}},
           at);
 }
 
@@ -172,11 +204,22 @@ Buffer SoundFactory::MusicNormal(Synth& s) {
         "C6:3 A5:1 F5:2 A5:2 C6:2 D6:2 C6:4 "
         "E6:2 D6:2 C6:2 G5:2 E5:2 G5:2 C6:4 "
         "B5:2 D6:2 B5:2 G5:2 D5:2 F5:2 G5:2 B5:2";
-    song.lead = {.wave = Wave::Square, .seconds = 0, .volume = 0.16f, .duty = 0.25f, .cutoff = 5000, .vibratoHz = 5.5f, .vibratoCents = 12,
+    song.lead = {.wave = Wave::Square,
+                 .seconds = 0,
+                 .volume = 0.16f,
+                 .duty = 0.25f,
+                 .cutoff = 5000,
+                 .vibratoHz = 5.5f,
+                 .vibratoCents = 12,
                  .env = {0.005f, 0.06f, 0.6f, 0.05f}};
-    song.arp = {.wave = Wave::Square, .seconds = song.step * 0.8f, .volume = 0.05f, .duty = 0.125f, .cutoff = 3500,
+    song.arp = {.wave = Wave::Square,
+                .seconds = song.step * 0.8f,
+                .volume = 0.05f,
+                .duty = 0.125f,
+                .cutoff = 3500,
                 .env = {0.002f, 0.04f, 0.3f, 0.02f}};
-    song.bass = {.wave = Wave::Triangle, .seconds = song.step * 1.7f, .volume = 0.32f, .env = {0.004f, 0.08f, 0.6f, 0.04f}};
+    song.bass = {
+        .wave = Wave::Triangle, .seconds = song.step * 1.7f, .volume = 0.32f, .env = {0.004f, 0.08f, 0.6f, 0.04f}};
     song.arpOrder = {0, 1, 2, 1};
     song.bassEvery = 2;
     song.kick = "x.......x.x.....";
@@ -203,10 +246,23 @@ Buffer SoundFactory::MusicBoss(Synth& s) {
         "C6:2 E6:2 G6:4 F#6:2 E6:2 D6:4 "
         "E6:2 B5:2 G5:2 E5:2 G5:2 B5:2 E6:4 "
         "D#6:4 C6:2 B5:2 A5:2 F#5:2 D#5:4";
-    song.lead = {.wave = Wave::Square, .seconds = 0, .volume = 0.15f, .cutoff = 4200, .vibratoHz = 6.5f, .vibratoCents = 18,
+    song.lead = {.wave = Wave::Square,
+                 .seconds = 0,
+                 .volume = 0.15f,
+                 .cutoff = 4200,
+                 .vibratoHz = 6.5f,
+                 .vibratoCents = 18,
                  .env = {0.003f, 0.05f, 0.65f, 0.04f}};
-    song.arp = {.wave = Wave::Saw, .seconds = song.step * 0.7f, .volume = 0.04f, .cutoff = 2400, .env = {0.002f, 0.03f, 0.3f, 0.02f}};
-    song.bass = {.wave = Wave::Saw, .seconds = song.step * 0.85f, .volume = 0.22f, .cutoff = 900, .env = {0.002f, 0.05f, 0.5f, 0.02f}};
+    song.arp = {.wave = Wave::Saw,
+                .seconds = song.step * 0.7f,
+                .volume = 0.04f,
+                .cutoff = 2400,
+                .env = {0.002f, 0.03f, 0.3f, 0.02f}};
+    song.bass = {.wave = Wave::Saw,
+                 .seconds = song.step * 0.85f,
+                 .volume = 0.22f,
+                 .cutoff = 900,
+                 .env = {0.002f, 0.05f, 0.5f, 0.02f}};
     song.arpOrder = {0, 2, 1, 2};
     song.bassEvery = 1;
     song.kick = "x...x...x...x.x.";
@@ -220,8 +276,14 @@ Buffer SoundFactory::Shot(Synth& s, int band) {
     Buffer out;
     Burst(s, out, 0, len, 0.55f + 0.06f * b, 4200 - 600 * b, 260, 170 - 22 * b, 38, 0.5f + 0.08f * b);
     // A sharp crack on top, lower and longer as the guns grow.
-    s.Add(out, {.wave = Wave::Square, .hz = 900 - 120 * b, .hzEnd = 200, .seconds = 0.03f + 0.01f * b, .volume = 0.18f, .cutoff = 3000,
-                .env = {0.001f, 0.02f, 0.2f, 0.02f}},
+    s.Add(out,
+          {.wave = Wave::Square,
+           .hz = 900 - 120 * b,
+           .hzEnd = 200,
+           .seconds = 0.03f + 0.01f * b,
+           .volume = 0.18f,
+           .cutoff = 3000,
+           .env = {0.001f, 0.02f, 0.2f, 0.02f}},
           0);
     return out;
 }
@@ -236,15 +298,33 @@ Buffer SoundFactory::Explosion(Synth& s, int kind) {
 
 Buffer SoundFactory::ReloadTap(Synth& s) {
     return Layers(s, {
-        {.wave = Wave::Square, .hz = 1800, .hzEnd = 1200, .seconds = 0.018f, .volume = 0.35f, .env = {0.001f, 0.015f, 0.2f, 0.01f}},
-        {.wave = Wave::Noise, .hz = kNoiseHz, .seconds = 0.012f, .volume = 0.25f, .cutoff = 6000, .env = {0.001f, 0.01f, 0.1f, 0.005f}},
-    });
+                         {.wave = Wave::Square,
+                          .hz = 1800,
+                          .hzEnd = 1200,
+                          .seconds = 0.018f,
+                          .volume = 0.35f,
+                          .env = {0.001f, 0.015f, 0.2f, 0.01f}},
+                         {.wave = Wave::Noise,
+                          .hz = kNoiseHz,
+                          .seconds = 0.012f,
+                          .volume = 0.25f,
+                          .cutoff = 6000,
+                          .env = {0.001f, 0.01f, 0.1f, 0.005f}},
+                     });
 }
 
 Buffer SoundFactory::ReloadDone(Synth& s) {
     Buffer out;
-    s.Add(out, {.wave = Wave::Noise, .hz = kNoiseHz, .seconds = 0.035f, .volume = 0.4f, .cutoff = 3000, .env = {0.001f, 0.03f, 0.1f, 0.02f}}, 0);
-    const Tone ping{.wave = Wave::Square, .seconds = 0.05f, .volume = 0.2f, .duty = 0.25f, .env = {0.002f, 0.04f, 0.5f, 0.03f}};
+    s.Add(out,
+          {.wave = Wave::Noise,
+           .hz = kNoiseHz,
+           .seconds = 0.035f,
+           .volume = 0.4f,
+           .cutoff = 3000,
+           .env = {0.001f, 0.03f, 0.1f, 0.02f}},
+          0);
+    const Tone ping{
+        .wave = Wave::Square, .seconds = 0.05f, .volume = 0.2f, .duty = 0.25f, .env = {0.002f, 0.04f, 0.5f, 0.03f}};
     s.Sequence(out, "C6 G6:3", 0.06f, ping, 0.05f);
     return out;
 }
@@ -258,7 +338,13 @@ Buffer SoundFactory::BoxCollect(Synth& s) {
 
 Buffer SoundFactory::BossLost(Synth& s) {
     Buffer out;
-    const Tone wah{.wave = Wave::Saw, .seconds = 0, .volume = 0.3f, .cutoff = 1400, .cutoffEnd = 500, .vibratoHz = 5, .vibratoCents = 25,
+    const Tone wah{.wave = Wave::Saw,
+                   .seconds = 0,
+                   .volume = 0.3f,
+                   .cutoff = 1400,
+                   .cutoffEnd = 500,
+                   .vibratoHz = 5,
+                   .vibratoCents = 25,
                    .env = {0.02f, 0.1f, 0.8f, 0.15f}};
     s.Sequence(out, "G4:3 F#4:3 F4:3 E4:8", 0.1f, wah);
     return out;
@@ -267,9 +353,23 @@ Buffer SoundFactory::BossLost(Synth& s) {
 Buffer SoundFactory::HeliArrive(Synth& s) {
     // The rotor's chop goes on the rotor noise only, before the turbine whine.
     Buffer out;
-    s.Add(out, {.wave = Wave::Noise, .hz = kNoiseHz, .seconds = 1.6f, .volume = 0.6f, .cutoff = 700, .env = {0.5f, 0.2f, 0.9f, 0.3f}}, 0);
+    s.Add(out,
+          {.wave = Wave::Noise,
+           .hz = kNoiseHz,
+           .seconds = 1.6f,
+           .volume = 0.6f,
+           .cutoff = 700,
+           .env = {0.5f, 0.2f, 0.9f, 0.3f}},
+          0);
     Synth::Tremolo(out, s.SampleRate(), 14, 0.9f);
-    s.Add(out, {.wave = Wave::Sine, .hz = 520, .hzEnd = 880, .seconds = 1.6f, .volume = 0.08f, .env = {0.4f, 0.2f, 0.8f, 0.3f}}, 0);
+    s.Add(out,
+          {.wave = Wave::Sine,
+           .hz = 520,
+           .hzEnd = 880,
+           .seconds = 1.6f,
+           .volume = 0.08f,
+           .env = {0.4f, 0.2f, 0.8f, 0.3f}},
+          0);
     return out;
 }
 
@@ -281,22 +381,53 @@ Buffer SoundFactory::HeliGun(Synth& s) {
 
 Buffer SoundFactory::RocketLaunch(Synth& s) {
     return Layers(s, {
-        {.wave = Wave::Noise, .hz = kNoiseHz, .seconds = 0.5f, .volume = 0.55f, .cutoff = 400, .cutoffEnd = 4500, .env = {0.03f, 0.2f, 0.7f, 0.25f}},
-        {.wave = Wave::Sine, .hz = 180, .hzEnd = 640, .seconds = 0.45f, .volume = 0.2f, .env = {0.02f, 0.2f, 0.5f, 0.2f}},
-    });
+                         {.wave = Wave::Noise,
+                          .hz = kNoiseHz,
+                          .seconds = 0.5f,
+                          .volume = 0.55f,
+                          .cutoff = 400,
+                          .cutoffEnd = 4500,
+                          .env = {0.03f, 0.2f, 0.7f, 0.25f}},
+                         {.wave = Wave::Sine,
+                          .hz = 180,
+                          .hzEnd = 640,
+                          .seconds = 0.45f,
+                          .volume = 0.2f,
+                          .env = {0.02f, 0.2f, 0.5f, 0.2f}},
+                     });
 }
 
 Buffer SoundFactory::TargetRespawn(Synth& s) {
     return Layers(s, {
-        {.wave = Wave::Square, .hz = 220, .hzEnd = 880, .seconds = 0.28f, .volume = 0.18f, .duty = 0.25f, .cutoff = 3000, .vibratoHz = 18,
-         .vibratoCents = 40, .env = {0.01f, 0.1f, 0.6f, 0.1f}},
-        {.wave = Wave::Triangle, .hz = 110, .hzEnd = 440, .seconds = 0.28f, .volume = 0.25f, .env = {0.01f, 0.1f, 0.6f, 0.1f}},
-    });
+                         {.wave = Wave::Square,
+                          .hz = 220,
+                          .hzEnd = 880,
+                          .seconds = 0.28f,
+                          .volume = 0.18f,
+                          .duty = 0.25f,
+                          .cutoff = 3000,
+                          .vibratoHz = 18,
+                          .vibratoCents = 40,
+                          .env = {0.01f, 0.1f, 0.6f, 0.1f}},
+                         {.wave = Wave::Triangle,
+                          .hz = 110,
+                          .hzEnd = 440,
+                          .seconds = 0.28f,
+                          .volume = 0.25f,
+                          .env = {0.01f, 0.1f, 0.6f, 0.1f}},
+                     });
 }
 
 Buffer SoundFactory::Button(Synth& s) {
-    return Layers(s, {
-        {.wave = Wave::Square, .hz = 1250, .hzEnd = 900, .seconds = 0.035f, .volume = 0.25f, .cutoff = 4000, .env = {0.001f, 0.03f, 0.3f, 0.02f}},
-        {.wave = Wave::Sine, .hz = 620, .seconds = 0.04f, .volume = 0.25f, .env = {0.001f, 0.03f, 0.3f, 0.02f}},
-    });
+    return Layers(
+        s, {
+               {.wave = Wave::Square,
+                .hz = 1250,
+                .hzEnd = 900,
+                .seconds = 0.035f,
+                .volume = 0.25f,
+                .cutoff = 4000,
+                .env = {0.001f, 0.03f, 0.3f, 0.02f}},
+               {.wave = Wave::Sine, .hz = 620, .seconds = 0.04f, .volume = 0.25f, .env = {0.001f, 0.03f, 0.3f, 0.02f}},
+           });
 }

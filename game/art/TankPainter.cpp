@@ -13,20 +13,30 @@ namespace {
 constexpr float kInk = 2.6f;  // outline width in design units
 
 // One entry per band of 15 levels, from the rookie's olive tank to the legendary one.
-//                hull      accent    track     camo      glow     whl brl len  turret hs ts skirt ant  spike core stripe star
+//                hull      accent    track     camo      glow     whl brl len  turret hs ts skirt ant  spike core
+//                stripe star
 const std::array<TankPainter::Look, 17> kBands{{
-    {0x6F8F2A, 0x4A6220, 0x34352F, 0x000000, 0x000000, 4, 1, 26, 0.92f, 0, 0, false, false, false, false, false, 0xFFFFFF},
-    {0xC9A266, 0x8B6B3D, 0x3B342C, 0x000000, 0x000000, 4, 1, 30, 0.94f, 0, 0, false, true, false, false, false, 0xFFFFFF},
-    {0x557D45, 0x33502A, 0x2F332C, 0x2E4A26, 0x000000, 5, 1, 33, 0.97f, 1, 0, false, true, false, false, false, 0xFFFFFF},
-    {0x4C74AE, 0x2B4470, 0x2B2E38, 0x000000, 0x000000, 5, 1, 36, 0.98f, 1, 1, true, false, false, false, false, 0xFFE36B},
+    {0x6F8F2A, 0x4A6220, 0x34352F, 0x000000, 0x000000, 4, 1, 26, 0.92f, 0, 0, false, false, false, false, false,
+     0xFFFFFF},
+    {0xC9A266, 0x8B6B3D, 0x3B342C, 0x000000, 0x000000, 4, 1, 30, 0.94f, 0, 0, false, true, false, false, false,
+     0xFFFFFF},
+    {0x557D45, 0x33502A, 0x2F332C, 0x2E4A26, 0x000000, 5, 1, 33, 0.97f, 1, 0, false, true, false, false, false,
+     0xFFFFFF},
+    {0x4C74AE, 0x2B4470, 0x2B2E38, 0x000000, 0x000000, 5, 1, 36, 0.98f, 1, 1, true, false, false, false, false,
+     0xFFE36B},
     {0xDCE5EE, 0x7D8FA3, 0x3A4048, 0xAFC0D2, 0x000000, 5, 1, 40, 1.f, 1, 1, true, true, false, false, false, 0x3B6FD8},
     {0xC0302B, 0x5C1412, 0x2E2626, 0x000000, 0x000000, 6, 2, 36, 1.f, 1, 1, true, false, true, false, false, 0xFFE36B},
-    {0x34343F, 0xFF8C1A, 0x1F1F24, 0x000000, 0x000000, 6, 2, 40, 1.02f, 2, 1, true, true, false, false, false, 0xFF8C1A},
-    {0x7042A8, 0x3C2063, 0x2A2433, 0x000000, 0xFF5CF0, 6, 2, 42, 1.03f, 2, 2, false, false, false, true, false, 0xFFE36B},
-    {0xE5B53E, 0x8A6A1E, 0x3A3024, 0x000000, 0x000000, 6, 2, 44, 1.03f, 1, 1, true, false, true, false, false, 0xFFFFFF},
-    {0x21A39E, 0x0D4F4D, 0x1E2D33, 0x000000, 0x6CFFF5, 6, 2, 46, 1.04f, 2, 2, true, false, false, true, false, 0xFFFFFF},
+    {0x34343F, 0xFF8C1A, 0x1F1F24, 0x000000, 0x000000, 6, 2, 40, 1.02f, 2, 1, true, true, false, false, false,
+     0xFF8C1A},
+    {0x7042A8, 0x3C2063, 0x2A2433, 0x000000, 0xFF5CF0, 6, 2, 42, 1.03f, 2, 2, false, false, false, true, false,
+     0xFFE36B},
+    {0xE5B53E, 0x8A6A1E, 0x3A3024, 0x000000, 0x000000, 6, 2, 44, 1.03f, 1, 1, true, false, true, false, false,
+     0xFFFFFF},
+    {0x21A39E, 0x0D4F4D, 0x1E2D33, 0x000000, 0x6CFFF5, 6, 2, 46, 1.04f, 2, 2, true, false, false, true, false,
+     0xFFFFFF},
     {0xF08418, 0x2A2420, 0x26221F, 0x000000, 0x000000, 7, 2, 48, 1.05f, 2, 1, true, true, true, false, true, 0xFFFFFF},
-    {0xAEB9C4, 0x4F5D6B, 0x2A3038, 0x000000, 0x53B8FF, 7, 3, 44, 1.06f, 2, 2, true, false, false, true, false, 0x53B8FF},
+    {0xAEB9C4, 0x4F5D6B, 0x2A3038, 0x000000, 0x53B8FF, 7, 3, 44, 1.06f, 2, 2, true, false, false, true, false,
+     0x53B8FF},
     {0x2F8F5B, 0xD8B03A, 0x25302A, 0x000000, 0x000000, 7, 3, 46, 1.08f, 1, 1, true, true, true, false, false, 0xFFE36B},
     {0x3D2620, 0xFF5A1F, 0x1E1815, 0x000000, 0xFF7A22, 7, 3, 48, 1.09f, 2, 1, true, false, true, true, false, 0xFF9A3C},
     {0x86D6F5, 0x3C7FB0, 0x2A3A4A, 0xC9F1FF, 0xE8FDFF, 7, 3, 50, 1.1f, 2, 2, true, true, false, true, false, 0xFFFFFF},
@@ -42,11 +52,15 @@ void ScaledAbout(Canvas& c, float s, float cx, float cy, F draw) {
 
 constexpr float kTurretAnchorX = 42, kTurretAnchorY = 41, kBarrelBaseY = 28, kBarrelBaseX = 54;
 
-float BarrelY(const TankPainter::Look& look) { return kTurretAnchorY - (kTurretAnchorY - kBarrelBaseY) * look.turretScale; }
+float BarrelY(const TankPainter::Look& look) {
+    return kTurretAnchorY - (kTurretAnchorY - kBarrelBaseY) * look.turretScale;
+}
 float BarrelRootX(const TankPainter::Look& look) {
     return kTurretAnchorX + (kBarrelBaseX - kTurretAnchorX) * look.turretScale;
 }
-float BarrelThickness(const TankPainter::Look& look) { return look.barrels == 1 ? 6.f : look.barrels == 2 ? 5.f : 4.4f; }
+float BarrelThickness(const TankPainter::Look& look) {
+    return look.barrels == 1 ? 6.f : look.barrels == 2 ? 5.f : 4.4f;
+}
 
 void Rivet(Canvas& c, float x, float y, Color base) {
     c.FillCircle(x, y, 1.1f, Shade(base, -0.45f));
@@ -115,8 +129,8 @@ void TankPainter::Tracks(Canvas& c, const Look& look) {
     const Color rim = Shade(track, 0.35f), hub = Shade(C(look.accent), 0.1f);
     for (int i = 0; i < n; ++i) {
         const float x = x0 + step * float(i), y = 64;
-        c.FillOutlined(Path().Circle(x, y, r), Paint::Radial({x - r * 0.3f, y - r * 0.3f}, r * 1.3f,
-                                                                     Shade(rim, 0.3f), Shade(rim, -0.3f)),
+        c.FillOutlined(Path().Circle(x, y, r),
+                       Paint::Radial({x - r * 0.3f, y - r * 0.3f}, r * 1.3f, Shade(rim, 0.3f), Shade(rim, -0.3f)),
                        Ink(), 1.6f);
         c.FillCircle(x, y, r * 0.55f, ToonStyle::Lit(hub, y - r, y + r));
         c.FillCircle(x, y, r * 0.2f, Ink());
@@ -146,7 +160,8 @@ void TankPainter::Hull(Canvas& c, const Look& look) {
         const Path skirt = Path().RoundRect(9, 51, 75, 9, 3);
         c.FillOutlined(skirt, ToonStyle::Lit(accent, 51, 60, 0.3f, 0.25f), Ink(), kInk * 0.8f);
         if (look.stripes) {
-            for (float x = 16; x < 78; x += 8) c.FillPolygon({{x, 52}, {x + 4, 52}, {x + 1, 59}, {x - 3, 59}}, C(look.hull));
+            for (float x = 16; x < 78; x += 8)
+                c.FillPolygon({{x, 52}, {x + 4, 52}, {x + 1, 59}, {x - 3, 59}}, C(look.hull));
         }
         c.Line(12, 52.6f, 81, 52.6f, 1, Color::White(0.35f));
         for (float x = 14; x < 82; x += 11) Rivet(c, x, 57.5f, accent);
@@ -159,13 +174,23 @@ void TankPainter::Turret(Canvas& c, const Look& look) {
         Path shape;
         switch (look.turretStyle) {
             case 0:
-                shape.MoveTo(23, 41).LineTo(26, 29).QuadTo(29, 18, 41, 18).LineTo(49, 18).QuadTo(58, 19, 60, 30).LineTo(62, 41).Close();
+                shape.MoveTo(23, 41)
+                    .LineTo(26, 29)
+                    .QuadTo(29, 18, 41, 18)
+                    .LineTo(49, 18)
+                    .QuadTo(58, 19, 60, 30)
+                    .LineTo(62, 41)
+                    .Close();
                 break;
-            case 1:
-                shape.Polygon({{21, 41}, {24, 27}, {32, 19}, {55, 19}, {64, 27}, {65, 41}});
-                break;
+            case 1: shape.Polygon({{21, 41}, {24, 27}, {32, 19}, {55, 19}, {64, 27}, {65, 41}}); break;
             default:
-                shape.MoveTo(21, 41).LineTo(23, 31).QuadTo(25, 20, 40, 19).LineTo(50, 19).QuadTo(64, 20, 66, 33).LineTo(66, 41).Close();
+                shape.MoveTo(21, 41)
+                    .LineTo(23, 31)
+                    .QuadTo(25, 20, 40, 19)
+                    .LineTo(50, 19)
+                    .QuadTo(64, 20, 66, 33)
+                    .LineTo(66, 41)
+                    .Close();
                 break;
         }
         c.FillOutlined(shape, ToonStyle::Lit(hull, 17, 41, 0.32f, 0.28f), Ink(), kInk);
@@ -191,26 +216,26 @@ void TankPainter::Barrels(Canvas& c, const Look& look) {
         c.FillOutlined(barrel, ToonStyle::Cylinder(steel, by - t / 2, by + t / 2), Ink(), 2.2f);
         c.Line(root + 2, by - t * 0.18f, tip - 5, by - t * 0.18f, t * 0.18f, Color::White(0.45f));
         if (look.glow) {
-            for (float x = root + 12; x < tip - 8; x += 9) c.FillRect(x, by - t / 2 + 0.6f, 1.6f, t - 1.2f, C(look.glow));
+            for (float x = root + 12; x < tip - 8; x += 9)
+                c.FillRect(x, by - t / 2 + 0.6f, 1.6f, t - 1.2f, C(look.glow));
         }
         // Muzzle brake.
         const Path brake = Path().RoundRect(tip - 8, by - t / 2 - 1.3f, 8, t + 2.6f, 1.4f);
-        c.FillOutlined(brake, ToonStyle::Cylinder(Shade(steel, -0.1f), by - t / 2 - 1.3f, by + t / 2 + 1.3f),
-                       Ink(), 2);
+        c.FillOutlined(brake, ToonStyle::Cylinder(Shade(steel, -0.1f), by - t / 2 - 1.3f, by + t / 2 + 1.3f), Ink(), 2);
         c.FillRect(tip - 5.2f, by - t / 2 - 0.5f, 1.3f, t + 1, WithAlpha(Ink(), 0.7f));
     }
     // Mantlet where the barrels enter the turret.
     const float h = (t + 1.4f) * float(look.barrels) + 2.5f;
-    c.FillOutlined(Path().RoundRect(root - 1, y - h / 2, 9, h, 2.5f), ToonStyle::Lit(C(look.accent), y - h / 2, y + h / 2),
-                   Ink(), 2.2f);
+    c.FillOutlined(Path().RoundRect(root - 1, y - h / 2, 9, h, 2.5f),
+                   ToonStyle::Lit(C(look.accent), y - h / 2, y + h / 2), Ink(), 2.2f);
 }
 
 void TankPainter::Extras(Canvas& c, const Look& look) {
     if (look.spikes) {
         for (int i = 0; i < 3; ++i) {
             const float y = 44 + float(i) * 4.2f, x = 86 + float(i) * 2.2f;
-            c.FillOutlined(Path().Polygon({{x - 2, y - 1.8f}, {x + 6, y}, {x - 2, y + 1.8f}}), ToonStyle::Lit(C(0xD9DDE2), y - 2, y + 2),
-                           Ink(), 1.4f);
+            c.FillOutlined(Path().Polygon({{x - 2, y - 1.8f}, {x + 6, y}, {x - 2, y + 1.8f}}),
+                           ToonStyle::Lit(C(0xD9DDE2), y - 2, y + 2), Ink(), 1.4f);
         }
     }
     if (look.core) {

@@ -28,7 +28,7 @@ public:
         int hullStyle;    // 0 boxy, 1 sloped, 2 wedge
         int turretStyle;  // 0 dome, 1 angular, 2 orb
         bool skirt, antenna, spikes, core, stripes;
-        uint32_t star;    // rank star colour
+        uint32_t star;  // rank star colour
     };
 
     static int Band(int level);

@@ -24,7 +24,8 @@ void ToonStyle::InkedStroke(engine::Canvas& canvas, const Path& path, float inkW
 }
 
 void ToonStyle::Gloss(engine::Canvas& canvas, float cx, float cy, float rx, float ry, float alpha) {
-    canvas.FillEllipse(cx, cy, rx, ry, Paint::Vertical(cy - ry, Color::White(alpha), cy + ry, Color::White(alpha * 0.15f)));
+    canvas.FillEllipse(cx, cy, rx, ry,
+                       Paint::Vertical(cy - ry, Color::White(alpha), cy + ry, Color::White(alpha * 0.15f)));
 }
 
 void ToonStyle::Twinkle(engine::Canvas& canvas, float cx, float cy, float r, Color color) {
@@ -39,7 +40,7 @@ void ToonStyle::Twinkle(engine::Canvas& canvas, float cx, float cy, float r, Col
 }
 
 void ToonStyle::Glow(engine::Canvas& canvas, float cx, float cy, float r, Color color) {
-    canvas.FillCircle(cx, cy, r * 2.2f, Paint::Radial({cx, cy}, r * 2.2f, engine::WithAlpha(color, 0.55f),
-                                                      engine::WithAlpha(color, 0)));
+    canvas.FillCircle(cx, cy, r * 2.2f,
+                      Paint::Radial({cx, cy}, r * 2.2f, engine::WithAlpha(color, 0.55f), engine::WithAlpha(color, 0)));
     canvas.FillCircle(cx, cy, r, Paint::Radial({cx, cy}, r, Color::White(1), color));
 }

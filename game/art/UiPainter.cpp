@@ -38,8 +38,12 @@ void Gear(Canvas& c, float cx, float cy, float r, Color colour, Color hole) {
 // A shell lying right, for the rapid-fire emblem.
 void Slug(Canvas& c, float x, float y, float len, float r) {
     Path shell;
-    shell.MoveTo(x, y - r).LineTo(x + len * 0.7f, y - r).QuadTo(x + len, y - r * 0.8f, x + len, y).QuadTo(x + len, y + r * 0.8f, x + len * 0.7f, y + r)
-        .LineTo(x, y + r).Close();
+    shell.MoveTo(x, y - r)
+        .LineTo(x + len * 0.7f, y - r)
+        .QuadTo(x + len, y - r * 0.8f, x + len, y)
+        .QuadTo(x + len, y + r * 0.8f, x + len * 0.7f, y + r)
+        .LineTo(x, y + r)
+        .Close();
     c.FillOutlined(shell, Paint::Vertical(y - r, C(0xFFE08A), y + r, C(0xC8862A)), Ink(), r * 0.55f);
     c.Line(x + r, y - r * 0.35f, x + len * 0.6f, y - r * 0.35f, r * 0.35f, Color::White(0.6f));
 }
@@ -52,7 +56,8 @@ Bitmap UiPainter::Neutral(int w, int h, float radius, float rim) {
     const float fw = float(w), fh = float(h), o = 2.5f;
     c.FillOutlined(Path().RoundRect(o, o, fw - 2 * o, fh - 2 * o, radius), Grey(1), Ink(), 4);
     const float m = o + rim;
-    c.FillRoundRect(m, m, fw - 2 * m, fh - 2 * m, std::max(2.f, radius - rim), Paint::Vertical(m, Grey(0.9f), fh - m, Grey(0.76f)));
+    c.FillRoundRect(m, m, fw - 2 * m, fh - 2 * m, std::max(2.f, radius - rim),
+                    Paint::Vertical(m, Grey(0.9f), fh - m, Grey(0.76f)));
     c.Stroke(Path().RoundRect(m, m, fw - 2 * m, fh - 2 * m, std::max(2.f, radius - rim)), 1.5f, Grey(0.55f));
     return bmp;
 }
@@ -63,7 +68,8 @@ Bitmap UiPainter::Bar(int w, int h, Edge edge) {
     const float fw = float(w), fh = float(h), r = fh * 0.3f;
     // The side at the screen edge runs past the bitmap so only the inner corners round.
     const float y0 = edge == Edge::Top ? -r - 4 : 2.5f, y1 = edge == Edge::Bottom ? fh + r + 4 : fh - 2.5f;
-    c.FillOutlined(Path().RoundRect(-r, y0, fw + 2 * r, y1 - y0, r), Paint::Vertical(0, Grey(0.95f), fh, Grey(0.8f)), Ink(), 4);
+    c.FillOutlined(Path().RoundRect(-r, y0, fw + 2 * r, y1 - y0, r), Paint::Vertical(0, Grey(0.95f), fh, Grey(0.8f)),
+                   Ink(), 4);
     const float line = edge == Edge::Top ? fh - 9 : 8;
     c.Line(0, line, fw, line, 2, Grey(1, 0.8f));
     return bmp;
@@ -74,11 +80,14 @@ Bitmap UiPainter::Ribbon(int w, int h) {
     Canvas c(bmp);
     const float fw = float(w), fh = float(h), fold = fh * 0.5f;
     for (int side = 0; side < 2; ++side) {
-        const float x0 = side ? fw - 3 : 3, x1 = side ? fw - fold * 1.4f : fold * 1.4f, notch = side ? fw - fold * 0.6f : fold * 0.6f;
-        c.FillOutlined(Path().Polygon({{x0, fh * 0.3f}, {x1, fh * 0.3f}, {x1, fh - 4}, {x0, fh - 4}, {notch, fh * 0.65f}}), Grey(0.62f),
-                       Ink(), 3);
+        const float x0 = side ? fw - 3 : 3, x1 = side ? fw - fold * 1.4f : fold * 1.4f,
+                    notch = side ? fw - fold * 0.6f : fold * 0.6f;
+        c.FillOutlined(
+            Path().Polygon({{x0, fh * 0.3f}, {x1, fh * 0.3f}, {x1, fh - 4}, {x0, fh - 4}, {notch, fh * 0.65f}}),
+            Grey(0.62f), Ink(), 3);
     }
-    c.FillOutlined(Path().RoundRect(fold, 3, fw - 2 * fold, fh * 0.75f, 6), Paint::Vertical(3, Grey(1), fh * 0.78f, Grey(0.8f)), Ink(), 3.5f);
+    c.FillOutlined(Path().RoundRect(fold, 3, fw - 2 * fold, fh * 0.75f, 6),
+                   Paint::Vertical(3, Grey(1), fh * 0.78f, Grey(0.8f)), Ink(), 3.5f);
     c.Line(fold + 8, 9, fw - fold - 8, 9, 3, Grey(1, 0.7f));
     return bmp;
 }
@@ -102,7 +111,8 @@ Bitmap UiPainter::GaugeBack(int w, int h) {
     Canvas c(bmp);
     const float fw = float(w), fh = float(h), m = Margin(h);
     c.FillOutlined(Path().RoundRect(2, 2, fw - 4, fh - 4, fh / 2 - 2), Grey(1), Ink(), 3);
-    c.FillRoundRect(m, m, fw - 2 * m, fh - 2 * m, (fh - 2 * m) / 2, Paint::Vertical(m, Grey(0.35f), fh - m, Grey(0.6f)));
+    c.FillRoundRect(m, m, fw - 2 * m, fh - 2 * m, (fh - 2 * m) / 2,
+                    Paint::Vertical(m, Grey(0.35f), fh - m, Grey(0.6f)));
     return bmp;
 }
 
@@ -141,8 +151,8 @@ Bitmap UiPainter::Button(uint32_t colour, ButtonState state) {
     const Color face = state == ButtonState::Pressed ? Shade(base, -0.12f) : base;
     c.FillOutlined(Path().RoundRect(x, top, w, h, r), ToonStyle::Lit(face, top, top + h, 0.3f, 0.15f), Ink(), 4);
     c.FillRoundRect(x + 10, top + 5, w - 20, h * 0.36f, r * 0.6f,
-                    Paint::Vertical(top + 5, Color::White(state == ButtonState::Disabled ? 0.25f : 0.5f), top + 5 + h * 0.36f,
-                                    Color::White(0.08f)));
+                    Paint::Vertical(top + 5, Color::White(state == ButtonState::Disabled ? 0.25f : 0.5f),
+                                    top + 5 + h * 0.36f, Color::White(0.08f)));
     return bmp;
 }
 
@@ -176,7 +186,11 @@ Bitmap UiPainter::CloseButton(int size, ButtonState state) {
     Canvas c(bmp);
     const float s = float(size), m = s / 2, dy = state == ButtonState::Pressed ? 2.f : 0.f;
     StateDisc(c, m, state, 0xE2473A, 0xFFFFFF);
-    const Path x = Path().MoveTo(s * 0.35f, s * 0.35f + dy).LineTo(s * 0.65f, s * 0.65f + dy).MoveTo(s * 0.65f, s * 0.35f + dy).LineTo(s * 0.35f, s * 0.65f + dy);
+    const Path x = Path()
+                       .MoveTo(s * 0.35f, s * 0.35f + dy)
+                       .LineTo(s * 0.65f, s * 0.65f + dy)
+                       .MoveTo(s * 0.65f, s * 0.35f + dy)
+                       .LineTo(s * 0.35f, s * 0.65f + dy);
     ToonStyle::InkedStroke(c, x, s * 0.17f, s * 0.1f, state == ButtonState::Disabled ? Grey(0.85f) : Color::White(1));
     return bmp;
 }
@@ -193,23 +207,35 @@ void UiPainter::DrawIcon(Canvas& c, Icon icon, float s) {
     const float m = s / 2, ink = s * 0.06f;
     switch (icon) {
         case Icon::Shop: {
-            const Path cart = Path().Polygon({{s * 0.18f, s * 0.26f}, {s * 0.86f, s * 0.3f}, {s * 0.76f, s * 0.6f}, {s * 0.3f, s * 0.6f}});
-            const Path handle = Path().MoveTo(s * 0.06f, s * 0.18f).LineTo(s * 0.18f, s * 0.2f).LineTo(s * 0.3f, s * 0.6f).LineTo(s * 0.8f, s * 0.7f);
+            const Path cart = Path().Polygon(
+                {{s * 0.18f, s * 0.26f}, {s * 0.86f, s * 0.3f}, {s * 0.76f, s * 0.6f}, {s * 0.3f, s * 0.6f}});
+            const Path handle = Path()
+                                    .MoveTo(s * 0.06f, s * 0.18f)
+                                    .LineTo(s * 0.18f, s * 0.2f)
+                                    .LineTo(s * 0.3f, s * 0.6f)
+                                    .LineTo(s * 0.8f, s * 0.7f);
             ToonStyle::InkedStroke(c, handle, s * 0.11f, s * 0.05f, C(0xC8D0DC));
             c.FillOutlined(cart, ToonStyle::Lit(C(0x3FB34D), s * 0.26f, s * 0.6f), Ink(), ink);
-            for (float x : {0.38f, 0.7f}) c.FillOutlined(Path().Circle(s * x, s * 0.8f, s * 0.08f), C(0xF0F2F6), Ink(), ink * 0.8f);
+            for (float x : {0.38f, 0.7f})
+                c.FillOutlined(Path().Circle(s * x, s * 0.8f, s * 0.08f), C(0xF0F2F6), Ink(), ink * 0.8f);
             c.Line(s * 0.3f, s * 0.36f, s * 0.74f, s * 0.38f, s * 0.04f, Color::White(0.6f));
             break;
         }
         case Icon::Trophy: {
-            const Path handles = Path().Ellipse(s * 0.24f, s * 0.34f, s * 0.12f, s * 0.11f).Ellipse(s * 0.76f, s * 0.34f, s * 0.12f, s * 0.11f);
+            const Path handles = Path()
+                                     .Ellipse(s * 0.24f, s * 0.34f, s * 0.12f, s * 0.11f)
+                                     .Ellipse(s * 0.76f, s * 0.34f, s * 0.12f, s * 0.11f);
             ToonStyle::InkedStroke(c, handles, s * 0.1f, s * 0.05f, C(0xFFC928));
             Path cup;
-            cup.MoveTo(s * 0.24f, s * 0.14f).LineTo(s * 0.76f, s * 0.14f).QuadTo(s * 0.76f, s * 0.56f, m, s * 0.6f).QuadTo(s * 0.24f, s * 0.56f, s * 0.24f, s * 0.14f).Close();
+            cup.MoveTo(s * 0.24f, s * 0.14f)
+                .LineTo(s * 0.76f, s * 0.14f)
+                .QuadTo(s * 0.76f, s * 0.56f, m, s * 0.6f)
+                .QuadTo(s * 0.24f, s * 0.56f, s * 0.24f, s * 0.14f)
+                .Close();
             c.FillOutlined(cup, ToonStyle::Lit(C(0xFFC928), s * 0.14f, s * 0.6f), Ink(), ink);
             c.FillOutlined(Path().Rect(s * 0.44f, s * 0.58f, s * 0.12f, s * 0.14f), C(0xE0A21E), Ink(), ink * 0.8f);
-            c.FillOutlined(Path().RoundRect(s * 0.26f, s * 0.72f, s * 0.48f, s * 0.14f, s * 0.03f), ToonStyle::Lit(C(0x8E5CD9), s * 0.72f, s * 0.86f),
-                           Ink(), ink * 0.8f);
+            c.FillOutlined(Path().RoundRect(s * 0.26f, s * 0.72f, s * 0.48f, s * 0.14f, s * 0.03f),
+                           ToonStyle::Lit(C(0x8E5CD9), s * 0.72f, s * 0.86f), Ink(), ink * 0.8f);
             Path star;
             star.Star(m, s * 0.34f, s * 0.12f, s * 0.05f, 5);
             c.Fill(star, Color::White(0.95f));
@@ -221,31 +247,40 @@ void UiPainter::DrawIcon(Canvas& c, Icon icon, float s) {
             arrows.ArcTo(m, m, s * 0.32f, s * 0.32f, -60, 170);
             ToonStyle::InkedStroke(c, arrows, s * 0.18f, s * 0.1f, C(0xFFC928));
             const float ax = m + std::cos(-1.05f) * s * 0.32f, ay = m + std::sin(-1.05f) * s * 0.32f;
-            c.FillOutlined(Path().Polygon({{ax - s * 0.2f, ay - s * 0.06f}, {ax + s * 0.14f, ay - s * 0.14f}, {ax + s * 0.06f, ay + s * 0.2f}}),
+            c.FillOutlined(Path().Polygon({{ax - s * 0.2f, ay - s * 0.06f},
+                                           {ax + s * 0.14f, ay - s * 0.14f},
+                                           {ax + s * 0.06f, ay + s * 0.2f}}),
                            C(0xFFC928), Ink(), ink);
             break;
         }
         case Icon::Lock: {
-            const Path shackle = Path().MoveTo(s * 0.3f, s * 0.46f).LineTo(s * 0.3f, s * 0.32f).ArcTo(m, s * 0.32f, s * 0.2f, s * 0.2f, 180, 360).LineTo(s * 0.7f, s * 0.46f);
+            const Path shackle = Path()
+                                     .MoveTo(s * 0.3f, s * 0.46f)
+                                     .LineTo(s * 0.3f, s * 0.32f)
+                                     .ArcTo(m, s * 0.32f, s * 0.2f, s * 0.2f, 180, 360)
+                                     .LineTo(s * 0.7f, s * 0.46f);
             ToonStyle::InkedStroke(c, shackle, s * 0.15f, s * 0.08f, C(0xC8D0DC));
-            c.FillOutlined(Path().RoundRect(s * 0.16f, s * 0.44f, s * 0.68f, s * 0.48f, s * 0.08f), ToonStyle::Lit(C(0xF0B42E), s * 0.44f, s * 0.92f),
-                           Ink(), ink * 1.2f);
+            c.FillOutlined(Path().RoundRect(s * 0.16f, s * 0.44f, s * 0.68f, s * 0.48f, s * 0.08f),
+                           ToonStyle::Lit(C(0xF0B42E), s * 0.44f, s * 0.92f), Ink(), ink * 1.2f);
             c.FillCircle(m, s * 0.62f, s * 0.07f, Ink());
             c.FillRect(s * 0.47f, s * 0.62f, s * 0.06f, s * 0.16f, Ink());
             break;
         }
         case Icon::Clock: {
-            c.FillOutlined(Path().Circle(m, m, s * 0.42f), ToonStyle::Lit(C(0xF4F1E8), s * 0.08f, s * 0.92f, 0.1f, 0.15f), Ink(), ink * 1.3f);
+            c.FillOutlined(Path().Circle(m, m, s * 0.42f),
+                           ToonStyle::Lit(C(0xF4F1E8), s * 0.08f, s * 0.92f, 0.1f, 0.15f), Ink(), ink * 1.3f);
             c.Stroke(Path().Circle(m, m, s * 0.35f), s * 0.05f, C(0xE2473A));
             c.Stroke(Path().MoveTo(m, s * 0.26f).LineTo(m, m).LineTo(s * 0.68f, s * 0.6f), s * 0.07f, Ink());
             c.FillCircle(m, m, s * 0.05f, C(0xE2473A));
             break;
         }
         case Icon::Video: {
-            c.FillOutlined(Path().RoundRect(s * 0.08f, s * 0.26f, s * 0.58f, s * 0.48f, s * 0.1f), ToonStyle::Lit(C(0xE2473A), s * 0.26f, s * 0.74f),
-                           Ink(), ink * 1.2f);
-            c.FillOutlined(Path().Polygon({{s * 0.66f, s * 0.42f}, {s * 0.92f, s * 0.28f}, {s * 0.92f, s * 0.72f}, {s * 0.66f, s * 0.58f}}),
-                           ToonStyle::Lit(C(0xE2473A), s * 0.3f, s * 0.7f), Ink(), ink * 1.2f);
+            c.FillOutlined(Path().RoundRect(s * 0.08f, s * 0.26f, s * 0.58f, s * 0.48f, s * 0.1f),
+                           ToonStyle::Lit(C(0xE2473A), s * 0.26f, s * 0.74f), Ink(), ink * 1.2f);
+            c.FillOutlined(
+                Path().Polygon(
+                    {{s * 0.66f, s * 0.42f}, {s * 0.92f, s * 0.28f}, {s * 0.92f, s * 0.72f}, {s * 0.66f, s * 0.58f}}),
+                ToonStyle::Lit(C(0xE2473A), s * 0.3f, s * 0.7f), Ink(), ink * 1.2f);
             c.FillPolygon({{s * 0.3f, s * 0.37f}, {s * 0.48f, m}, {s * 0.3f, s * 0.63f}}, Color::White(1));
             break;
         }
@@ -253,13 +288,21 @@ void UiPainter::DrawIcon(Canvas& c, Icon icon, float s) {
             for (int side = -1; side <= 1; side += 2) {
                 Path horn;
                 const float bx = m + float(side) * s * 0.2f;
-                horn.MoveTo(bx - s * 0.07f, s * 0.32f).QuadTo(bx + float(side) * s * 0.12f, s * 0.16f, bx + float(side) * s * 0.26f, s * 0.04f)
-                    .QuadTo(bx + float(side) * s * 0.2f, s * 0.28f, bx + s * 0.07f, s * 0.38f).Close();
+                horn.MoveTo(bx - s * 0.07f, s * 0.32f)
+                    .QuadTo(bx + float(side) * s * 0.12f, s * 0.16f, bx + float(side) * s * 0.26f, s * 0.04f)
+                    .QuadTo(bx + float(side) * s * 0.2f, s * 0.28f, bx + s * 0.07f, s * 0.38f)
+                    .Close();
                 c.FillOutlined(horn, C(0xEDE3C8), Ink(), ink * 0.8f);
             }
             Path skull;
-            skull.MoveTo(s * 0.2f, s * 0.58f).QuadTo(s * 0.16f, s * 0.16f, m, s * 0.16f).QuadTo(s * 0.84f, s * 0.16f, s * 0.8f, s * 0.58f)
-                .LineTo(s * 0.68f, s * 0.64f).LineTo(s * 0.68f, s * 0.84f).LineTo(s * 0.32f, s * 0.84f).LineTo(s * 0.32f, s * 0.64f).Close();
+            skull.MoveTo(s * 0.2f, s * 0.58f)
+                .QuadTo(s * 0.16f, s * 0.16f, m, s * 0.16f)
+                .QuadTo(s * 0.84f, s * 0.16f, s * 0.8f, s * 0.58f)
+                .LineTo(s * 0.68f, s * 0.64f)
+                .LineTo(s * 0.68f, s * 0.84f)
+                .LineTo(s * 0.32f, s * 0.84f)
+                .LineTo(s * 0.32f, s * 0.64f)
+                .Close();
             c.FillOutlined(skull, ToonStyle::Lit(C(0xF1ECDF), s * 0.16f, s * 0.84f), Ink(), ink);
             c.FillEllipse(s * 0.38f, s * 0.46f, s * 0.1f, s * 0.09f, Ink());
             c.FillEllipse(s * 0.62f, s * 0.46f, s * 0.1f, s * 0.09f, Ink());
@@ -268,7 +311,9 @@ void UiPainter::DrawIcon(Canvas& c, Icon icon, float s) {
             for (float x = 0.4f; x < 0.66f; x += 0.1f) c.FillRect(s * x, s * 0.68f, s * 0.03f, s * 0.14f, Ink());
             break;
         }
-        case Icon::Tank: Placed(c, s / 100.f, -s * 0.05f, s * 0.12f, [&] { TankPainter::PaintInto(c, 31, false); }); break;
+        case Icon::Tank:
+            Placed(c, s / 100.f, -s * 0.05f, s * 0.12f, [&] { TankPainter::PaintInto(c, 31, false); });
+            break;
         case Icon::Invader:
             Placed(c, s / 100.f, 0, 0, [&] { InvaderPainter::PaintInto(c, InvaderPainter::LookFor(0)); });
             break;
@@ -276,15 +321,25 @@ void UiPainter::DrawIcon(Canvas& c, Icon icon, float s) {
             Path burst;
             burst.Star(m, m, s * 0.3f, s * 0.16f, 8, -90);
             c.FillOutlined(burst, Paint::Radial({m, m}, s * 0.3f, C(0xFFF2A0), C(0xF2552E)), Ink(), ink * 0.8f);
-            const Path sight = Path().Circle(m, m, s * 0.36f).MoveTo(m, s * 0.04f).LineTo(m, s * 0.24f).MoveTo(m, s * 0.76f).LineTo(m, s * 0.96f)
-                                   .MoveTo(s * 0.04f, m).LineTo(s * 0.24f, m).MoveTo(s * 0.76f, m).LineTo(s * 0.96f, m);
+            const Path sight = Path()
+                                   .Circle(m, m, s * 0.36f)
+                                   .MoveTo(m, s * 0.04f)
+                                   .LineTo(m, s * 0.24f)
+                                   .MoveTo(m, s * 0.76f)
+                                   .LineTo(m, s * 0.96f)
+                                   .MoveTo(s * 0.04f, m)
+                                   .LineTo(s * 0.24f, m)
+                                   .MoveTo(s * 0.76f, m)
+                                   .LineTo(s * 0.96f, m);
             ToonStyle::InkedStroke(c, sight, s * 0.11f, s * 0.05f, C(0xFF3B3B));
             break;
         }
         case Icon::Rapid:
             for (int i = 0; i < 3; ++i) {
                 const float y = s * (0.26f + 0.24f * float(i)), x = s * (0.2f + 0.08f * float(i % 2));
-                for (int k = 0; k < 2; ++k) c.Line(x - s * 0.16f, y + s * (k ? 0.04f : -0.04f), x - s * 0.04f, y + s * (k ? 0.04f : -0.04f), s * 0.035f, Color::White(0.9f));
+                for (int k = 0; k < 2; ++k)
+                    c.Line(x - s * 0.16f, y + s * (k ? 0.04f : -0.04f), x - s * 0.04f, y + s * (k ? 0.04f : -0.04f),
+                           s * 0.035f, Color::White(0.9f));
                 Slug(c, x, y, s * 0.56f, s * 0.075f);
             }
             break;
@@ -295,16 +350,29 @@ void UiPainter::DrawIcon(Canvas& c, Icon icon, float s) {
         case Icon::Heli: Placed(c, s / 150.f, s * 0.02f, s * 0.2f, [&] { HeliPainter::PaintInto(c, 0); }); break;
         case Icon::Burst: {
             Path flame;
-            flame.MoveTo(m, s * 0.04f).QuadTo(s * 0.82f, s * 0.3f, s * 0.8f, s * 0.56f).QuadTo(s * 0.78f, s * 0.94f, m, s * 0.95f)
-                .QuadTo(s * 0.2f, s * 0.94f, s * 0.2f, s * 0.6f).QuadTo(s * 0.2f, s * 0.4f, s * 0.36f, s * 0.28f).QuadTo(s * 0.38f, s * 0.46f, s * 0.46f, s * 0.48f)
-                .QuadTo(s * 0.4f, s * 0.22f, m, s * 0.04f).Close();
+            flame.MoveTo(m, s * 0.04f)
+                .QuadTo(s * 0.82f, s * 0.3f, s * 0.8f, s * 0.56f)
+                .QuadTo(s * 0.78f, s * 0.94f, m, s * 0.95f)
+                .QuadTo(s * 0.2f, s * 0.94f, s * 0.2f, s * 0.6f)
+                .QuadTo(s * 0.2f, s * 0.4f, s * 0.36f, s * 0.28f)
+                .QuadTo(s * 0.38f, s * 0.46f, s * 0.46f, s * 0.48f)
+                .QuadTo(s * 0.4f, s * 0.22f, m, s * 0.04f)
+                .Close();
             // The "x2" on the flame is a label of the scene, in the player's language.
             c.FillOutlined(flame, Paint::Vertical(s * 0.04f, C(0xFFF27A), s * 0.95f, C(0xFF7A1E)), Ink(), ink * 1.1f);
             break;
         }
         case Icon::Auto: {
-            const Path sight = Path().Circle(m, m, s * 0.3f).MoveTo(m, s * 0.04f).LineTo(m, s * 0.3f).MoveTo(m, s * 0.7f).LineTo(m, s * 0.96f)
-                                   .MoveTo(s * 0.04f, m).LineTo(s * 0.3f, m).MoveTo(s * 0.7f, m).LineTo(s * 0.96f, m);
+            const Path sight = Path()
+                                   .Circle(m, m, s * 0.3f)
+                                   .MoveTo(m, s * 0.04f)
+                                   .LineTo(m, s * 0.3f)
+                                   .MoveTo(m, s * 0.7f)
+                                   .LineTo(m, s * 0.96f)
+                                   .MoveTo(s * 0.04f, m)
+                                   .LineTo(s * 0.3f, m)
+                                   .MoveTo(s * 0.7f, m)
+                                   .LineTo(s * 0.96f, m);
             ToonStyle::InkedStroke(c, sight, s * 0.16f, s * 0.08f, Color::White(1));
             c.FillOutlined(Path().Circle(m, m, s * 0.1f), C(0xFF5A3C), Ink(), ink);
             break;
@@ -322,7 +390,8 @@ Bitmap UiPainter::MenuIcon(Icon icon, int size) {
 Bitmap UiPainter::AlarmBadge() {
     Bitmap bmp(34, 34);
     Canvas c(bmp);
-    c.FillOutlined(Path().Circle(17, 17, 13), Paint::Radial({14, 13}, 17, C(0xFF6A5A), C(0xD81E1E)), Color::White(1), 4);
+    c.FillOutlined(Path().Circle(17, 17, 13), Paint::Radial({14, 13}, 17, C(0xFF6A5A), C(0xD81E1E)), Color::White(1),
+                   4);
     c.Stroke(Path().Circle(17, 17, 15.5f), 1.6f, WithAlpha(Ink(), 0.7f));
     return bmp;
 }
@@ -341,7 +410,8 @@ Bitmap UiPainter::MagazineShell() {
     Path shell;
     shell.MoveTo(3, 16).QuadTo(3, 2, 9, 2).QuadTo(15, 2, 15, 16).Close();
     c.FillOutlined(shell, Paint::Horizontal(3, C(0xF0A060), 15, C(0xA8582A)), Ink(), 2.4f);
-    c.FillOutlined(Path().RoundRect(3, 16, 12, 22, 1.5f), Paint::Horizontal(3, C(0xFFE08A), 15, C(0xC8962A)), Ink(), 2.4f);
+    c.FillOutlined(Path().RoundRect(3, 16, 12, 22, 1.5f), Paint::Horizontal(3, C(0xFFE08A), 15, C(0xC8962A)), Ink(),
+                   2.4f);
     c.FillOutlined(Path().RoundRect(2, 37, 14, 5, 1.5f), C(0xC8962A), Ink(), 2);
     c.Line(6, 19, 6, 35, 1.6f, Color::White(0.55f));
     return bmp;
@@ -350,7 +420,8 @@ Bitmap UiPainter::MagazineShell() {
 Bitmap UiPainter::CardFrame() {
     Bitmap bmp(200, 280);
     Canvas c(bmp);
-    c.FillOutlined(Path().RoundRect(4, 4, 192, 272, 18), Paint::Linear({0, 0}, C(0xFFE07A), {200, 280}, C(0xC8862A)), Ink(), 5);
+    c.FillOutlined(Path().RoundRect(4, 4, 192, 272, 18), Paint::Linear({0, 0}, C(0xFFE07A), {200, 280}, C(0xC8862A)),
+                   Ink(), 5);
     c.FillRoundRect(14, 14, 172, 252, 12, Paint::Vertical(14, C(0x3A3260), 266, C(0x1E1838)));
     c.FillRoundRect(22, 22, 156, 156, 10, Paint::Radial({100, 100}, 110, C(0x6A5AB0), C(0x2A2250)));
     c.Stroke(Path().RoundRect(22, 22, 156, 156, 10), 3, C(0xE8B83A));
@@ -365,7 +436,8 @@ Bitmap UiPainter::CardFrame() {
 Bitmap UiPainter::CardBack() {
     Bitmap bmp(200, 280);
     Canvas c(bmp);
-    c.FillOutlined(Path().RoundRect(4, 4, 192, 272, 18), Paint::Linear({0, 0}, C(0xFFE07A), {200, 280}, C(0xC8862A)), Ink(), 5);
+    c.FillOutlined(Path().RoundRect(4, 4, 192, 272, 18), Paint::Linear({0, 0}, C(0xFFE07A), {200, 280}, C(0xC8862A)),
+                   Ink(), 5);
     c.FillRoundRect(14, 14, 172, 252, 12, Paint::Radial({100, 140}, 150, C(0x7A4FD0), C(0x2A1C5A)));
     c.Stroke(Path().RoundRect(26, 26, 148, 228, 10), 3, C(0xE8B83A));
     Path star;
@@ -398,8 +470,15 @@ Bitmap UiPainter::TutorialHand() {
     const Path finger = Path().RoundRect(34, 6, 17, 52, 8.5f);
     c.FillOutlined(finger, Paint::Horizontal(34, glove, 51, shade), Ink(), 5);
     Path palm;
-    palm.MoveTo(22, 52).QuadTo(22, 40, 34, 40).LineTo(74, 42).QuadTo(84, 44, 82, 60).LineTo(78, 84).QuadTo(74, 96, 58, 96).LineTo(38, 96)
-        .QuadTo(24, 94, 22, 80).Close();
+    palm.MoveTo(22, 52)
+        .QuadTo(22, 40, 34, 40)
+        .LineTo(74, 42)
+        .QuadTo(84, 44, 82, 60)
+        .LineTo(78, 84)
+        .QuadTo(74, 96, 58, 96)
+        .LineTo(38, 96)
+        .QuadTo(24, 94, 22, 80)
+        .Close();
     c.FillOutlined(palm, Paint::Horizontal(22, glove, 84, shade), Ink(), 5);
     c.Fill(finger, Paint::Horizontal(34, glove, 51, shade));
     for (float x : {52.f, 64.f}) c.Stroke(Path().MoveTo(x, 46).LineTo(x, 58), 2.4f, WithAlpha(Ink(), 0.6f));

@@ -15,7 +15,22 @@ class UiPainter {
 public:
     enum class ButtonState { Normal, Pressed, Disabled };
     enum class Icon {
-        Shop, Trophy, Settings, Reload, Lock, Clock, Video, Boss, Tank, Critical, Invader, Rapid, Dual, Heli, Burst, Auto
+        Shop,
+        Trophy,
+        Settings,
+        Reload,
+        Lock,
+        Clock,
+        Video,
+        Boss,
+        Tank,
+        Critical,
+        Invader,
+        Rapid,
+        Dual,
+        Heli,
+        Burst,
+        Auto
     };
     enum class Edge { None, Top, Bottom };  // which side of a bar meets the screen edge
 

@@ -16,10 +16,10 @@
 namespace {
 
 constexpr float kPulseSeconds = 0.35f;
-constexpr float kPulseScale = 0.35f;     // the clock grows by this much at each urgent second
-constexpr float kBannerPop = 0.18f;      // the banner grows in, then holds, then fades
+constexpr float kPulseScale = 0.35f;  // the clock grows by this much at each urgent second
+constexpr float kBannerPop = 0.18f;   // the banner grows in, then holds, then fades
 constexpr float kBannerFade = 0.35f;
-constexpr float kBurstSpread = 0.08f;    // seconds between the pieces of the burst
+constexpr float kBurstSpread = 0.08f;  // seconds between the pieces of the burst
 
 void SetActive(engine::GameObject* o, bool on) {
     if (o && o->activeSelf() != on) o->SetActive(on);

@@ -27,7 +27,7 @@ class BossButtonControll;
 
 class BossBattleShow : public engine::Component {
 public:
-    static constexpr int kUrgentSeconds = 10;     // the clock's last seconds read as urgent
+    static constexpr int kUrgentSeconds = 10;      // the clock's last seconds read as urgent
     static constexpr float kBannerSeconds = 1.4f;  // within the reward panel's 1.5 s delay
     static constexpr float kBurstSeconds = 0.8f;
     static constexpr float kStampSeconds = 0.35f;
@@ -35,18 +35,18 @@ public:
     enum class Moment { None, Begin, Victory, TimeUp };
 
     BossButtonControll* boss = nullptr;
-    engine::Text* clock = nullptr;             // the controller's _timeText
-    engine::GameObject* clockIcon = nullptr;   // shown while the clock shows
-    engine::Text* bossName = nullptr;          // the boss bar's name, written when the fight is chosen
-    engine::Color calm, urgent;                // the clock's colours
-    engine::GameObject* banner = nullptr;      // over the field
+    engine::Text* clock = nullptr;            // the controller's _timeText
+    engine::GameObject* clockIcon = nullptr;  // shown while the clock shows
+    engine::Text* bossName = nullptr;         // the boss bar's name, written when the fight is chosen
+    engine::Color calm, urgent;               // the clock's colours
+    engine::GameObject* banner = nullptr;     // over the field
     engine::Text* bannerTitle = nullptr;
-    engine::Text* bannerSub = nullptr;         // "60" at the beginning, empty at the victory
+    engine::Text* bannerSub = nullptr;          // "60" at the beginning, empty at the victory
     engine::GameObject* bannerClock = nullptr;  // the clock icon beside "60"
-    engine::GameObject* burst = nullptr;       // world object with the burst's pieces as children
-    engine::Transform* bossAt = nullptr;       // where the burst goes off
-    engine::GameObject* timeUp = nullptr;      // the stamp on the defeat panel
-    engine::AudioSource* tick = nullptr;       // the clock's tick in the last seconds
+    engine::GameObject* burst = nullptr;        // world object with the burst's pieces as children
+    engine::Transform* bossAt = nullptr;        // where the burst goes off
+    engine::GameObject* timeUp = nullptr;       // the stamp on the defeat panel
+    engine::AudioSource* tick = nullptr;        // the clock's tick in the last seconds
 
     void Update() override;
     Moment moment() const { return moment_; }

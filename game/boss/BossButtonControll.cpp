@@ -66,7 +66,9 @@ bool ValidBoss(const BossButtonControll& boss, int32_t index, const char* operat
 
 }  // namespace
 
-BossButtonControll::BossButtonControll() { RegisterInvocable("RewordUIActivate", [this] { RewordUIActivate(); }); }
+BossButtonControll::BossButtonControll() {
+    RegisterInvocable("RewordUIActivate", [this] { RewordUIActivate(); });
+}
 
 void BossButtonControll::Awake() {
     LoadRecords();

@@ -14,10 +14,10 @@ struct Pair {
     CardPair cards;
     bool count;
 };
-constexpr Pair kPairs[] = {{CardPair::TankMagazine(), true},     {CardPair::TankReload(), false},
-                           {CardPair::TankFireRate(), false},    {CardPair::GunshipMagazine(), true},
-                           {CardPair::GunshipReload(), false},   {CardPair::GunshipDamage(), false},
-                           {CardPair::CoinPayout(), false},      {CardPair::DiamondPayout(), false}};
+constexpr Pair kPairs[] = {{CardPair::TankMagazine(), true},   {CardPair::TankReload(), false},
+                           {CardPair::TankFireRate(), false},  {CardPair::GunshipMagazine(), true},
+                           {CardPair::GunshipReload(), false}, {CardPair::GunshipDamage(), false},
+                           {CardPair::CoinPayout(), false},    {CardPair::DiamondPayout(), false}};
 
 const std::string* Name(int32_t card) {
     const std::string* kr = CardTable::Text(card + 1, &CardTableRow::info);

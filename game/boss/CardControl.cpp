@@ -48,8 +48,8 @@ void CardControl::SetName() {
         LocalCells<BossTable>(dbIndex, &BossTableRow::name, &BossTableRow::name_jp, &BossTableRow::name_en);
     if (!boss) return;
     const std::string lv = "Lv." + std::to_string(dbLv) + " ";
-    TankCommon::TextChange(name, lv + boss->kr + " 메모리", 0, lv + boss->jp + " メモリー", 30, lv + boss->en + " memory",
-                           30);
+    TankCommon::TextChange(name, lv + boss->kr + " 메모리", 0, lv + boss->jp + " メモリー", 30,
+                           lv + boss->en + " memory", 30);
 }
 
 void CardControl::SetInfo() {

@@ -21,7 +21,7 @@ public:
 
     // Scene values, in declared order.
     int32_t index = 0;
-    int32_t lv = 0;                        // the boss level last shown
+    int32_t lv = 0;                         // the boss level last shown
     engine::Text* challengeInfo = nullptr;  // level and name, cleared text, or "???"
     engine::Text* condition = nullptr;      // static
     engine::Text* adsInfo = nullptr;        // caption of the quick-challenge button

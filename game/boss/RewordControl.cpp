@@ -1,6 +1,5 @@
 #include "game/boss/RewordControl.h"
 
-#include "game/ui/PaidFlourish.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"
@@ -10,6 +9,7 @@
 #include "game/boss/BossButtonControll.h"
 #include "game/core/GameManager.h"
 #include "game/core/TankCommon.h"
+#include "game/ui/PaidFlourish.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ void DiaButton(const GameManager& gm, engine::GameObject* button, engine::UIImag
     if (icon) icon->color = enough ? gm._activeIcon : gm._defult;
     if (!button) return;
     if (auto* b = button->GetComponent<engine::Button>()) b->SetInteractable(enough);
-    if (auto* caption = button->GetComponentInChildren<engine::Text>()) caption->color = enough ? gm._active : gm._defult;
+    if (auto* caption = button->GetComponentInChildren<engine::Text>())
+        caption->color = enough ? gm._active : gm._defult;
 }
 
 }  // namespace
@@ -39,8 +40,8 @@ void RewordControl::CheckAd() {
     const bool ready = RewardedVideoChoice::AnyReady();
     if (adsButton) adsButton->SetInteractable(ready);
     if (ready)
-        TankCommon::TextChange(adsText, "광고를 보고 \n한개 더 오픈합니다.", 0, "広告を見て\n追加カードをオープンします", 26,
-                               "See AD and \ndraw card one more.", 0);
+        TankCommon::TextChange(adsText, "광고를 보고 \n한개 더 오픈합니다.", 0,
+                               "広告を見て\n追加カードをオープンします", 26, "See AD and \ndraw card one more.", 0);
     else
         TankCommon::TextChange(adsText, "현재 준비된 광고가 없습니다.", 0, "視聴できる広告がありません", 26,
                                "No prepared ADS.", 0);

@@ -24,8 +24,8 @@ class UIImage;
 
 class RewordControl : public Singleton<RewordControl> {
 public:
-    static constexpr int32_t kDrawReward = 4;   // reward number of the one-more-draw video
-    static constexpr int64_t kDiaGift = 100;    // diamonds of AddDia
+    static constexpr int32_t kDrawReward = 4;    // reward number of the one-more-draw video
+    static constexpr int64_t kDiaGift = 100;     // diamonds of AddDia
     static constexpr int64_t kDiaButton1 = 100;  // threshold of btnObj2
     static constexpr int64_t kDiaButton2 = 200;  // threshold of btnObj3
 

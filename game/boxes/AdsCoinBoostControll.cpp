@@ -1,10 +1,10 @@
 #include "game/boxes/AdsCoinBoostControll.h"
 
-#include "game/ui/PaidFlourish.h"
 #include "game/ads/RewardedVideoChoice.h"
 #include "game/boxes/BoxController.h"
 #include "game/core/GameManager.h"
 #include "game/data/DummyTable.h"
+#include "game/ui/PaidFlourish.h"
 
 void AdsCoinBoostControll::OnEnable() {
     if (auto base = DummyTable::Value<int64_t>(BoxController::InvaderLevel(engine()), &DummyTableRow::maxcnt_coin))

@@ -125,7 +125,8 @@ void BoxController::Check() {
         if (GameManager* gm = GameManager::Instance()) gm->ChangeResourceVolue(kind->currency, _cost);
         if (auto* spawner = BoxSpawnner::InstanceIfAny()) {
             ++spawner->boxesCollected;
-            (kind->currency == GameManager::ResourceType::Coin ? spawner->coinsFromBoxes : spawner->diaFromBoxes) += _cost;
+            (kind->currency == GameManager::ResourceType::Coin ? spawner->coinsFromBoxes : spawner->diaFromBoxes) +=
+                _cost;
         }
         ShowPickup(gameObject().scene().Context<ScenePickupPools>().*kind->pickupHolders, kind->pickupPool);
     }

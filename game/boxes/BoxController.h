@@ -42,12 +42,12 @@ public:
     float speed = 1.f;                      // units per second (scene value)
     engine::GameObject* _RndBox = nullptr;  // the offer pop-up (random boxes only)
     int64_t _cost = 0;
-    float _costBoost = 0;                   // card bonus as a fraction (0.1 = +10 %)
-    int32_t _tableVol = 0;                  // base payout from the invader table
-    int32_t _bonus1 = 0;                    // defaults of the two card lookups; always 0,
-    int32_t _bonus2 = 0;                    // as the pair rule passes 0 to both
-    float _time = 0;                        // age since activation
-    engine::GameObject* obj = nullptr;      // the pickup last taken from a pool
+    float _costBoost = 0;               // card bonus as a fraction (0.1 = +10 %)
+    int32_t _tableVol = 0;              // base payout from the invader table
+    int32_t _bonus1 = 0;                // defaults of the two card lookups; always 0,
+    int32_t _bonus2 = 0;                // as the pair rule passes 0 to both
+    float _time = 0;                    // age since activation
+    engine::GameObject* obj = nullptr;  // the pickup last taken from a pool
     engine::BoxCollider2D* _coll = nullptr;
 
     void OnEnable() override;

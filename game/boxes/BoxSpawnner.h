@@ -33,11 +33,11 @@ public:
     NewObjectPoolerScript* _randomBoxPool = nullptr;
     float min = -1.f;  // bounds of the destination's local x; y uses min x 0.3 .. max x 0.1
     float max = 1.f;
-    float posZ = kFirstDepth;  // depth of the next box
+    float posZ = kFirstDepth;                 // depth of the next box
     engine::GameObject* _startPos = nullptr;  // where every box starts, and its rotation
     engine::GameObject* spawnPos = nullptr;   // moved to each box's destination
-    int32_t rnd = 0;            // last draw of the box kind, 0 to 10
-    float _rndBoxTimer = 60.f;  // wait before a random box may come
+    int32_t rnd = 0;                          // last draw of the box kind, 0 to 10
+    float _rndBoxTimer = 60.f;                // wait before a random box may come
     float _time = 0;
     bool _isCanSpawnRandBox = false;
 

@@ -18,7 +18,7 @@ class TargetContorller;
 
 class BulletMove : public engine::Component {
 public:
-    static constexpr float kImpactX = 1.9f;       // the target's line
+    static constexpr float kImpactX = 1.9f;  // the target's line
     static constexpr int32_t kBigShellLevel = 84;
 
     // Scene values and state, in declared order.

@@ -17,7 +17,9 @@ constexpr float kBurstExplosionScale = 2.5f;
 
 }  // namespace
 
-ObjDestroyer::ObjDestroyer() { RegisterInvocable("DestroyObj", [this] { DestroyObj(); }); }
+ObjDestroyer::ObjDestroyer() {
+    RegisterInvocable("DestroyObj", [this] { DestroyObj(); });
+}
 
 void ObjDestroyer::OnEnable() {
     CancelInvoke();

@@ -32,8 +32,8 @@ constexpr float kCoolTimeRate = 1.5f;
 constexpr float kRapidCoolTimeRate = 3.5f;
 constexpr float kReloadRate = 2.f;
 constexpr float kRapidReloadRate = 4.f;
-constexpr float kShellSpread = 5.f;       // degrees either side of the muzzle's axis
-constexpr float kSmokeSpread = 0.01f;     // world units above or below the muzzle's base
+constexpr float kShellSpread = 5.f;    // degrees either side of the muzzle's axis
+constexpr float kSmokeSpread = 0.01f;  // world units above or below the muzzle's base
 constexpr float kMuzzleBaseY = 0.065f;
 
 int32_t TankLevel() {
@@ -77,7 +77,9 @@ engine::GameObject* Hint(engine::GameObject* GameManager::*hint) {
 
 }  // namespace
 
-TankControll::TankControll() { RegisterInvocable("SecondShot", [this] { SecondShot(); }); }
+TankControll::TankControll() {
+    RegisterInvocable("SecondShot", [this] { SecondShot(); });
+}
 
 void TankControll::Start() { Auth(); }
 
@@ -263,10 +265,8 @@ void TankControll::VolumeChange() {
     const int32_t level = gm->_lvTank;
     if (auto rof = TankTable::Value(level, &TankTableRow::rof)) _baseCoolTime = *rof;
     _bulletBoost = TankCommon::CardPairInt(CardPair::TankMagazine());
-    if (auto bullet = TankTable::Value(level, &TankTableRow::bullet))
-        _baseBullet = *bullet + _bulletBoost;
-    if (auto reload = TankTable::Value(level, &TankTableRow::reloadspeed))
-        _basereloadTime = *reload;
+    if (auto bullet = TankTable::Value(level, &TankTableRow::bullet)) _baseBullet = *bullet + _bulletBoost;
+    if (auto reload = TankTable::Value(level, &TankTableRow::reloadspeed)) _basereloadTime = *reload;
     if (gm->_lvTank < TankTable::RowCount())
         if (auto price = TankTable::Value(gm->_lvTank + 1, &TankTableRow::price)) _costUpgrade = *price;
     if (gm->_lvCri < AchievementTable::MaxCriticalLevel())

@@ -37,7 +37,7 @@ public:
     static constexpr int32_t kBurstLevel = 16;             // the burst button shows from here
     static constexpr float kReloadTap = 0.3f;              // reload progress per tap
     static constexpr float kSecondShotDelay = 0.1f;
-    static constexpr size_t kTapClip = 5;                  // _clip entry of the reload tap
+    static constexpr size_t kTapClip = 5;  // _clip entry of the reload tap
 
     TankControll();
 

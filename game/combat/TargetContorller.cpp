@@ -37,7 +37,9 @@ bool DoubleCoin() {
 
 }  // namespace
 
-TargetContorller::TargetContorller() { RegisterInvocable("Spawn", [this] { Spawn(); }); }
+TargetContorller::TargetContorller() {
+    RegisterInvocable("Spawn", [this] { Spawn(); });
+}
 
 // The boss gets its strength from SetBossHp, not from being shown.
 void TargetContorller::OnEnable() {
@@ -149,7 +151,9 @@ void TargetContorller::ShowDamage(NewObjectPoolerScript* pool, int32_t coin) {
     PlaceNumber(pool, 1.8f, 2.0f, DoubleCoin() ? coin * 2 : coin);
 }
 
-void TargetContorller::HeliShowDamage(NewObjectPoolerScript* pool, int32_t coin) { PlaceNumber(pool, 1.7f, 1.9f, coin); }
+void TargetContorller::HeliShowDamage(NewObjectPoolerScript* pool, int32_t coin) {
+    PlaceNumber(pool, 1.7f, 1.9f, coin);
+}
 
 // A full pool shows nothing; the hit has counted and paid already.
 void TargetContorller::PlaceNumber(NewObjectPoolerScript* pool, float minX, float maxX, int32_t shown) {

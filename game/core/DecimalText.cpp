@@ -1,5 +1,5 @@
-#include "engine/util/RealChars.h"
 #include "game/core/DecimalText.h"
+#include "engine/util/RealChars.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "game/core/GameManager.h"
 
-#include "game/ui/PaidFlourish.h"
 #include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
+#include "game/ui/PaidFlourish.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -145,7 +145,8 @@ int64_t GameManager::LoadAmount(const std::string& key, int64_t cap) {
         return 0;
     }
     const int64_t loaded = std::min(*value, cap);
-    if (beyond) engine::Log::Error(key + " holds \"" + text + "\", beyond 64 bits; loaded as " + std::to_string(loaded));
+    if (beyond)
+        engine::Log::Error(key + " holds \"" + text + "\", beyond 64 bits; loaded as " + std::to_string(loaded));
     return loaded;
 }
 
@@ -338,7 +339,7 @@ void GameManager::ShopUpdate() {
 
 void GameManager::AchievementUpdate() {
     const std::array<bool, 6> claimable = {
-        _lv_tank_achievement < _lvTank, _lv_cri_achievement < _lvCri,   _lv_dummy_achievement < _lvDummy,
+        _lv_tank_achievement < _lvTank,   _lv_cri_achievement < _lvCri,   _lv_dummy_achievement < _lvDummy,
         _lv_rapid_achievement < _lvRapid, _lv_dual_achievement < _lvDual, _lv_heli_achievement < _lvHeli,
     };
     for (size_t i = 0; i < claimable.size() && i < _achievementButtons.size(); ++i)
@@ -370,7 +371,8 @@ void GameManager::MenuColorChange(int index, const engine::Color& color, const e
 }
 
 void GameManager::AchievementColorChange(int index, const engine::Color& color, const engine::Color& color2) {
-    ColorEachAt(size_t(index), color, _achievementBoxImg, _achievementBtnText, _achievementItemSub, _achievementItemPrice);
+    ColorEachAt(size_t(index), color, _achievementBoxImg, _achievementBtnText, _achievementItemSub,
+                _achievementItemPrice);
     ColorAt(_achievementCostImg, size_t(index), color2);
 }
 

@@ -27,7 +27,9 @@ int32_t Limit(const AchievementTable* table, IntCell AchievementTableRow::*colum
 }
 
 // From `first` (the first-run value) to `last`; never an empty range.
-LevelRanges::Range From(std::string_view key, int32_t first, int32_t last) { return {key, first, std::max(first, last)}; }
+LevelRanges::Range From(std::string_view key, int32_t first, int32_t last) {
+    return {key, first, std::max(first, last)};
+}
 
 }  // namespace
 

@@ -31,8 +31,8 @@ public:
     static constexpr std::array<const char*, 2> kTracks = {"music_normal", "music_boss"};
 
     std::vector<engine::AudioClipPtr> _audioClip;
-    engine::Text* _btnMessage1 = nullptr;          // music button
-    engine::Text* _btnMessage2 = nullptr;          // effects button
+    engine::Text* _btnMessage1 = nullptr;  // music button
+    engine::Text* _btnMessage2 = nullptr;  // effects button
 
     void Awake() override;
     void Start() override;

@@ -54,16 +54,10 @@ T PairRule(CardPair cards, T (*value)(int32_t, T)) {
 
 }  // namespace
 
-int32_t TankCommon::CardBonusInt(int32_t index, int32_t bonus) {
-    return CardBonus(index, bonus);
-}
+int32_t TankCommon::CardBonusInt(int32_t index, int32_t bonus) { return CardBonus(index, bonus); }
 
-float TankCommon::CardBonusFloat(int32_t index, float bonus) {
-    return CardBonus(index, bonus);
-}
+float TankCommon::CardBonusFloat(int32_t index, float bonus) { return CardBonus(index, bonus); }
 
 int32_t TankCommon::CardPairInt(CardPair cards) { return PairRule(cards, &CardBonusInt); }
 
-float TankCommon::CardPairFloat(CardPair cards) {
-    return PairRule(cards, &CardBonusFloat) / 100.f;
-}
+float TankCommon::CardPairFloat(CardPair cards) { return PairRule(cards, &CardBonusFloat) / 100.f; }

@@ -13,6 +13,6 @@ template <class T>
 std::string TypeName() {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status),
-                                                 std::free);
+                                                std::free);
     return status == 0 && name ? std::string(name.get()) : std::string(typeid(T).name());
 }

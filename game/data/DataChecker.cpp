@@ -50,7 +50,8 @@ struct TableLayout {
 };
 
 RowRule Rising(std::string_view column, std::string_view before) {
-    return {RowRule::NotBelow, column, before, "a card's bonus rises with its level; the magazine display is sized for level 5"};
+    return {RowRule::NotBelow, column, before,
+            "a card's bonus rises with its level; the magazine display is sized for level 5"};
 }
 RowRule ReloadWhere(std::string_view reload, std::string_view power) {
     return {RowRule::AboveZeroWhere, reload, power, "a rocket carried (power above 0) needs a reload above 0"};
@@ -61,11 +62,15 @@ const std::vector<TableLayout>& Layouts() {
         {"AchievementTable", AchievementTable::ColumnList(), 0},
         {"AdLevelTable", AdLevelTable::ColumnList(), 1},
         {"BossTable", BossTable::ColumnList(), 1},
-        {"CardTable", CardTable::ColumnList(), 1,
+        {"CardTable",
+         CardTable::ColumnList(),
+         1,
          {Rising("level_2", "level_1"), Rising("level_3", "level_2"), Rising("level_4", "level_3"),
           Rising("level_5", "level_4")}},
         {"DummyTable", DummyTable::ColumnList(), 1},
-        {"HeliTable", HeliTable::ColumnList(), 1,
+        {"HeliTable",
+         HeliTable::ColumnList(),
+         1,
          {ReloadWhere("reloadspd_b", "power_b"), ReloadWhere("reloadspd_c", "power_c")}},
         {"SkillTable", SkillTable::ColumnList(), 1},
         {"TankTable", TankTable::ColumnList(), 1},
@@ -160,9 +165,9 @@ public:
         for (const engine::CsvRow* row : t_.data) {
             const size_t wanted = t_.layout->columns.size();
             if (row->cells.size() < wanted) {
-                Fault(row->line, {},
-                      "row has " + std::to_string(row->cells.size()) + " cells, " + std::to_string(wanted) +
-                          " expected");
+                Fault(
+                    row->line, {},
+                    "row has " + std::to_string(row->cells.size()) + " cells, " + std::to_string(wanted) + " expected");
                 continue;
             }
             CheckKey(*row, expectedKey);
@@ -188,11 +193,12 @@ private:
         if (*key == expected) {
             ++expected;
         } else if (*key < expected) {
-            Fault(row.line, column, "duplicate or out-of-order key " + Quoted(cell) + " (expected " +
-                                        std::to_string(expected) + ")");
+            Fault(row.line, column,
+                  "duplicate or out-of-order key " + Quoted(cell) + " (expected " + std::to_string(expected) + ")");
         } else {
-            Fault(row.line, column, "key " + Quoted(cell) + " where " + std::to_string(expected) +
-                                        " is expected (keys run on without gaps)");
+            Fault(row.line, column,
+                  "key " + Quoted(cell) + " where " + std::to_string(expected) +
+                      " is expected (keys run on without gaps)");
             expected = int64_t{*key} + 1;
         }
     }
@@ -223,11 +229,14 @@ private:
             value = ParseInteger<int64_t>(cell);
             if (!value) return Quoted(cell) + " is not a 64-bit integer";
         }
-        if ((reads & kULong) && !ParseInteger<uint64_t>(cell)) return Quoted(cell) + " is not an unsigned 64-bit integer";
-        if ((reads & kReal) && !IsReal(cell)) return Quoted(cell) + " is not a decimal number (digits, '.' as the point)";
+        if ((reads & kULong) && !ParseInteger<uint64_t>(cell))
+            return Quoted(cell) + " is not an unsigned 64-bit integer";
+        if ((reads & kReal) && !IsReal(cell))
+            return Quoted(cell) + " is not a decimal number (digits, '.' as the point)";
         if (value && (*value < rule.min || *value > rule.max)) {
-            std::string range = rule.max == ColumnRange::kNoMax ? "at least " + std::to_string(rule.min)
-                                                   : std::to_string(rule.min) + ".." + std::to_string(rule.max);
+            std::string range = rule.max == ColumnRange::kNoMax
+                                    ? "at least " + std::to_string(rule.min)
+                                    : std::to_string(rule.min) + ".." + std::to_string(rule.max);
             return OutOfRange(cell, range, rule);
         }
         if (reads & kReal) return CheckReal(cell, rule);
@@ -305,19 +314,22 @@ public:
 
 private:
     const TableText& Table(std::string_view name) const {
-        return *std::find_if(tables_.begin(), tables_.end(), [&](const TableText& t) { return t.layout->name == name; });
+        return *std::find_if(tables_.begin(), tables_.end(),
+                             [&](const TableText& t) { return t.layout->name == name; });
     }
 
     void AtLeast(const TableText& t, int rows, std::string_view why) {
         if (t.Usable() && t.NumRows() < rows)
-            Fault(t, 0, {}, std::to_string(t.NumRows()) + " rows, at least " + std::to_string(rows) + " needed (" +
-                                std::string(why) + ")");
+            Fault(t, 0, {},
+                  std::to_string(t.NumRows()) + " rows, at least " + std::to_string(rows) + " needed (" +
+                      std::string(why) + ")");
     }
 
     void Exactly(const TableText& t, int rows, std::string_view why) {
         if (t.Usable() && t.NumRows() != rows)
-            Fault(t, 0, {}, std::to_string(t.NumRows()) + " rows, " + std::to_string(rows) + " needed (" +
-                                std::string(why) + ")");
+            Fault(
+                t, 0, {},
+                std::to_string(t.NumRows()) + " rows, " + std::to_string(rows) + " needed (" + std::string(why) + ")");
     }
 
     // Row "0" holds the six limits: reward rows must reach the largest, and SkillTable
@@ -361,7 +373,8 @@ std::vector<DataFault> DataChecker::CheckFolder(const std::string& dir) {
     std::vector<engine::TextAsset> files;
     for (const TableLayout& layout : Layouts()) {
         engine::TextAsset asset;
-        if (engine::ReadTextAsset(dir + "/" + std::string(layout.name) + ".csv", asset)) files.push_back(std::move(asset));
+        if (engine::ReadTextAsset(dir + "/" + std::string(layout.name) + ".csv", asset))
+            files.push_back(std::move(asset));
     }
     return Check(files);
 }
@@ -373,8 +386,8 @@ std::vector<DataFault> DataChecker::Check(const std::vector<engine::TextAsset>& 
     for (const TableLayout& layout : Layouts()) {
         TableText t;
         t.layout = &layout;
-        auto file = std::find_if(files.begin(), files.end(),
-                                 [&](const engine::TextAsset& f) { return f.name == t.File(); });
+        auto file =
+            std::find_if(files.begin(), files.end(), [&](const engine::TextAsset& f) { return f.name == t.File(); });
         t.present = file != files.end();
         tables.push_back(std::move(t));
         TableText& table = tables.back();

@@ -28,7 +28,7 @@ struct DataFault {
 
 class DataChecker {
 public:
-    static constexpr int kBossCount = 16;         // challenge buttons of the boss menu
+    static constexpr int kBossCount = 16;          // challenge buttons of the boss menu
     static constexpr int kTankSpriteLevels = 241;  // the tank sprite bands run to this level
 
     // Checks <dir>/<Table>.csv for the eight tables.

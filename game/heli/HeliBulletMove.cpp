@@ -13,9 +13,7 @@ constexpr float kExplosionZ = -0.5f;
 }  // namespace
 
 // The target is fixed at launch: a boss battle starting meanwhile does not redirect it.
-void HeliBulletMove::OnEnable() {
-    _target = TargetContorller::FirstActiveTarget(engine());
-}
+void HeliBulletMove::OnEnable() { _target = TargetContorller::FirstActiveTarget(engine()); }
 
 // Found once per pooled rocket and kept across reuses.
 void HeliBulletMove::Start() {

@@ -1,9 +1,9 @@
 #include "game/progression/AchievementButtonCheck.h"
 
-#include "game/ui/PaidFlourish.h"
 #include <array>
 #include <optional>
 #include <string>
+#include "game/ui/PaidFlourish.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

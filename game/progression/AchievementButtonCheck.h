@@ -40,7 +40,7 @@ public:
     int32_t sizeKr = 0;                    // description font sizes; 0 keeps the label's size
     int32_t sizeJp = 0;
     int32_t sizeEn = 0;
-    int64_t _rewordVol = 0;    // diamonds paid by the next claim
+    int64_t _rewordVol = 0;      // diamonds paid by the next claim
     int32_t _achievementlv = 0;  // copy of the track's level in GameManager
     int32_t _lvLimit = 0;        // the track's cap
 

@@ -42,7 +42,8 @@ void AchievementProgress::Refresh() {
     const std::string n = std::to_string(waiting);
     const std::string way = "Lv." + std::to_string(level) + " / " + std::to_string(next);
     if (waiting > 0)
-        TankCommon::TextChange(label, "보상 " + n + "개 받을 수 있음", 0, "受け取り可能: " + n, 0, n + " ready to claim", 0);
+        TankCommon::TextChange(label, "보상 " + n + "개 받을 수 있음", 0, "受け取り可能: " + n, 0,
+                               n + " ready to claim", 0);
     else
         TankCommon::TextChange(label, way, 0, way, 0, way, 0);
 }

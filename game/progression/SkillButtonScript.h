@@ -40,7 +40,7 @@ public:
     int64_t _cost = 0;         // diamonds to start; the burst button's is a scene value
     int64_t _costUpgrade = 0;  // coins for the next level
     engine::Text* _costText = nullptr;
-    float _time = 0;           // running: seconds left; idle: the level's full duration
+    float _time = 0;  // running: seconds left; idle: the level's full duration
     engine::Text* _timeText = nullptr;
     engine::Color _defult;
     engine::Color _active;

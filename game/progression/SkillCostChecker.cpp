@@ -54,11 +54,11 @@ void Caption(engine::Text* label, const Three& word) {
 
 struct SkillCostChecker::Entry {
     int32_t GameManager::*level;
-    int32_t (*cap)();                              // an upgrade is offered while level < cap
-    const std::string* (*value)(int32_t level);    // the value the line shows for a level
-    const std::string* (*price)(int32_t level);    // the price of reaching a level
-    const char* storedKey;                         // skills: the saved level; else nullptr
-    void (*after)();                               // run after the offer was written
+    int32_t (*cap)();                            // an upgrade is offered while level < cap
+    const std::string* (*value)(int32_t level);  // the value the line shows for a level
+    const std::string* (*price)(int32_t level);  // the price of reaching a level
+    const char* storedKey;                       // skills: the saved level; else nullptr
+    void (*after)();                             // run after the offer was written
     std::array<Pattern, 3> upgrade;
     Three learn;
     Three complete;

@@ -108,7 +108,8 @@ std::optional<SaveRules::Rule> SaveRules::FindIndexed(std::string_view key) cons
     const int32_t bosses = limits_.bosses;
     if (IndexOf(key, "bossState", bosses)) return Rule{Rule::Form::Int, 0, 1, "0 locked, 1 open"};
     if (IndexOf(key, "cardState", bosses)) return Rule{Rule::Form::Int, 0, 1, "0 not owned, 1 owned"};
-    if (IndexOf(key, "bossLv", bosses)) return Rule{Rule::Form::Int, 1, kClearedBossLv, "the next fight's level, 6 cleared"};
+    if (IndexOf(key, "bossLv", bosses))
+        return Rule{Rule::Form::Int, 1, kClearedBossLv, "the next fight's level, 6 cleared"};
     if (IndexOf(key, "beforeTime", bosses)) return Rule{Rule::Form::Time, 0, 0, "a time in the stored form"};
     if (IndexOf(key, "cuponNum", limits_.coupons)) return Rule{Rule::Form::Int, 0, 1, "0 or 1 (redeemed)"};
     return std::nullopt;
@@ -143,7 +144,8 @@ std::optional<std::string> SaveRules::Check(const engine::SettingsStore::Entry& 
             if (entry.stringValue.empty()) return std::nullopt;  // no rest pending
             const std::optional<int64_t> time = DecimalText::ToInt64(entry.stringValue);
             if (!time || !IsStoredTime(*time))
-                return "\"" + Shown(entry.stringValue) + "\" is not a time in the stored form (a negative 64-bit decimal " +
+                return "\"" + Shown(entry.stringValue) +
+                       "\" is not a time in the stored form (a negative 64-bit decimal " +
                        "with bit 62 clear), nor empty";
             return std::nullopt;
         }

@@ -30,10 +30,10 @@ class SaveRules {
 public:
     // What the rules need to know beyond the level ranges.
     struct Limits {
-        int32_t bosses = 0;       // challenge buttons of the boss menu
-        int32_t coupons = 0;      // coupon codes of the coupon panel
-        int32_t adLevels = 0;     // rows of AdLevelTable
-        int32_t heliLevels = 0;   // rows of HeliTable
+        int32_t bosses = 0;        // challenge buttons of the boss menu
+        int32_t coupons = 0;       // coupon codes of the coupon panel
+        int32_t adLevels = 0;      // rows of AdLevelTable
+        int32_t heliLevels = 0;    // rows of HeliTable
         int64_t largestAdDia = 0;  // the largest recv_dia of AdLevelTable
     };
 

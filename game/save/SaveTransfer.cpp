@@ -32,9 +32,12 @@ int Depth(std::string_view text, int limit) {
     bool inString = false, escaped = false;
     for (const char c : text) {
         if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
@@ -62,7 +65,8 @@ json EntryJson(const Entry& e) {
 // already known to be a string.
 std::string ReadEntry(const json& j, Entry& e) {
     for (const auto& [member, value] : j.items())
-        if (member != "key" && member != "kind" && member != "value") return "unknown member \"" + SaveRules::Shown(member) + "\"";
+        if (member != "key" && member != "kind" && member != "value")
+            return "unknown member \"" + SaveRules::Shown(member) + "\"";
     if (!j.contains("kind") || !j["kind"].is_string()) return "no \"kind\" (\"int\" or \"string\")";
     if (!j.contains("value")) return "no \"value\"";
     const std::string kind = j["kind"].get<std::string>();
@@ -105,11 +109,13 @@ SaveTransfer::Checked SaveTransfer::Check(std::string_view text, const SaveRules
         return Refuse("nested deeper than " + std::to_string(kMaxDepth) + " levels (the game's export has 3)");
     const json doc = json::parse(text.begin(), text.end(), nullptr, false);
     if (doc.is_discarded()) return Refuse("not JSON (or cut short)");
-    if (!doc.is_object() || doc.value("game", json()) != "barrage") return Refuse("not a Barrage save (no \"game\": \"barrage\")");
+    if (!doc.is_object() || doc.value("game", json()) != "barrage")
+        return Refuse("not a Barrage save (no \"game\": \"barrage\")");
     if (doc.value("save", json()) != kFormat)
         return Refuse("\"save\" is not " + std::to_string(kFormat) + ", the only format this game reads");
     for (const auto& [member, value] : doc.items())
-        if (member != "game" && member != "save" && member != "keys") return Refuse("unknown member \"" + SaveRules::Shown(member) + "\"");
+        if (member != "game" && member != "save" && member != "keys")
+            return Refuse("unknown member \"" + SaveRules::Shown(member) + "\"");
     if (!doc.contains("keys") || !doc["keys"].is_array()) return Refuse("no \"keys\" list");
 
     Checked checked;

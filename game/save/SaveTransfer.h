@@ -9,10 +9,10 @@
 // Import reads such a file and checks all of it before anything is written: the shape
 // above, every key known and listed once, every value of its key's kind and within its
 // range (SaveRules), and every key of a set-up save present. The first fault refuses the
-// whole file, naming the key and the reason; a message quotes a value only when it is short. An accepted file then replaces the save in
-// one transaction: its keys are written, and a key of the store that the file lacks is
-// written as never set (0 or ""), which the game reads exactly as a missing key (the store
-// has no delete), so the save reads as the file says and nothing else.
+// whole file, naming the key and the reason; a message quotes a value only when it is short. An accepted file then
+// replaces the save in one transaction: its keys are written, and a key of the store that the file lacks is written as
+// never set (0 or ""), which the game reads exactly as a missing key (the store has no delete), so the save reads as
+// the file says and nothing else.
 #pragma once
 
 #include <string>
@@ -33,7 +33,7 @@ public:
 
     struct Checked {
         std::vector<engine::SettingsStore::Entry> entries;  // in file order; empty when refused
-        std::string error;                                   // "lv_tank: 999 is out of range ..."; empty when accepted
+        std::string error;                                  // "lv_tank: 999 is out of range ..."; empty when accepted
         bool ok() const { return error.empty(); }
     };
 

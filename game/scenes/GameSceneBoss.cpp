@@ -1,14 +1,14 @@
 #include "game/scenes/GameSceneBoss.h"
 
-#include "game/core/TankCommon.h"
-#include "game/data/BossTable.h"
 #include <array>
 #include <iterator>
 #include <string>
+#include "game/core/TankCommon.h"
+#include "game/data/BossTable.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "game/boss/BossBattleShow.h"
 #include "game/boss/BossButtonControll.h"
 #include "game/boss/BossCautionMessage.h"
@@ -50,26 +50,29 @@ ChallengeBtnControll& Entry(Scene& scene, GameObject* page, int index) {
                                     {{0, 0.5f}, {8, 0}, {kPictureSize, kPictureSize}, {0, 0.5f}},
                                     SceneArt::Level(scene, "Target", size_t(index)), ScenePalette::MenuUnActiveIcon());
     entry.challengeInfo = &UiKit::Label(scene, "BossEntry" + k + "Info", root,
-                                        {{0, 0.5f}, {kPictureSize + 18, 0}, {kInfoW, kEntryH - 8}, {0, 0.5f}}, "???", 24,
-                                        ScenePalette::Text(), engine::TextAlign::Left);
+                                        {{0, 0.5f}, {kPictureSize + 18, 0}, {kInfoW, kEntryH - 8}, {0, 0.5f}}, "???",
+                                        24, ScenePalette::Text(), engine::TextAlign::Left);
     entry.stateInfo = &UiKit::Label(scene, "BossEntry" + k + "State", root,
                                     {{1, 0}, {-10, 8}, {kSideW, kStateH}, {1, 0}}, "", 24, ScenePalette::Gold());
     for (const char* kind : {"Challenge", "Ad"}) {
         const bool ad = std::string(kind) == "Ad";
-        engine::Button& b = UiKit::ColourButton(scene, "BossEntry" + k + kind + "Button", root,
-                                                {{1, 1}, {-10, -10}, {kSideW, kButtonH}, {1, 1}}, ad ? "purple" : "green", 3);
+        engine::Button& b =
+            UiKit::ColourButton(scene, "BossEntry" + k + kind + "Button", root,
+                                {{1, 1}, {-10, -10}, {kSideW, kButtonH}, {1, 1}}, ad ? "purple" : "green", 3);
         // The challenge caption is ours, in the player's language; the quick challenge's is
         // ChallengeBtnControll's.
         // The quick challenge plays a video: it carries the video icon, its caption beside it.
-        const UiBox captionBox = ad ? UiBox{{0.5f, 0.5f}, {kVideoIconSize / 2 + 3, -2}, {kSideW - kVideoIconSize - 10, kButtonH - 8}}
-                                    : UiBox{{0.5f, 0.5f}, {0, -2}, {kSideW - 12, kButtonH - 8}};
+        const UiBox captionBox =
+            ad ? UiBox{{0.5f, 0.5f}, {kVideoIconSize / 2 + 3, -2}, {kSideW - kVideoIconSize - 10, kButtonH - 8}}
+               : UiBox{{0.5f, 0.5f}, {0, -2}, {kSideW - 12, kButtonH - 8}};
         if (ad)
-            UiKit::Image(scene, "BossEntry" + k + "AdIcon", &b.gameObject(), {{0, 0.5f}, {6, -2}, {kVideoIconSize, kVideoIconSize}, {0, 0.5f}},
+            UiKit::Image(scene, "BossEntry" + k + "AdIcon", &b.gameObject(),
+                         {{0, 0.5f}, {6, -2}, {kVideoIconSize, kVideoIconSize}, {0, 0.5f}},
                          SceneArt::Ui(scene, "icon_video"), engine::Color::White());
-        engine::Text& caption =
-            ad ? UiKit::Label(scene, "BossEntry" + k + kind + "Text", &b.gameObject(), captionBox, "", 19, ScenePalette::Text())
-               : UiKit::LocalLabel(scene, "BossEntry" + k + kind + "Text", &b.gameObject(), captionBox,
-                                   {"도전!", "挑戦!", "GO!"}, 32, ScenePalette::Text());
+        engine::Text& caption = ad ? UiKit::Label(scene, "BossEntry" + k + kind + "Text", &b.gameObject(), captionBox,
+                                                  "", 19, ScenePalette::Text())
+                                   : UiKit::LocalLabel(scene, "BossEntry" + k + kind + "Text", &b.gameObject(),
+                                                       captionBox, {"도전!", "挑戦!", "GO!"}, 32, ScenePalette::Text());
         b.gameObject().SetActive(false);
         if (ad) {
             entry.adsButton = &b;
@@ -87,13 +90,15 @@ ChallengeBtnControll& Entry(Scene& scene, GameObject* page, int index) {
 void PageTabs(Scene& scene, GameObject* menu, const std::array<GameObject*, kPages>& pages) {
     constexpr float kTabW = 118, kTabGap = 8, kTabH = 56;
     auto tabX = [](int i) { return (i - (kPages - 1) / 2.f) * (kTabW + kTabGap); };
-    engine::UIImage& marker = UiKit::Image(scene, "BossPageMarker", menu, {{0.5f, 0}, {tabX(0), kTabH + 4}, {kTabW - 20, 6}, {0.5f, 0}},
-                                           SceneArt::Ui(scene, "pill"), ScenePalette::Gold());
+    engine::UIImage& marker =
+        UiKit::Image(scene, "BossPageMarker", menu, {{0.5f, 0}, {tabX(0), kTabH + 4}, {kTabW - 20, 6}, {0.5f, 0}},
+                     SceneArt::Ui(scene, "pill"), ScenePalette::Gold());
     std::array<engine::Text*, kPages> captions{};
     std::array<engine::Button*, kPages> tabs{};
     for (int i = 0; i < kPages; ++i) {
         const std::string name = "BossPage" + std::to_string(i + 1) + "Button";
-        tabs[size_t(i)] = &UiKit::ColourButton(scene, name, menu, {{0.5f, 0}, {tabX(i), 0}, {kTabW, kTabH}, {0.5f, 0}}, "purple", 3);
+        tabs[size_t(i)] =
+            &UiKit::ColourButton(scene, name, menu, {{0.5f, 0}, {tabX(i), 0}, {kTabW, kTabH}, {0.5f, 0}}, "purple", 3);
         const std::string range = std::to_string(i * kPerPage + 1) + "-" + std::to_string((i + 1) * kPerPage);
         captions[size_t(i)] = &UiKit::Label(scene, name + "Text", &tabs[size_t(i)]->gameObject(),
                                             {{0.5f, 0.5f}, {0, -2}, {kTabW - 10, 50}}, range, 26,
@@ -115,9 +120,10 @@ GameObject* FillFailedPanel(Scene& scene, BossButtonControll& boss) {
     GameObject* root = boss._failedUI;
     if (!root) return nullptr;
     UiKit::Widget panel = MenuPopup::Open(scene, "FailedPanel", root, {{0.5f, 0.5f}, {0, 0}, {420, 330}});
-    UiKit::LocalLabel(scene, "FailedPanelText", &panel.root, {{0.5f, 0}, {0, 76}, {380, 120}, {0.5f, 0}},
-                      {"도전 실패!\n시간이 모두 지났습니다.", "チャレンジ失敗!\n時間切れです。", "Challenge failed!\nTime is up."},
-                      28, ScenePalette::Text());
+    UiKit::LocalLabel(
+        scene, "FailedPanelText", &panel.root, {{0.5f, 0}, {0, 76}, {380, 120}, {0.5f, 0}},
+        {"도전 실패!\n시간이 모두 지났습니다.", "チャレンジ失敗!\n時間切れです。", "Challenge failed!\nTime is up."},
+        28, ScenePalette::Text());
     engine::Button& ok = UiKit::ColourButton(scene, "FailedOkButton", &panel.root,
                                              {{0.5f, 1}, {0, -30}, {200, 64}, {0.5f, 1}}, "green", 4);
     UiKit::Label(scene, "FailedOkButtonText", &ok.gameObject(), {{0.5f, 0.5f}, {0, 0}, {200, 64}}, "OK", 30,
@@ -155,7 +161,8 @@ void BindEntry(ChallengeBtnControll& entry, BossButtonControll& boss, TargetCont
 
 // A clock icon sized for a label of `size` pixels.
 engine::GameObject& ClockIcon(Scene& scene, const std::string& name, GameObject* parent, const UiBox& box) {
-    return UiKit::Image(scene, name, parent, box, SceneArt::Ui(scene, "icon_clock"), engine::Color::White()).gameObject();
+    return UiKit::Image(scene, name, parent, box, SceneArt::Ui(scene, "icon_clock"), engine::Color::White())
+        .gameObject();
 }
 
 // The banner over the field: a ribbon with the title, and under it the clock's "60".
@@ -168,8 +175,8 @@ void Banner(Scene& scene, GameObject* hud, BossBattleShow& show) {
                                      ScenePalette::Text());
     show.bannerTitle->raycastTarget = false;
     show.bannerClock = &ClockIcon(scene, "BossBannerClock", &root, {{0.5f, 1}, {-64, -40}, {64, 64}});
-    show.bannerSub = &UiKit::Label(scene, "BossBannerTime", &root, {{0.5f, 1}, {24, -40}, {120, 76}}, "", 64,
-                                   ScenePalette::Gold());
+    show.bannerSub =
+        &UiKit::Label(scene, "BossBannerTime", &root, {{0.5f, 1}, {24, -40}, {120, 76}}, "", 64, ScenePalette::Gold());
     show.bannerSub->raycastTarget = false;
     root.SetActive(false);
     show.banner = &root;
@@ -177,8 +184,8 @@ void Banner(Scene& scene, GameObject* hud, BossBattleShow& show) {
 
 // The victory's burst: explosion pictures around the boss's middle, going off in turn.
 void Burst(Scene& scene, BossBattleShow& show, TargetContorller* bossTarget) {
-    constexpr engine::Vec2 kPieces[] = {{0, 0.1f}, {-0.55f, 0.5f}, {0.5f, 0.6f}, {-0.4f, -0.3f},
-                                        {0.55f, -0.2f}, {0, 0.95f}, {0, 0.2f}};
+    constexpr engine::Vec2 kPieces[] = {{0, 0.1f},      {-0.55f, 0.5f}, {0.5f, 0.6f}, {-0.4f, -0.3f},
+                                        {0.55f, -0.2f}, {0, 0.95f},     {0, 0.2f}};
     constexpr float kPieceSize[] = {1.4f, 0.9f, 1.0f, 0.9f, 0.8f, 0.8f, 2.2f};
     GameObject& burst = scene.CreateObject("BossBurst");
     const engine::SpritePtr boom = SceneArt::World(scene, "explosion");
@@ -253,12 +260,13 @@ void GameSceneBoss::BuildController(GameSceneRefs& refs) {
     caution.SetActive(false);
     boss._caution = &caution;
 
-    GameObject& menu = UiKit::Rect(scene, "BossMenu", panel, {{0.5f, 0}, {0, 96}, {kPanelW - 20, kPanelH - 106}, {0.5f, 0}});
+    GameObject& menu =
+        UiKit::Rect(scene, "BossMenu", panel, {{0.5f, 0}, {0, 96}, {kPanelW - 20, kPanelH - 106}, {0.5f, 0}});
     static_assert(kPerPage * kPages == kBosses);
     std::array<GameObject*, kPages> pages{};
     for (int i = 0; i < kPages; ++i)
         pages[i] = &UiKit::Rect(scene, "BossPage" + std::to_string(i + 1), &menu,
-                                 {{0.5f, 0}, {0, 0}, {kPanelW - 20, kPanelH - 106}, {0.5f, 0}});
+                                {{0.5f, 0}, {0, 0}, {kPanelW - 20, kPanelH - 106}, {0.5f, 0}});
     for (int i = 0; i < kBosses; ++i) boss.btnControll.push_back(&Entry(scene, pages[size_t(i / kPerPage)], i));
     PageTabs(scene, &menu, pages);
     for (int i = 1; i < kPages; ++i) pages[size_t(i)]->SetActive(false);

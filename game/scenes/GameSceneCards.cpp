@@ -7,6 +7,7 @@
 #include "engine/gfx/Camera.h"
 #include "engine/store/SettingsStore.h"
 
+#include "engine/anim/Animator.h"
 #include "game/boss/BossButtonControll.h"
 #include "game/boss/CardBonusSummary.h"
 #include "game/boss/CardControl.h"
@@ -15,7 +16,6 @@
 #include "game/scenes/GameSceneBoss.h"
 #include "game/scenes/GameSceneRefs.h"
 #include "game/scenes/MenuPopup.h"
-#include "engine/anim/Animator.h"
 #include "game/scenes/SceneAnims.h"
 #include "game/scenes/SceneArt.h"
 #include "game/scenes/ScenePalette.h"
@@ -35,7 +35,8 @@ constexpr float kEntryW = 118, kEntryH = 136, kRowGap = 10;
 // A card view on `parent`: frame, picture, name, effect and description, filled by its
 // CardControl each time it shows. Starts hidden.
 CardControl& CardView(Scene& scene, const std::string& name, GameObject* parent, const UiBox& box) {
-    UiKit::Widget frame = UiKit::Panel(scene, name, parent, box, SceneArt::Ui(scene, "card_frame"), ScenePalette::Slot(), 6);
+    UiKit::Widget frame =
+        UiKit::Panel(scene, name, parent, box, SceneArt::Ui(scene, "card_frame"), ScenePalette::Slot(), 6);
     GameObject* root = &frame.root;
     auto& view = root->AddComponent<CardControl>();
     // The frame's picture stretches with the card: its gold inner frame spans 11 % to 89 %
@@ -48,13 +49,15 @@ CardControl& CardView(Scene& scene, const std::string& name, GameObject* parent,
     view.cardImg = &UiKit::Image(scene, name + "Picture", root, {{0.5f, 0}, {0, frameTop + 8}, {104, 104}, {0.5f, 0}},
                                  SceneArt::Level(scene, "Target", 0), engine::Color::White());
     view.name = &UiKit::Label(scene, name + "Name", root,
-                              {{0.5f, 0}, {0, frameTop + 114}, {frameW - 16, frameBottom - frameTop - 120}, {0.5f, 0}}, "",
-                              28, ScenePalette::Gold());
-    view.effect = &UiKit::Label(scene, name + "Effect", root, {{0.5f, 0}, {0, frameBottom + 6}, {panelW - 20, 36}, {0.5f, 0}},
-                                "", 24, ScenePalette::Text());
-    view.info = &UiKit::Label(scene, name + "Info", root,
-                              {{0.5f, 0}, {0, frameBottom + 44}, {panelW - 20, h * 0.95f - frameBottom - 50}, {0.5f, 0}}, "",
-                              18, ScenePalette::TextSoft());
+                              {{0.5f, 0}, {0, frameTop + 114}, {frameW - 16, frameBottom - frameTop - 120}, {0.5f, 0}},
+                              "", 28, ScenePalette::Gold());
+    view.effect =
+        &UiKit::Label(scene, name + "Effect", root, {{0.5f, 0}, {0, frameBottom + 6}, {panelW - 20, 36}, {0.5f, 0}}, "",
+                      24, ScenePalette::Text());
+    view.info =
+        &UiKit::Label(scene, name + "Info", root,
+                      {{0.5f, 0}, {0, frameBottom + 44}, {panelW - 20, h * 0.95f - frameBottom - 50}, {0.5f, 0}}, "",
+                      18, ScenePalette::TextSoft());
     root->SetActive(false);
     return view;
 }
@@ -68,7 +71,7 @@ engine::Button& CaptionButton(Scene& scene, const std::string& name, GameObject*
 }
 
 constexpr float kRewardButtonW = 440;  // all four draw buttons alike
-constexpr float kResultTop = 110;  // under the hint line: the card, the consolation, the card waiting
+constexpr float kResultTop = 110;      // under the hint line: the card, the consolation, the card waiting
 
 // A draw for `dia` diamonds: icon and price on a button, its icon handed back. Its
 // caption says what it does at the moment (RewardPanelLayout writes it): a draw before
@@ -89,8 +92,9 @@ engine::Button& DiaButton(Scene& scene, const std::string& name, GameObject* par
 
 void BuildRewardButtons(Scene& scene, RewordControl& reward, RewardPanelLayout& layout, GameObject* panel) {
     RewordControl* r = &reward;
-    engine::Button& draw = CaptionButton(scene, "RewardDrawButton", panel, {{0.5f, 0}, {0, 400}, {kRewardButtonW, 72}, {0.5f, 0}},
-                                         "green", {"카드 뽑기", "カードを引く", "Draw the card"}, 28);
+    engine::Button& draw =
+        CaptionButton(scene, "RewardDrawButton", panel, {{0.5f, 0}, {0, 400}, {kRewardButtonW, 72}, {0.5f, 0}}, "green",
+                      {"카드 뽑기", "カードを引く", "Draw the card"}, 28);
     reward.btnObj1 = &draw.gameObject();
     draw.AddListener([r] {
         r->btnObj1->SetActive(false);
@@ -102,8 +106,9 @@ void BuildRewardButtons(Scene& scene, RewordControl& reward, RewardPanelLayout& 
         int64_t dia;
         GameObject* RewordControl::*object;
         engine::UIImage* RewordControl::*icon;
-    } retries[] = {{"RewardDia100Button", 482, RewordControl::kDiaButton1, &RewordControl::btnObj2, &RewordControl::dia1},
-                   {"RewardDia200Button", 564, RewordControl::kDiaButton2, &RewordControl::btnObj3, &RewordControl::dia2}};
+    } retries[] = {
+        {"RewardDia100Button", 482, RewordControl::kDiaButton1, &RewordControl::btnObj2, &RewordControl::dia1},
+        {"RewardDia200Button", 564, RewordControl::kDiaButton2, &RewordControl::btnObj3, &RewordControl::dia2}};
     for (size_t i = 0; i < std::size(retries); ++i) {
         const auto& retry = retries[i];
         engine::Button& b =
@@ -122,8 +127,8 @@ void BuildRewardButtons(Scene& scene, RewordControl& reward, RewardPanelLayout& 
     // As wide as the others; a little taller for its two-line caption.
     engine::Button& ad = UiKit::ColourButton(scene, "RewardAdButton", panel,
                                              {{0.5f, 0}, {0, 646}, {kRewardButtonW, 84}, {0.5f, 0}}, "blue", 4);
-    UiKit::Image(scene, "RewardAdIcon", &ad.gameObject(), {{0, 0.5f}, {40, -2}, {48, 48}}, SceneArt::Ui(scene, "icon_video"),
-                 engine::Color::White());
+    UiKit::Image(scene, "RewardAdIcon", &ad.gameObject(), {{0, 0.5f}, {40, -2}, {48, 48}},
+                 SceneArt::Ui(scene, "icon_video"), engine::Color::White());
     reward.adsText = &UiKit::Label(scene, "RewardAdText", &ad.gameObject(), {{0.5f, 0.5f}, {24, -2}, {350, 76}}, "", 20,
                                    ScenePalette::Text());
     reward.adsButton = &ad;
@@ -138,8 +143,9 @@ void BuildRewardButtons(Scene& scene, RewordControl& reward, RewardPanelLayout& 
 GameObject& BuildConsolation(Scene& scene, RewordControl& reward, GameObject* panel) {
     // Where the won card shows: below the hint line, which it would otherwise cover, and
     // above the first draw button.
-    UiKit::Widget box = UiKit::Panel(scene, "RewardDiaPanel", panel, {{0.5f, 0}, {0, kResultTop}, {320, 284}, {0.5f, 0}},
-                                     SceneArt::Ui(scene, "card_frame"), ScenePalette::Slot(), 6);
+    UiKit::Widget box =
+        UiKit::Panel(scene, "RewardDiaPanel", panel, {{0.5f, 0}, {0, kResultTop}, {320, 284}, {0.5f, 0}},
+                     SceneArt::Ui(scene, "card_frame"), ScenePalette::Slot(), 6);
     GameObject* root = &box.root;
     UiKit::Image(scene, "RewardDiaPanelIcon", root, {{0.5f, 0}, {0, 20}, {96, 96}, {0.5f, 0}},
                  SceneArt::Ui(scene, "icon_dia"), engine::Color::White());
@@ -147,8 +153,9 @@ GameObject& BuildConsolation(Scene& scene, RewordControl& reward, GameObject* pa
                       {"카드 획득 실패!\n다이아 100개를 드립니다.", "カード獲得失敗!\nダイヤ100個を贈ります。",
                        "No card this time!\nTake 100 diamonds."},
                       22, ScenePalette::Text());
-    engine::Button& take = CaptionButton(scene, "RewardDiaTakeButton", root, {{0.5f, 1}, {0, -20}, {220, 64}, {0.5f, 1}},
-                                         "orange", {"받기", "受け取る", "Take"}, 26);
+    engine::Button& take =
+        CaptionButton(scene, "RewardDiaTakeButton", root, {{0.5f, 1}, {0, -20}, {220, 64}, {0.5f, 1}}, "orange",
+                      {"받기", "受け取る", "Take"}, 26);
     RewordControl* r = &reward;
     take.AddListener([r, root] {
         r->AddDia();
@@ -161,14 +168,17 @@ GameObject& BuildConsolation(Scene& scene, RewordControl& reward, GameObject* pa
 // "Leave without drawing?" over the reward panel: Leave gives the draw up and leaves,
 // Back returns to the panel. A panel of its own beside the reward panel, over it.
 GameObject& LeaveQuestion(Scene& scene, GameObject* rewardRoot, const std::function<void()>& leave) {
-    GameObject& root = UiKit::Rect(scene, "RewardLeaveConfirm", rewardRoot->parent(),
-                                   {{0.5f, 0.5f}, {0, 0}, {float(engine::Camera::kScreenWidth), float(engine::Camera::kScreenHeight)}});
+    GameObject& root = UiKit::Rect(
+        scene, "RewardLeaveConfirm", rewardRoot->parent(),
+        {{0.5f, 0.5f}, {0, 0}, {float(engine::Camera::kScreenWidth), float(engine::Camera::kScreenHeight)}});
     UiKit::Widget box = MenuPopup::Open(scene, "RewardLeave", &root, {{0.5f, 0.5f}, {0, 0}, {440, 300}});
     GameObject* panel = &box.root;
     UiKit::LocalLabel(scene, "RewardLeaveText", panel, {{0.5f, 0}, {0, 40}, {400, 110}, {0.5f, 0}},
-                      {"뽑지 않고 나갈까요?", "引かずに終了しますか?", "Leave without drawing?"}, 30, ScenePalette::Text());
-    engine::Button& yes = CaptionButton(scene, "RewardLeaveButton", panel, {{0.5f, 1}, {-100, -30}, {180, 64}, {0.5f, 1}},
-                                        "orange", {"나가기", "終了する", "Leave"}, 26);
+                      {"뽑지 않고 나갈까요?", "引かずに終了しますか?", "Leave without drawing?"}, 30,
+                      ScenePalette::Text());
+    engine::Button& yes =
+        CaptionButton(scene, "RewardLeaveButton", panel, {{0.5f, 1}, {-100, -30}, {180, 64}, {0.5f, 1}}, "orange",
+                      {"나가기", "終了する", "Leave"}, 26);
     engine::Button& no = CaptionButton(scene, "RewardStayButton", panel, {{0.5f, 1}, {100, -30}, {180, 64}, {0.5f, 1}},
                                        "green", {"돌아가기", "戻る", "Back"}, 26);
     GameObject* self = &root;
@@ -186,8 +196,8 @@ GameObject& LeaveQuestion(Scene& scene, GameObject* rewardRoot, const std::funct
 void GameSceneCards::BuildCardList(GameSceneRefs& refs) {
     Scene& scene = *refs.scene;
     // Opened over the boss menu, which keeps the pop-up flag, so neither end touches it.
-    MenuPopup::Parts popup = MenuPopup::Build(scene, "CardListPopup", "CardListCloseButton", refs.popups, {540, 780}, -40,
-                                              {"보스 카드", "ボスカード", "Boss Cards"}, nullptr);
+    MenuPopup::Parts popup = MenuPopup::Build(scene, "CardListPopup", "CardListCloseButton", refs.popups, {540, 780},
+                                              -40, {"보스 카드", "ボスカード", "Boss Cards"}, nullptr);
     auto& list = popup.root.AddComponent<CardListControl>();
     BossButtonControll* boss = refs.boss;
     for (int i = 0; i < GameSceneBoss::kBosses; ++i) {
@@ -211,7 +221,8 @@ void GameSceneCards::BuildCardList(GameSceneRefs& refs) {
                                             engine::Color::White(0.7f))
                                    .gameObject());
         list.lv.push_back(&UiKit::Label(scene, "CardEntry" + k + "Level", &b.gameObject(),
-                                        {{0.5f, 1}, {0, -10}, {kEntryW - 8, 30}, {0.5f, 1}}, "", 20, ScenePalette::Gold()));
+                                        {{0.5f, 1}, {0, -10}, {kEntryW - 8, 30}, {0.5f, 1}}, "", 20,
+                                        ScenePalette::Gold()));
         b.SetInteractable(false);
         list.card.push_back(&b);
         if (boss) b.AddListener([boss, i] { boss->OpenCard(i); });
@@ -225,8 +236,9 @@ void GameSceneCards::BuildCardList(GameSceneRefs& refs) {
     if (!boss || !refs.bossPopup) return;
     GameObject* bossPanel = refs.bossPopup->FindChild("BossPopupPanel");
     // At the panel's top left, clear of the title ribbon's left tail.
-    engine::Button& open = CaptionButton(scene, "BossCardsButton", bossPanel ? bossPanel : refs.bossPopup,
-                                         {{0, 0}, {12, -10}, {94, 54}, {0, 0}}, "purple", {"카드", "カード", "Cards"}, 22);
+    engine::Button& open =
+        CaptionButton(scene, "BossCardsButton", bossPanel ? bossPanel : refs.bossPopup,
+                      {{0, 0}, {12, -10}, {94, 54}, {0, 0}}, "purple", {"카드", "カード", "Cards"}, 22);
     MenuPopup::BindOpen(open, popup.root, nullptr);
 }
 
@@ -237,24 +249,28 @@ void GameSceneCards::BuildRewardAndCard(GameSceneRefs& refs) {
 
     // The reward panel.
     GameObject* rewardRoot = boss->_rewordUI;
-    UiKit::Widget box = MenuPopup::Open(scene, "RewardPanel", rewardRoot, {{0.5f, 0.5f}, {0, -10}, {500, kRewardPanelH}});
+    UiKit::Widget box =
+        MenuPopup::Open(scene, "RewardPanel", rewardRoot, {{0.5f, 0.5f}, {0, -10}, {500, kRewardPanelH}});
     GameObject* panel = &box.root;
     UiKit::LocalLabel(scene, "RewardTitle", panel, {{0.5f, 0}, {0, 14}, {460, 44}, {0.5f, 0}},
                       {"보스 격파!", "ボス撃破!", "Boss defeated!"}, 34, ScenePalette::Gold());
     // One line under the title, so the card won shows below it.
-    UiKit::LocalLabel(scene, "RewardHint", panel, {{0.5f, 0}, {0, 62}, {460, 40}, {0.5f, 0}},
-                      {"보스의 메모리 카드를 뽑아 보세요!", "ボスのメモリーカードを引こう!", "Draw the boss's memory card!"},
-                      26, ScenePalette::TextSoft());
+    UiKit::LocalLabel(
+        scene, "RewardHint", panel, {{0.5f, 0}, {0, 62}, {460, 40}, {0.5f, 0}},
+        {"보스의 메모리 카드를 뽑아 보세요!", "ボスのメモリーカードを引こう!", "Draw the boss's memory card!"}, 26,
+        ScenePalette::TextSoft());
     auto& reward = rewardRoot->AddComponent<RewordControl>();
     auto& layout = rewardRoot->AddComponent<RewardPanelLayout>();
     layout.reward = &reward;
     layout.topY = kResultTop;
     layout.middleTop = kResultTop;
     layout.middleBottom = kRewardPanelH - kOkSpace;
-    layout.waitingCard = &UiKit::Image(scene, "RewardCardWaiting", panel, {{0.5f, 0}, {0, kResultTop}, {196, 274}, {0.5f, 0}},
-                                       SceneArt::Ui(scene, "card_back"), engine::Color::White())
-                              .gameObject();
-    reward._cardUI = &CardView(scene, "RewardCard", panel, {{0.5f, 0}, {0, kResultTop}, {340, 372}, {0.5f, 0}}).gameObject();
+    layout.waitingCard =
+        &UiKit::Image(scene, "RewardCardWaiting", panel, {{0.5f, 0}, {0, kResultTop}, {196, 274}, {0.5f, 0}},
+                      SceneArt::Ui(scene, "card_back"), engine::Color::White())
+             .gameObject();
+    reward._cardUI =
+        &CardView(scene, "RewardCard", panel, {{0.5f, 0}, {0, kResultTop}, {340, 372}, {0.5f, 0}}).gameObject();
     engine::UIImage& back = UiKit::Image(scene, "RewardCardBack", reward._cardUI, {{0.5f, 0.5f}, {0, 0}, {340, 372}},
                                          SceneArt::Ui(scene, "card_back"), engine::Color::White());
     back.gameObject().AddComponent<engine::Animator>().controller = SceneAnims::CardTurn();

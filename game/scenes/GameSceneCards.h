@@ -3,9 +3,9 @@
 // boss menu, and the card view it opens for an owned card.
 //
 // Panel rules of this scene: each draw button hides once used (a won draw hides them
-// all: RewordControl ends the drawing there), and a diamond retry re-tests the other diamond button against what is left.
-// The consolation of a lost draw is taken once per loss. Leaving the panel hides the
-// card and the consolation so the next victory starts clean.
+// all: RewordControl ends the drawing there), and a diamond retry re-tests the other diamond button against what is
+// left. The consolation of a lost draw is taken once per loss. Leaving the panel hides the card and the consolation so
+// the next victory starts clean.
 #pragma once
 
 struct GameSceneRefs;

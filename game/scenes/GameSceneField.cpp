@@ -61,8 +61,9 @@ SkillButtonScript& SkillButton(Scene& scene, const std::string& name, GameObject
                                const std::string& icon, SkillButtonScript::SkillType type) {
     GameObject& root = UiKit::Rect(scene, name + "Skill", parent, box);
     const UiBox centre{{0.5f, 0.5f}, {0, 0}, box.size};
-    engine::UIImage& glow = UiKit::Image(scene, name + "SkillActive", &root, {{0.5f, 0.5f}, {0, 0}, {box.size.x + 24, box.size.y + 24}},
-                                         SceneArt::Ui(scene, "ring_glow"), engine::Color::White());
+    engine::UIImage& glow =
+        UiKit::Image(scene, name + "SkillActive", &root, {{0.5f, 0.5f}, {0, 0}, {box.size.x + 24, box.size.y + 24}},
+                     SceneArt::Ui(scene, "ring_glow"), engine::Color::White());
     glow.gameObject().AddComponent<engine::Animator>().controller = SceneAnims::Pulse();
     glow.gameObject().SetActive(false);
 
@@ -71,7 +72,8 @@ SkillButtonScript& SkillButton(Scene& scene, const std::string& name, GameObject
                  SceneArt::Ui(scene, icon), engine::Color::White());
 
     GameObject& timer = UiKit::Rect(scene, name + "SkillTimer", &root, centre);
-    UiKit::Image(scene, name + "SkillTimerBack", &timer, centre, SceneArt::Ui(scene, "button_skill"), ScenePalette::Dim());
+    UiKit::Image(scene, name + "SkillTimerBack", &timer, centre, SceneArt::Ui(scene, "button_skill"),
+                 ScenePalette::Dim());
     engine::Text& time = UiKit::Label(scene, name + "SkillTimeText", &timer, centre, "", 30, ScenePalette::Gold());
     timer.SetActive(false);
 
@@ -84,8 +86,8 @@ SkillButtonScript& SkillButton(Scene& scene, const std::string& name, GameObject
                  engine::Color::White());
     engine::Text& price = UiKit::Label(scene, name + "SkillCostText", &cost, {{0, 0.5f}, {26, 0}, {42, 24}, {0, 0.5f}},
                                        "", 16, ScenePalette::Dia());
-    UiKit::Image(scene, name + "SkillLevelBack", &root, {{1, 0}, {-10, -4}, {82, 24}, {0, 0}}, SceneArt::Ui(scene, "pill"),
-                 ScenePalette::Pill());
+    UiKit::Image(scene, name + "SkillLevelBack", &root, {{1, 0}, {-10, -4}, {82, 24}, {0, 0}},
+                 SceneArt::Ui(scene, "pill"), ScenePalette::Pill());
     engine::Text& level = UiKit::Label(scene, name + "SkillLevelText", &root, {{1, 0}, {-8, -4}, {78, 24}, {0, 0}}, "",
                                        16, ScenePalette::Text());
     root.SetActive(false);
@@ -140,8 +142,8 @@ GameObject& Hint(Scene& scene, const std::string& name, GameObject* parent, cons
     lang.etc = text.en;
     tap.AddListener([&root] { root.SetActive(false); });
 
-    engine::UIImage& pointer = UiKit::Image(scene, name + "Hand", &root, hand, SceneArt::Ui(scene, "hand"),
-                                            engine::Color::White());
+    engine::UIImage& pointer =
+        UiKit::Image(scene, name + "Hand", &root, hand, SceneArt::Ui(scene, "hand"), engine::Color::White());
     pointer.gameObject().AddComponent<engine::Animator>().controller = SceneAnims::TapHand();
     auto& life = root.AddComponent<ObjDestroyer>();
     life._objType = ObjDestroyer::ObjType::None;
@@ -157,8 +159,7 @@ int GameSceneField::MagazineIcons(const GameSceneRefs& refs) {
     if (const engine::TextAsset* text = Table(refs, "TankTable")) {
         TankTable tanks;
         tanks.Load(*text);
-        for (const TankTable::Row& row : tanks.GetRowList())
-            biggest = std::max(biggest, row.bullet.As().value_or(0));
+        for (const TankTable::Row& row : tanks.GetRowList()) biggest = std::max(biggest, row.bullet.As().value_or(0));
     }
     if (const engine::TextAsset* text = Table(refs, "CardTable")) {
         CardTable cards;
@@ -175,14 +176,15 @@ void GameSceneField::BuildMagazine(GameSceneRefs& refs) {
     const int rows = (icons + kIconsPerRow - 1) / kIconsPerRow;
     const float w = kIconsPerRow * kIconStepX, h = rows * kIconStepY;
 
-    GameObject& mag = UiKit::Rect(scene, "Magazine", refs.hud, {kMagazineAnchor, {0, kMagazineNormalY}, {w, h}, {0.5f, 0}});
+    GameObject& mag =
+        UiKit::Rect(scene, "Magazine", refs.hud, {kMagazineAnchor, {0, kMagazineNormalY}, {w, h}, {0.5f, 0}});
     auto& display = mag.AddComponent<MagazineControll>();
     for (int i = 0; i < icons; ++i) {
         const float x = (i % kIconsPerRow + 0.5f) * kIconStepX;
         const float y = (i / kIconsPerRow + 0.5f) * kIconStepY;
-        engine::UIImage& icon = UiKit::Image(scene, "MagazineShell" + std::to_string(i), &mag,
-                                             {{0, 0}, {x, y}, {kIconW, kIconH}}, SceneArt::Ui(scene, "shell_icon"),
-                                             engine::Color::White());
+        engine::UIImage& icon =
+            UiKit::Image(scene, "MagazineShell" + std::to_string(i), &mag, {{0, 0}, {x, y}, {kIconW, kIconH}},
+                         SceneArt::Ui(scene, "shell_icon"), engine::Color::White());
         display._bullet.push_back(&icon.gameObject());
     }
     tank._magazine = &display;
@@ -201,11 +203,13 @@ void GameSceneField::BuildMagazine(GameSceneRefs& refs) {
     tank._reloadUI = &gauge;
     tank._reload = &fill;
 
-    GameObject& indicator = UiKit::Rect(scene, "ReloadIndicator", refs.hud, {{kMagazineAnchor.x, 0}, {80, 500}, {150, 44}});
-    UiKit::Image(scene, "ReloadIndicatorBack", &indicator, {{0.5f, 0.5f}, {0, 0}, {150, 44}}, SceneArt::Ui(scene, "bubble"),
-                 engine::Color::White());
-    engine::Text& tapText = UiKit::LocalLabel(scene, "ReloadIndicatorText", &indicator, {{0.5f, 0.5f}, {0, -2}, {140, 40}},
-                                              {"터치! 터치!", "タップ連打!", "TAP! TAP!"}, 20, ScenePalette::Accent());
+    GameObject& indicator =
+        UiKit::Rect(scene, "ReloadIndicator", refs.hud, {{kMagazineAnchor.x, 0}, {80, 500}, {150, 44}});
+    UiKit::Image(scene, "ReloadIndicatorBack", &indicator, {{0.5f, 0.5f}, {0, 0}, {150, 44}},
+                 SceneArt::Ui(scene, "bubble"), engine::Color::White());
+    engine::Text& tapText =
+        UiKit::LocalLabel(scene, "ReloadIndicatorText", &indicator, {{0.5f, 0.5f}, {0, -2}, {140, 40}},
+                          {"터치! 터치!", "タップ連打!", "TAP! TAP!"}, 20, ScenePalette::Accent());
     UiKit::Outline(tapText, engine::Color::White());
     indicator.AddComponent<engine::Animator>().controller = SceneAnims::Pulse();
     indicator.SetActive(false);
@@ -216,9 +220,12 @@ void GameSceneField::BuildSkills(GameSceneRefs& refs) {
     Scene& scene = *refs.scene;
     GameManager& gm = *refs.gm;
     const engine::Vec2 size{88, 88};
-    SkillButtonScript& rapid = SkillButton(scene, "Rapid", refs.hud, {{0, 0}, {58, 200}, size}, "icon_rapid", SkillType::Rapid);
-    SkillButtonScript& dual = SkillButton(scene, "Dual", refs.hud, {{0, 0}, {58, 316}, size}, "icon_dual", SkillType::Dual);
-    SkillButtonScript& heli = SkillButton(scene, "Heli", refs.hud, {{0, 0}, {58, 432}, size}, "icon_heli", SkillType::Gunship);
+    SkillButtonScript& rapid =
+        SkillButton(scene, "Rapid", refs.hud, {{0, 0}, {58, 200}, size}, "icon_rapid", SkillType::Rapid);
+    SkillButtonScript& dual =
+        SkillButton(scene, "Dual", refs.hud, {{0, 0}, {58, 316}, size}, "icon_dual", SkillType::Dual);
+    SkillButtonScript& heli =
+        SkillButton(scene, "Heli", refs.hud, {{0, 0}, {58, 432}, size}, "icon_heli", SkillType::Gunship);
     gm.rapidBtnObj = &rapid.gameObject();
     gm.dualBtnObj = &dual.gameObject();
     gm.heliBtnObj = &heli.gameObject();
@@ -233,9 +240,11 @@ void GameSceneField::BuildSkills(GameSceneRefs& refs) {
                                          SceneArt::Ui(scene, "ring_glow"), ScenePalette::Accent());
     glow.gameObject().AddComponent<engine::Animator>().controller = SceneAnims::Pulse();
     glow.gameObject().SetActive(false);
-    engine::Button& button = UiKit::StateButton(scene, "BurstButton", &burst, {{0.5f, 0.5f}, {0, 0}, size}, "button_skill", 4);
-    engine::UIImage& flame = UiKit::Image(scene, "BurstSkillIcon", &button.gameObject(), {{0.5f, 0.5f}, {0, -4}, {56, 56}},
-                                          SceneArt::Ui(scene, "icon_burst"), engine::Color::White());
+    engine::Button& button =
+        UiKit::StateButton(scene, "BurstButton", &burst, {{0.5f, 0.5f}, {0, 0}, size}, "button_skill", 4);
+    engine::UIImage& flame =
+        UiKit::Image(scene, "BurstSkillIcon", &button.gameObject(), {{0.5f, 0.5f}, {0, -4}, {56, 56}},
+                     SceneArt::Ui(scene, "icon_burst"), engine::Color::White());
     UiKit::LocalLabel(scene, "BurstSkillIconText", &flame.gameObject(), {{0.5f, 0.5f}, {0, 8}, {56, 28}},
                       {"2배", "2倍", "x2"}, 22, ScenePalette::Text())
         .raycastTarget = false;
@@ -260,8 +269,8 @@ void GameSceneField::BuildSkills(GameSceneRefs& refs) {
     UiKit::Widget autoFire = UiKit::Panel(scene, "AutoFireIndicator", refs.hud, {{1, 0}, {-20, 104}, {124, 40}, {1, 0}},
                                           SceneArt::Ui(scene, "pill"), ScenePalette::Pill(), 3);
     autoFire.body.raycastTarget = false;
-    UiKit::Image(scene, "AutoFireIcon", &autoFire.root, {{0, 0.5f}, {22, 0}, {32, 32}}, SceneArt::Ui(scene, "icon_auto"),
-                 engine::Color::White());
+    UiKit::Image(scene, "AutoFireIcon", &autoFire.root, {{0, 0.5f}, {22, 0}, {32, 32}},
+                 SceneArt::Ui(scene, "icon_auto"), engine::Color::White());
     UiKit::LocalLabel(scene, "AutoFireText", &autoFire.root, {{0, 0.5f}, {42, 0}, {76, 36}, {0, 0.5f}},
                       {"자동", "オート", "AUTO"}, 20, ScenePalette::Buy());
     autoFire.root.SetActive(false);
@@ -292,13 +301,17 @@ void GameSceneField::BuildBossBar(GameSceneRefs& refs) {
 void GameSceneField::BuildTutorials(GameSceneRefs& refs) {
     Scene& scene = *refs.scene;
     GameManager& gm = *refs.gm;
-    gm.tuto1 = &Hint(scene, "Tuto1", refs.hud, {{0.5f, 0}, {0, 520}, kHand, kFingertip}, {{0.5f, 0}, {0, 752}, {460, 124}},
-                     {"화면을 터치하면 바로 발사!", "画面をタッチですぐ発射!", "Tap the screen to fire at once!"});
-    gm.tuto2 = &Hint(scene, "Tuto2", refs.hud, {{0.21f, 0}, {0, 580}, kHand, kFingertip}, {{0.5f, 0}, {0, 310}, {460, 124}},
-                     {"재장전 중에 터치하면\n더 빨리 장전돼요!", "リロード中にタッチすると\n早くリロード!",
-                      "Tap while reloading\nto reload faster!"});
-    gm.tuto3 = &Hint(scene, "Tuto3", refs.hud, {{1, 0}, {-58, 262}, kHand, kFingertip}, {{0.5f, 0}, {0, 380}, {460, 124}},
-                     {"버스트: 1초에 다이아 1개로\n피해량 2배!", "バースト: 毎秒ダイヤ1個で\nダメージ2倍!",
-                      "Burst: double damage\nfor 1 diamond a second!"});
-    for (GameObject* hint : {gm.tuto1, gm.tuto2, gm.tuto3}) hint->AddComponent<OneHintAtATime>().others = {gm.tuto1, gm.tuto2, gm.tuto3};
+    gm.tuto1 =
+        &Hint(scene, "Tuto1", refs.hud, {{0.5f, 0}, {0, 520}, kHand, kFingertip}, {{0.5f, 0}, {0, 752}, {460, 124}},
+              {"화면을 터치하면 바로 발사!", "画面をタッチですぐ発射!", "Tap the screen to fire at once!"});
+    gm.tuto2 =
+        &Hint(scene, "Tuto2", refs.hud, {{0.21f, 0}, {0, 580}, kHand, kFingertip}, {{0.5f, 0}, {0, 310}, {460, 124}},
+              {"재장전 중에 터치하면\n더 빨리 장전돼요!", "リロード中にタッチすると\n早くリロード!",
+               "Tap while reloading\nto reload faster!"});
+    gm.tuto3 =
+        &Hint(scene, "Tuto3", refs.hud, {{1, 0}, {-58, 262}, kHand, kFingertip}, {{0.5f, 0}, {0, 380}, {460, 124}},
+              {"버스트: 1초에 다이아 1개로\n피해량 2배!", "バースト: 毎秒ダイヤ1個で\nダメージ2倍!",
+               "Burst: double damage\nfor 1 diamond a second!"});
+    for (GameObject* hint : {gm.tuto1, gm.tuto2, gm.tuto3})
+        hint->AddComponent<OneHintAtATime>().others = {gm.tuto1, gm.tuto2, gm.tuto3};
 }

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "game/art/ArtFactory.h"
 #include "game/combat/ObjDestroyer.h"
 #include "game/core/NewObjectPoolerScript.h"
 #include "game/heli/HeliBulletMove.h"
@@ -16,7 +17,6 @@
 #include "game/heli/HeliControll.h"
 #include "game/heli/HeliGunControll.h"
 #include "game/heli/HeliRocketControll.h"
-#include "game/art/ArtFactory.h"
 #include "game/scenes/GameSceneRefs.h"
 #include "game/scenes/SceneArt.h"
 
@@ -29,7 +29,7 @@ using engine::SpriteRenderer;
 
 namespace {
 
-constexpr int kHeliOrder = 3;    // in front of the tanks, behind shells and explosions
+constexpr int kHeliOrder = 3;  // in front of the tanks, behind shells and explosions
 constexpr int kRocketOrder = 4;
 constexpr float kHeliZ = 0.15f;
 constexpr float kFlashTime = 0.06f;  // shorter than the shortest gun cool time
@@ -38,28 +38,37 @@ constexpr float kFlashTime = 0.06f;  // shorter than the shortest gun cool time
 constexpr engine::Vec2 kEntry{-5.5f, 4.0f};
 constexpr engine::Vec2 kExit{6.0f, 4.5f};
 
-AnimTrack Track(AnimProperty property, std::vector<engine::Keyframe> keys) { return AnimTrack{property, std::move(keys)}; }
+AnimTrack Track(AnimProperty property, std::vector<engine::Keyframe> keys) {
+    return AnimTrack{property, std::move(keys)};
+}
 
 }  // namespace
 
 std::shared_ptr<const engine::AnimatorController> GameSceneHeli::Flight() {
     auto c = std::make_shared<engine::AnimatorController>();
     c->defaultState = "Gunship_off";
-    c->State(AnimState{"Gunship_off", 0, false,
+    c->State(AnimState{"Gunship_off",
+                       0,
+                       false,
                        {Track(AnimProperty::OffsetX, {{0, kEntry.x}}), Track(AnimProperty::OffsetY, {{0, kEntry.y}}),
                         Track(AnimProperty::Alpha, {{0, 0}}), Track(AnimProperty::Rotation, {{0, 0}})}});
     // Eases in, nose down while it closes in, levelling out on station.
-    c->State(AnimState{"Gunship_in", 1.6f, false,
+    c->State(AnimState{"Gunship_in",
+                       1.6f,
+                       false,
                        {Track(AnimProperty::OffsetX, {{0, kEntry.x}, {1.0f, -0.5f}, {1.6f, 0}}),
                         Track(AnimProperty::OffsetY, {{0, kEntry.y}, {1.0f, 0.35f}, {1.6f, 0}}),
                         Track(AnimProperty::Alpha, {{0, 0}, {0.25f, 1}}),
                         Track(AnimProperty::Rotation, {{0, -12}, {1.0f, -8}, {1.6f, 0}})}});
-    c->State(AnimState{"Gunship_idle", 2.0f, true,
-                       {Track(AnimProperty::OffsetX, {{0, 0}}),
-                        Track(AnimProperty::OffsetY, {{0, 0}, {1.0f, 0.1f}, {2.0f, 0}}),
-                        Track(AnimProperty::Alpha, {{0, 1}}),
-                        Track(AnimProperty::Rotation, {{0, 0}, {1.0f, -1.5f}, {2.0f, 0}})}});
-    c->State(AnimState{"Gunship_out", 1.4f, false,
+    c->State(AnimState{
+        "Gunship_idle",
+        2.0f,
+        true,
+        {Track(AnimProperty::OffsetX, {{0, 0}}), Track(AnimProperty::OffsetY, {{0, 0}, {1.0f, 0.1f}, {2.0f, 0}}),
+         Track(AnimProperty::Alpha, {{0, 1}}), Track(AnimProperty::Rotation, {{0, 0}, {1.0f, -1.5f}, {2.0f, 0}})}});
+    c->State(AnimState{"Gunship_out",
+                       1.4f,
+                       false,
                        {Track(AnimProperty::OffsetX, {{0, 0}, {0.5f, 0.4f}, {1.4f, kExit.x}}),
                         Track(AnimProperty::OffsetY, {{0, 0}, {0.5f, 0.3f}, {1.4f, kExit.y}}),
                         Track(AnimProperty::Alpha, {{0, 1}, {1.1f, 1}, {1.4f, 0}}),
@@ -172,10 +181,19 @@ void GameSceneHeli::Build(GameSceneRefs& refs) {
     auto& control = heli.AddComponent<HeliControll>();
     control._gun = &Gun(scene, heli);
     using Type = HeliRocketControll::RocketType;
-    control._rocket = &Launcher(scene, heli, {"HeliRocket", "HeliRocketPool", "rocket_small", Type::Small,
-                                              kSmallCoolTime, kSmallSalvo, 7.0f, 6, {0.2f, -0.3f}});
-    control._missile = &Launcher(scene, heli, {"HeliMissile", "HeliMissilePool", "rocket_big", Type::Big,
-                                               kBigCoolTime, kBigSalvo, 5.5f, 3, {0.05f, -0.36f}});
+    control._rocket = &Launcher(scene, heli,
+                                {"HeliRocket",
+                                 "HeliRocketPool",
+                                 "rocket_small",
+                                 Type::Small,
+                                 kSmallCoolTime,
+                                 kSmallSalvo,
+                                 7.0f,
+                                 6,
+                                 {0.2f, -0.3f}});
+    control._missile = &Launcher(
+        scene, heli,
+        {"HeliMissile", "HeliMissilePool", "rocket_big", Type::Big, kBigCoolTime, kBigSalvo, 5.5f, 3, {0.05f, -0.36f}});
 
     scene.CreateObject("HeliChanger").AddComponent<HeliChanger>()._target = {&look};
 }

@@ -6,14 +6,14 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "game/boss/BossButtonControll.h"
-#include "game/core/GameManager.h"
 #include "game/combat/ObjDestroyer.h"
+#include "game/core/GameManager.h"
 #include "game/scenes/GameSceneRefs.h"
-#include "game/ui/PaidFlourish.h"
 #include "game/scenes/SceneAnims.h"
 #include "game/scenes/SceneArt.h"
 #include "game/scenes/ScenePalette.h"
 #include "game/scenes/UiKit.h"
+#include "game/ui/PaidFlourish.h"
 
 using engine::GameObject;
 using engine::Scene;
@@ -33,7 +33,8 @@ engine::Text& CounterPill(Scene& scene, const std::string& name, const std::stri
     UiKit::Image(scene, name + "Icon", &pill.root, {{0, 0.5f}, {4, 0}, {60, 60}, {0.5f, 0.5f}},
                  SceneArt::Ui(scene, icon), engine::Color::White());
     const UiBox amountBox{{0, 0.5f}, {44, 0}, {box.size.x - 56, box.size.y}, {0, 0.5f}};
-    engine::Text& amount = UiKit::Label(scene, labelName, &pill.root, amountBox, "0", 30, tint, engine::TextAlign::Right);
+    engine::Text& amount =
+        UiKit::Label(scene, labelName, &pill.root, amountBox, "0", 30, tint, engine::TextAlign::Right);
     // Stands in for the amount while a payment counts up into it (PaidFlourish).
     UiKit::Label(scene, name + "Rising", &pill.root, amountBox, "", 30, tint, engine::TextAlign::Right)
         .gameObject()
@@ -72,7 +73,8 @@ GameObject& AlarmBadge(Scene& scene, const std::string& name, GameObject* button
 // A big round button of the bottom bar with its icon and caption.
 engine::Button& BarButton(Scene& scene, const std::string& name, GameObject* bar, float x, const std::string& icon,
                           const Tri& caption) {
-    engine::Button& b = UiKit::StateButton(scene, name, bar, {{x, 0}, {0, 8}, {104, 104}, {0.5f, 0}}, "button_round", 6);
+    engine::Button& b =
+        UiKit::StateButton(scene, name, bar, {{x, 0}, {0, 8}, {104, 104}, {0.5f, 0}}, "button_round", 6);
     GameObject& o = b.gameObject();
     UiKit::Image(scene, name + "Icon", &o, {{0.5f, 0.5f}, {0, -6}, {64, 64}}, SceneArt::Ui(scene, icon),
                  engine::Color::White());
@@ -110,8 +112,10 @@ void GameSceneHud::BuildTopBar(GameSceneRefs& refs) {
     auto& paid = scene.CreateObject("PaidFlourish").AddComponent<PaidFlourish>();
     // The "+N" rise from just under the pills into them; the diamonds' one keeps left of
     // where an open panel's close button sits.
-    paid.coinPlus = &PaidLabel(scene, "CoinPaidText", balance, {{0, 0}, {70, 80}, {220, 44}, {0, 0}}, ScenePalette::Coin());
-    paid.diaPlus = &PaidLabel(scene, "DiaPaidText", balance, {{1, 0}, {-84, 80}, {170, 44}, {1, 0}}, ScenePalette::Dia());
+    paid.coinPlus =
+        &PaidLabel(scene, "CoinPaidText", balance, {{0, 0}, {70, 80}, {220, 44}, {0, 0}}, ScenePalette::Coin());
+    paid.diaPlus =
+        &PaidLabel(scene, "DiaPaidText", balance, {{1, 0}, {-84, 80}, {170, 44}, {1, 0}}, ScenePalette::Dia());
     paid.coinRising = RisingOf(scene, "CoinCounter");
     paid.diaRising = RisingOf(scene, "DiaCounter");
 
@@ -126,8 +130,8 @@ void GameSceneHud::BuildTopBar(GameSceneRefs& refs) {
     gm._doubleCoinIcon = &x2.gameObject();
 
     // The boss clock, empty outside battles.
-    engine::Text& clock = UiKit::Label(scene, "BossTimeText", hud, {{0.5f, 0}, {0, 178}, {200, 60}}, "", 48,
-                                       ScenePalette::Gold());
+    engine::Text& clock =
+        UiKit::Label(scene, "BossTimeText", hud, {{0.5f, 0}, {0, 178}, {200, 60}}, "", 48, ScenePalette::Gold());
     if (refs.boss) refs.boss->_timeText = &clock;
 }
 
@@ -137,34 +141,37 @@ void GameSceneHud::BuildBottomBar(GameSceneRefs& refs) {
 
     // Behind the bar, hidden by it in play: a boss battle hides the bar, and this strip then
     // fills the ground below the field instead of leaving it bare.
-    GameObject& strip = UiKit::Rect(scene, "BattleStrip", refs.hud, {{0.5f, 1}, {0, 0}, {kScreenW, kBottomBarH}, {0.5f, 1}});
+    GameObject& strip =
+        UiKit::Rect(scene, "BattleStrip", refs.hud, {{0.5f, 1}, {0, 0}, {kScreenW, kBottomBarH}, {0.5f, 1}});
     // It only shows: a tap on it reaches the field as a tap on bare ground did.
     UiKit::Image(scene, "BattleStripBar", &strip, {{0.5f, 0.5f}, {0, 0}, {kScreenW, kBottomBarH}},
                  SceneArt::Ui(scene, "bar_bottom"), ScenePalette::Bar())
         .raycastTarget = false;
     for (const auto& [side, x] : {std::pair{"Left", 0.12f}, std::pair{"Right", 0.88f}})
-        UiKit::Image(scene, std::string("BattleStripSkull") + side, &strip, {{x, 0.5f}, {0, -16}, {72, 72}}, SceneArt::Ui(scene, "icon_boss"),
-                     engine::Color::White())
+        UiKit::Image(scene, std::string("BattleStripSkull") + side, &strip, {{x, 0.5f}, {0, -16}, {72, 72}},
+                     SceneArt::Ui(scene, "icon_boss"), engine::Color::White())
             .raycastTarget = false;
     UiKit::LocalLabel(scene, "BattleStripText", &strip, {{0.5f, 0.5f}, {0, -16}, {360, 56}},
                       {"보스전", "ボス戦", "BOSS BATTLE"}, 40, ScenePalette::Accent())
         .raycastTarget = false;
 
-    GameObject& group = UiKit::Rect(scene, "LowerButtons", refs.hud,
-                                    {{0.5f, 1}, {0, 0}, {kScreenW, kBottomBarH}, {0.5f, 1}});
+    GameObject& group =
+        UiKit::Rect(scene, "LowerButtons", refs.hud, {{0.5f, 1}, {0, 0}, {kScreenW, kBottomBarH}, {0.5f, 1}});
     UiKit::Image(scene, "BottomBarShadow", &group, {{0.5f, 0}, {0, -6}, {kScreenW, 8}, {0.5f, 0}}, nullptr,
                  ScenePalette::Shadow());
     // The bar is a little translucent: an opaque copy under it keeps the battle strip hidden.
     engine::Color backing = ScenePalette::Bar();
     backing.a = 1;
-    for (const auto& [name, colour] : {std::pair{"BottomBarBacking", backing}, std::pair{"BottomBar", ScenePalette::Bar()}})
-        UiKit::Image(scene, name, &group, {{0.5f, 0.5f}, {0, 0}, {kScreenW, kBottomBarH}}, SceneArt::Ui(scene, "bar_bottom"),
-                     colour);
+    for (const auto& [name, colour] :
+         {std::pair{"BottomBarBacking", backing}, std::pair{"BottomBar", ScenePalette::Bar()}})
+        UiKit::Image(scene, name, &group, {{0.5f, 0.5f}, {0, 0}, {kScreenW, kBottomBarH}},
+                     SceneArt::Ui(scene, "bar_bottom"), colour);
     if (refs.boss) refs.boss->_lowerBtnGroup = &group;
 
     engine::Button& shop = BarButton(scene, "ShopButton", &group, 0.125f, "icon_shop", {"상점", "ショップ", "Shop"});
     gm._shopAlam = &AlarmBadge(scene, "ShopAlarm", &shop.gameObject());
-    engine::Button& ach = BarButton(scene, "AchievementButton", &group, 0.375f, "icon_trophy", {"업적", "実績", "Achievements"});
+    engine::Button& ach =
+        BarButton(scene, "AchievementButton", &group, 0.375f, "icon_trophy", {"업적", "実績", "Achievements"});
     gm._achievementAlam = &AlarmBadge(scene, "AchievementAlarm", &ach.gameObject());
     engine::Button& boss = BarButton(scene, "BossButton", &group, 0.625f, "icon_boss", {"보스", "ボス", "Boss"});
     engine::Button& settings =

@@ -75,14 +75,16 @@ void GameSceneManagers::BuildServices(GameSceneRefs& refs) {
     musicSource.loop = true;
     musicSource.volume = 0.55f;
     auto& player = music.AddComponent<SoundPlayer>();
-    player._audioClip = SceneArt::Clips(scene, std::vector<std::string>(SoundPlayer::kTracks.begin(), SoundPlayer::kTracks.end()));
+    player._audioClip =
+        SceneArt::Clips(scene, std::vector<std::string>(SoundPlayer::kTracks.begin(), SoundPlayer::kTracks.end()));
     musicSource.clip = player._audioClip.empty() ? nullptr : player._audioClip[0];
     refs.sound = &player;
 
     engine::GameObject& sfx = scene.CreateObject("SfxPlayer");
     sfx.AddComponent<engine::AudioSource>();
     auto& sfxPlayer = sfx.AddComponent<SfxPlayer>();
-    sfxPlayer._audioClip = SceneArt::Clips(scene, std::vector<std::string>(SfxPlayer::kClips.begin(), SfxPlayer::kClips.end()));
+    sfxPlayer._audioClip =
+        SceneArt::Clips(scene, std::vector<std::string>(SfxPlayer::kClips.begin(), SfxPlayer::kClips.end()));
     refs.gm->_sfxUI = &sfxPlayer;
 
     scene.CreateObject("AdsHelper").AddComponent<AdsHelper>().SetUpNetwork(refs.assets->ads);

@@ -9,15 +9,15 @@
 #include "game/core/SoundPlayer.h"
 #include "game/core/TankCommon.h"
 #include "game/progression/AchievementButtonCheck.h"
+#include "game/progression/AchievementProgress.h"
 #include "game/scenes/GameSceneRefs.h"
 #include "game/scenes/MenuPopup.h"
 #include "game/scenes/MenuSlots.h"
 #include "game/scenes/SceneArt.h"
 #include "game/scenes/ScenePalette.h"
 #include "game/scenes/UiKit.h"
-#include "game/ui/CuponChecker.h"
-#include "game/progression/AchievementProgress.h"
 #include "game/ui/CouponField.h"
+#include "game/ui/CuponChecker.h"
 #include "game/ui/InputFieldControl.h"
 #include "game/ui/SwitchLamp.h"
 
@@ -39,18 +39,21 @@ void Line(GameSceneRefs& refs, GameObject* panel, int index) {
     const std::string n = "Achievement" + std::to_string(index);
     const MenuSlot& info = MenuSlots::All()[size_t(index)];
 
-    UiKit::Widget box = UiKit::Panel(scene, n, panel, {{0.5f, 0}, {0, kFirstLineY + index * (kLineH + 12)}, {kLineW, kLineH}, {0.5f, 0}},
+    UiKit::Widget box = UiKit::Panel(scene, n, panel,
+                                     {{0.5f, 0}, {0, kFirstLineY + index * (kLineH + 12)}, {kLineW, kLineH}, {0.5f, 0}},
                                      SceneArt::Ui(scene, "button_blue"), ScenePalette::MenuActive(), 4);
     box.body.raycastTarget = false;
     GameObject* root = &box.root;
     const engine::SpritePtr look = MenuSlots::Picture(scene, index);
-    UiKit::Image(scene, n + "Picture", root, UiKit::Fit({{0, 0.5f}, {50, 0}, {72, 72}}, look), look, engine::Color::White());
+    UiKit::Image(scene, n + "Picture", root, UiKit::Fit({{0, 0.5f}, {50, 0}, {72, 72}}, look), look,
+                 engine::Color::White());
     const Tri line{info.name.kr + " 레벨", info.name.jp + "レベル", "'" + info.name.en + "' level"};
-    engine::Text& sub = UiKit::Label(scene, n + "Sub", root, {{0, 0}, {94, 4}, {240, 70}, {0, 0}},
-                                     TankCommon::Pick(line.kr, line.jp, line.en), 20, ScenePalette::Text(),
-                                     engine::TextAlign::Left);
+    engine::Text& sub =
+        UiKit::Label(scene, n + "Sub", root, {{0, 0}, {94, 4}, {240, 70}, {0, 0}},
+                     TankCommon::Pick(line.kr, line.jp, line.en), 20, ScenePalette::Text(), engine::TextAlign::Left);
 
-    engine::Button& claim = UiKit::ColourButton(scene, n + "Button", root, {{1, 0.5f}, {-12, 0}, {150, 80}, {1, 0.5f}}, "green", 4);
+    engine::Button& claim =
+        UiKit::ColourButton(scene, n + "Button", root, {{1, 0.5f}, {-12, 0}, {150, 80}, {1, 0.5f}}, "green", 4);
     GameObject* b = &claim.gameObject();
     engine::Text& caption = UiKit::LocalLabel(scene, n + "ButtonText", b, {{0.5f, 0}, {0, 6}, {140, 34}, {0.5f, 0}},
                                               {"받기", "受け取る", "Claim"}, 24, ScenePalette::Text());
@@ -98,17 +101,17 @@ engine::Text& SwitchRow(Scene& scene, GameObject* panel, const std::string& name
                                          SceneArt::Ui(scene, "lamp_on"), engine::Color::White());
     UiKit::LocalLabel(scene, name + "Label", panel, {{0, 0}, {94, y}, {170, 50}, {0, 0.5f}}, title, 30,
                       ScenePalette::Text(), engine::TextAlign::Left);
-    *button = &UiKit::ColourButton(scene, name + "Button", panel, {{1, 0}, {-40, y}, {150, 66}, {1, 0.5f}}, "orange", 4);
+    *button =
+        &UiKit::ColourButton(scene, name + "Button", panel, {{1, 0}, {-40, y}, {150, 66}, {1, 0.5f}}, "orange", 4);
     auto& look = lamp.gameObject().AddComponent<SwitchLamp>();
     look.music = name == "Music";
     look.lamp = &lamp;
     look.onSprite = SceneArt::Ui(scene, "lamp_on");
     look.offSprite = SceneArt::Ui(scene, "lamp_off");
     (*button)->AddListener([l = &look] { l->Refresh(); });
-    return UiKit::Label(scene, name + "ButtonText", &(*button)->gameObject(), {{0.5f, 0.5f}, {0, -2}, {140, 60}}, "", 28,
-                        ScenePalette::Text());
+    return UiKit::Label(scene, name + "ButtonText", &(*button)->gameObject(), {{0.5f, 0.5f}, {0, -2}, {140, 60}}, "",
+                        28, ScenePalette::Text());
 }
-
 
 // The coupon entry under the switches (Korean systems only: CuponChecker switches the
 // panel off elsewhere, so its texts are Korean). A click on the field focuses it for
@@ -159,15 +162,15 @@ void GameSceneMenus::BuildAchievements(GameSceneRefs& refs) {
 
 void GameSceneMenus::BuildSettings(GameSceneRefs& refs) {
     Scene& scene = *refs.scene;
-    MenuPopup::Parts popup = MenuPopup::Build(scene, "SettingsPopup", "SettingsCloseButton", refs.popups, {460, 580}, -60,
-                                              {"설정", "設定", "Settings"}, refs.gm);
+    MenuPopup::Parts popup = MenuPopup::Build(scene, "SettingsPopup", "SettingsCloseButton", refs.popups, {460, 580},
+                                              -60, {"설정", "設定", "Settings"}, refs.gm);
     engine::Button* music = nullptr;
     engine::Button* effects = nullptr;
     engine::Text& musicText = SwitchRow(scene, &popup.panel, "Music", 120, {"배경음악", "BGM", "Music"}, &music);
     engine::Text& effectsText = SwitchRow(scene, &popup.panel, "Sound", 220, {"효과음", "効果音", "Effects"}, &effects);
     CouponPanel(scene, &popup.panel);
-    UiKit::Label(scene, "SettingsVersion", &popup.panel, {{0.5f, 1}, {0, -24}, {300, 24}}, "Barrage " BARRAGE_VERSION, 16,
-                 ScenePalette::TextSoft());
+    UiKit::Label(scene, "SettingsVersion", &popup.panel, {{0.5f, 1}, {0, -24}, {300, 24}}, "Barrage " BARRAGE_VERSION,
+                 16, ScenePalette::TextSoft());
     SoundPlayer* player = refs.sound;
     if (player) {
         player->_btnMessage1 = &musicText;

@@ -26,8 +26,8 @@ namespace {
 
 constexpr engine::Vec2 kScreen{576, 1024};
 
-engine::Button& WideButton(Scene& scene, const std::string& name, GameObject* parent, float y, const std::string& colour,
-                           const std::string& icon) {
+engine::Button& WideButton(Scene& scene, const std::string& name, GameObject* parent, float y,
+                           const std::string& colour, const std::string& icon) {
     engine::Button& b = UiKit::ColourButton(scene, name, parent, {{0.5f, 0}, {0, y}, {400, 84}, {0.5f, 0}}, colour);
     UiKit::Image(scene, name + "Icon", &b.gameObject(), {{0, 0.5f}, {46, -2}, {52, 52}}, SceneArt::Ui(scene, icon),
                  engine::Color::White());
@@ -39,22 +39,23 @@ engine::Button& WideButton(Scene& scene, const std::string& name, GameObject* pa
 void GameSceneOverlays::BuildRandomBoxOffer(GameSceneRefs& refs) {
     Scene& scene = *refs.scene;
     GameManager* gm = refs.gm;
-    MenuPopup::Parts offer = MenuPopup::Build(scene, "RandomBoxPopup", "RandomBoxCloseButton", refs.popups, {500, 560}, -40,
-                                              {"행운 상자!", "ラッキーボックス!", "Lucky Box!"}, gm);
+    MenuPopup::Parts offer = MenuPopup::Build(scene, "RandomBoxPopup", "RandomBoxCloseButton", refs.popups, {500, 560},
+                                              -40, {"행운 상자!", "ラッキーボックス!", "Lucky Box!"}, gm);
     GameObject* panel = &offer.panel;
     engine::UIImage& box = UiKit::Image(scene, "RandomBoxPicture", panel, {{0.5f, 0}, {0, 70}, {150, 150}, {0.5f, 0}},
                                         SceneArt::World(scene, "box_random"), engine::Color::White());
     box.gameObject().AddComponent<engine::Animator>().controller = SceneAnims::Pulse();
     UiKit::LocalLabel(scene, "RandomBoxInfo", panel, {{0.5f, 0}, {0, 236}, {440, 40}, {0.5f, 0}},
-                      {"보상을 골라 주세요", "報酬を選んでください", "Choose your prize"}, 24, ScenePalette::TextSoft());
+                      {"보상을 골라 주세요", "報酬を選んでください", "Choose your prize"}, 24,
+                      ScenePalette::TextSoft());
 
     engine::Button& coin = WideButton(scene, "RandomBoxCoinButton", panel, 300, "green", "icon_coin");
     engine::Text& prize = UiKit::Label(scene, "RandomBoxPrizeText", &coin.gameObject(),
                                        {{0.5f, 0.5f}, {28, -2}, {310, 70}}, "", 26, ScenePalette::Text());
     engine::Button& video = WideButton(scene, "RandomBoxAdButton", panel, 404, "blue", "icon_video");
     UiKit::LocalLabel(scene, "RandomBoxAdText", &video.gameObject(), {{0.5f, 0.5f}, {28, -2}, {310, 70}},
-                      {"광고 보고 3분간 코인 2배", "広告を見て3分間コイン2倍", "Watch a video:\n2x coins for 3 min"}, 22,
-                      ScenePalette::Text());
+                      {"광고 보고 3분간 코인 2배", "広告を見て3分間コイン2倍", "Watch a video:\n2x coins for 3 min"},
+                      22, ScenePalette::Text());
 
     // Both choices sit on the pop-up's root, so they wake each time the offer opens.
     offer.root.AddComponent<RandomPopUp>()._cost = &prize;
@@ -93,8 +94,9 @@ void GameSceneOverlays::BuildTitle(GameSceneRefs& refs) {
     UiKit::Widget pill = UiKit::Panel(scene, "TitleTapPill", &title, {{0.5f, 0}, {0, 640}, {460, 84}},
                                       SceneArt::Ui(scene, "pill"), ScenePalette::Pill(), 4);
     pill.body.raycastTarget = false;
-    engine::Text& tap = UiKit::LocalLabel(scene, "TitleTapText", &pill.root, {{0.5f, 0.5f}, {0, -2}, {430, 64}},
-                                          {"화면을 터치하세요", "タップしてスタート", "TAP TO START"}, 40, ScenePalette::Gold());
+    engine::Text& tap =
+        UiKit::LocalLabel(scene, "TitleTapText", &pill.root, {{0.5f, 0.5f}, {0, -2}, {430, 64}},
+                          {"화면을 터치하세요", "タップしてスタート", "TAP TO START"}, 40, ScenePalette::Gold());
     tap.gameObject().AddComponent<engine::Animator>().controller = SceneAnims::Blink(1.2f, 0.55f);
     control.blinkObj = &pill.root;
 
@@ -104,8 +106,9 @@ void GameSceneOverlays::BuildTitle(GameSceneRefs& refs) {
 
     // The caution line; a notice for the player (a save moved aside) takes its place.
     const Tri& notice = refs.assets->startupNotice;
-    UiKit::Widget caution = UiKit::Panel(scene, "TitleCaution", &title, {{0.5f, 1}, {0, -110}, {520, notice.en.empty() ? 70.f : 130.f}},
-                                         SceneArt::Ui(scene, "pill"), ScenePalette::Pill(), 0);
+    UiKit::Widget caution =
+        UiKit::Panel(scene, "TitleCaution", &title, {{0.5f, 1}, {0, -110}, {520, notice.en.empty() ? 70.f : 130.f}},
+                     SceneArt::Ui(scene, "pill"), ScenePalette::Pill(), 0);
     caution.body.raycastTarget = false;
     const UiBox lineBox{{0.5f, 0.5f}, {0, 0}, {500, notice.en.empty() ? 64.f : 124.f}};
     if (notice.en.empty())
@@ -156,8 +159,8 @@ ExitConfirm& ExitQuestion(Scene& scene, GameSceneRefs& refs) {
     } buttons[] = {{"ExitStayButton", -100, "green", {"계속하기", "続ける", "Stay"}, false},
                    {"ExitQuitButton", 100, "red", {"종료", "終了", "Quit"}, true}};
     for (const auto& b : buttons) {
-        engine::Button& button = UiKit::ColourButton(scene, b.name, &popup.panel, {{0.5f, 1}, {b.x, -34}, {180, 68}, {0.5f, 1}},
-                                                     b.colour, 4);
+        engine::Button& button = UiKit::ColourButton(scene, b.name, &popup.panel,
+                                                     {{0.5f, 1}, {b.x, -34}, {180, 68}, {0.5f, 1}}, b.colour, 4);
         UiKit::LocalLabel(scene, std::string(b.name) + "Text", &button.gameObject(), {{0.5f, 0.5f}, {0, -2}, {170, 60}},
                           b.caption, 28, ScenePalette::Text());
         const bool quit = b.quit;

@@ -11,7 +11,6 @@
 #include "game/boxes/BoxSpawnner.h"
 #include "game/combat/BulletMove.h"
 #include "game/combat/DamageControll.h"
-#include "game/ui/NewestOnTop.h"
 #include "game/combat/ExplosionControll.h"
 #include "game/combat/ObjDestroyer.h"
 #include "game/combat/SmokeMove.h"
@@ -23,6 +22,7 @@
 #include "game/scenes/SceneArt.h"
 #include "game/scenes/ScenePalette.h"
 #include "game/ui/FadeUnderNewer.h"
+#include "game/ui/NewestOnTop.h"
 #include "game/ui/TextShadow.h"
 
 using engine::GameObject;
@@ -55,8 +55,8 @@ SpriteRenderer& Draw(GameObject& o, const engine::SpritePtr& sprite, int order, 
 }
 
 // A child that shows `sprite` and plays `anim`; its offsets stay its own.
-GameObject& Visual(GameObject& parent, const std::string& name, const engine::SpritePtr& sprite, int order, float height,
-                   const SceneAnims::Controller& anim) {
+GameObject& Visual(GameObject& parent, const std::string& name, const engine::SpritePtr& sprite, int order,
+                   float height, const SceneAnims::Controller& anim) {
     GameObject& v = parent.scene().CreateObject(name, &parent);
     Draw(v, sprite, order, height);
     v.AddComponent<engine::Animator>().controller = anim;
@@ -207,7 +207,7 @@ void GameScenePools::BuildCombat(GameSceneRefs& refs) {
                                  {64, engine::Hex(0xFF5CF0)}};
     NewObjectPoolerScript* numbers[4];
     GameObject& numberLayer = scene.CreateObject("DamageNumbers");  // the newest number's pool goes last
-    numberLayer.AddComponent<FadeUnderNewer::Newest>();  // counts the numbers shown, for their age
+    numberLayer.AddComponent<FadeUnderNewer::Newest>();             // counts the numbers shown, for their age
     for (int i = 0; i < 4; ++i) {
         numbers[i] = &Pool(scene, "DamagePool" + std::to_string(i + 1), DamageNumber(looks[i]), 20);
         numbers[i]->gameObject().SetParent(&numberLayer);
@@ -224,12 +224,13 @@ void GameScenePools::BuildBoxes(GameSceneRefs& refs) {
     Scene& scene = *refs.scene;
     BoxSpawnner& spawner = *refs.spawner;
     using Type = BoxController::BoxType;
-    spawner._coinBoxPool = &Pool(scene, "CoinBoxPool", Box(SceneArt::World(scene, "box_coin"), Type::Coin, nullptr), 20);
+    spawner._coinBoxPool =
+        &Pool(scene, "CoinBoxPool", Box(SceneArt::World(scene, "box_coin"), Type::Coin, nullptr), 20);
     spawner._diaBoxPool = &Pool(scene, "DiaBoxPool", Box(SceneArt::World(scene, "box_dia"), Type::Dia, nullptr), 10);
     spawner._randomBoxPool =
         &Pool(scene, "RandomBoxPool", Box(SceneArt::World(scene, "box_random"), Type::Random, refs.randomBoxPopup), 3);
     Pool(scene, "CoinPool",
          Pickup(SceneArt::World(scene, "pickup_coin"), ObjDestroyer::ObjType::Coin, ScenePalette::Coin()), 20);
-    Pool(scene, "DiaPool", Pickup(SceneArt::World(scene, "pickup_dia"), ObjDestroyer::ObjType::Dia, ScenePalette::Dia()),
-         10);
+    Pool(scene, "DiaPool",
+         Pickup(SceneArt::World(scene, "pickup_dia"), ObjDestroyer::ObjType::Dia, ScenePalette::Dia()), 10);
 }

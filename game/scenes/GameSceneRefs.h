@@ -40,9 +40,9 @@ struct GameSceneRefs {
     SkillButtonScript* heliSkill = nullptr;
 
     // Screen layers, bottom to top.
-    engine::GameObject* hud = nullptr;      // top bar, field widgets, bottom bar
-    engine::GameObject* popups = nullptr;   // menus and offers
-    engine::GameObject* balance = nullptr;  // the coin and diamond counters, over the menus
+    engine::GameObject* hud = nullptr;        // top bar, field widgets, bottom bar
+    engine::GameObject* popups = nullptr;     // menus and offers
+    engine::GameObject* balance = nullptr;    // the coin and diamond counters, over the menus
     engine::GameObject* bossPopup = nullptr;  // built with the boss controller, moved into popups
     engine::GameObject* randomBoxPopup = nullptr;
     engine::Text* bossBarName = nullptr;  // the boss's name on its bar

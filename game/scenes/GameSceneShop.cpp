@@ -6,8 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/combat/ObjDestroyer.h"
 #include "game/combat/TankControll.h"
-#include "game/combat/TargetContorller.h"
 #include "game/combat/TargetChanger.h"
+#include "game/combat/TargetContorller.h"
 #include "game/combat/ThankChanger.h"
 #include "game/core/GameManager.h"
 #include "game/core/ShopUIInit.h"
@@ -66,13 +66,15 @@ std::function<void()> Purchase(const GameSceneRefs& refs, int slot) {
 // notice over the slot that points the player to the new button and goes after a few
 // seconds. It lets touches through to the buy button.
 GameObject& LearntNotice(Scene& scene, const std::string& slotName, GameObject* slotRoot, const Tri& skillName) {
-    UiKit::Widget notice = UiKit::Panel(scene, slotName + "Learnt", slotRoot, {{0, 0.5f}, {8, 0}, {328, 150}, {0, 0.5f}},
-                                        SceneArt::Ui(scene, "panel"), ScenePalette::PanelHeader(), 4);
+    UiKit::Widget notice =
+        UiKit::Panel(scene, slotName + "Learnt", slotRoot, {{0, 0.5f}, {8, 0}, {328, 150}, {0, 0.5f}},
+                     SceneArt::Ui(scene, "panel"), ScenePalette::PanelHeader(), 4);
     notice.body.raycastTarget = false;
-    UiKit::LocalLabel(scene, slotName + "LearntText", &notice.root, {{0.5f, 0.5f}, {0, 0}, {308, 136}},
-                      {skillName.kr + " 습득!\n왼쪽 버튼을 누르면 발동해요", skillName.jp + "を習得!\n左のボタンで発動できます",
-                       skillName.en + " learnt!\nStart it from the button\non the left"},
-                      22, ScenePalette::Gold());
+    UiKit::LocalLabel(
+        scene, slotName + "LearntText", &notice.root, {{0.5f, 0.5f}, {0, 0}, {308, 136}},
+        {skillName.kr + " 습득!\n왼쪽 버튼을 누르면 발동해요", skillName.jp + "を習得!\n左のボタンで発動できます",
+         skillName.en + " learnt!\nStart it from the button\non the left"},
+        22, ScenePalette::Gold());
     auto& life = notice.root.AddComponent<ObjDestroyer>();
     life._objType = ObjDestroyer::ObjType::None;
     life._time = kLearntNoticeSeconds;
@@ -93,8 +95,8 @@ void Slot(GameSceneRefs& refs, GameObject* page, int slot, float y) {
     UiKit::Image(scene, n + "PictureBack", root, {{0, 0.5f}, {66, 0}, {112, 112}}, SceneArt::Ui(scene, "panel"),
                  ScenePalette::PanelInner());
     const engine::SpritePtr look = MenuSlots::Picture(scene, slot);
-    engine::UIImage& picture = UiKit::Image(scene, n + "Picture", root, UiKit::Fit({{0, 0.5f}, {66, 0}, {98, 98}}, look),
-                                            look, engine::Color::White());
+    engine::UIImage& picture = UiKit::Image(
+        scene, n + "Picture", root, UiKit::Fit({{0, 0.5f}, {66, 0}, {98, 98}}, look), look, engine::Color::White());
     // The tank's and the invader's lines show the current level's picture.
     if (slot == 0 && refs.thankChanger) refs.thankChanger->_upgrade = &picture;
     if (slot == 2 && refs.targetChanger) refs.targetChanger->_upgrade = &picture;
@@ -107,14 +109,15 @@ void Slot(GameSceneRefs& refs, GameObject* page, int slot, float y) {
     engine::Text& sub = UiKit::Label(scene, n + "Sub", root, {{0, 0}, {132, 56}, {204, 104}, {0, 0}}, "", 18,
                                      ScenePalette::Text(), engine::TextAlign::Left);
 
-    engine::Button& buy = UiKit::ColourButton(scene, n + "Button", root, {{1, 0.5f}, {-14, 0}, {148, 128}, {1, 0.5f}}, "green", 5);
+    engine::Button& buy =
+        UiKit::ColourButton(scene, n + "Button", root, {{1, 0.5f}, {-14, 0}, {148, 128}, {1, 0.5f}}, "green", 5);
     buy.AddListener(Purchase(refs, slot));
     GameObject* b = &buy.gameObject();
     // The slot's SkillCostChecker writes the word each time the slot shows. A plain label:
     // a language set-up of its own would run at Start, after that first write, and put
     // back a word that does not fit the line's state.
-    engine::Text& caption = UiKit::Label(scene, n + "ButtonText", b, {{0.5f, 0}, {0, 12}, {140, 40}, {0.5f, 0}}, "",
-                                         26, ScenePalette::Text());
+    engine::Text& caption = UiKit::Label(scene, n + "ButtonText", b, {{0.5f, 0}, {0, 12}, {140, 40}, {0.5f, 0}}, "", 26,
+                                         ScenePalette::Text());
     engine::UIImage& coin = UiKit::Image(scene, n + "CostIcon", b, {{0, 1}, {24, -34}, {34, 34}},
                                          SceneArt::Ui(scene, "icon_coin"), engine::Color::White());
     engine::Text& price = UiKit::Label(scene, n + "Price", b, {{0, 1}, {44, -34}, {100, 34}, {0, 0.5f}}, "", 22,
@@ -145,7 +148,8 @@ GameObject& Page(GameSceneRefs& refs, GameObject* panel, int index, float tabX) 
 }
 
 engine::Button& Tab(Scene& scene, const std::string& name, GameObject* panel, float x, const Tri& caption) {
-    engine::Button& tab = UiKit::ColourButton(scene, name, panel, {{0.5f, 0}, {x, 76}, {220, 60}, {0.5f, 0}}, "purple", 4);
+    engine::Button& tab =
+        UiKit::ColourButton(scene, name, panel, {{0.5f, 0}, {x, 76}, {220, 60}, {0.5f, 0}}, "purple", 4);
     UiKit::LocalLabel(scene, name + "Text", &tab.gameObject(), {{0.5f, 0.5f}, {0, -2}, {210, 56}}, caption, 24,
                       ScenePalette::Text());
     return tab;
@@ -155,8 +159,8 @@ engine::Button& Tab(Scene& scene, const std::string& name, GameObject* panel, fl
 
 void GameSceneShop::Build(GameSceneRefs& refs) {
     Scene& scene = *refs.scene;
-    MenuPopup::Parts popup = MenuPopup::Build(scene, "ShopPopup", "ShopCloseButton", refs.popups, {kPanelW, kPanelH}, -40,
-                                              {"상점", "ショップ", "Shop"}, refs.gm);
+    MenuPopup::Parts popup = MenuPopup::Build(scene, "ShopPopup", "ShopCloseButton", refs.popups, {kPanelW, kPanelH},
+                                              -40, {"상점", "ショップ", "Shop"}, refs.gm);
     GameObject* panel = &popup.panel;
     engine::Button& tab1 = Tab(scene, "ShopPage1Button", panel, -116, {"강화", "強化", "Upgrades"});
     engine::Button& tab2 = Tab(scene, "ShopPage2Button", panel, 116, {"스킬", "スキル", "Skills"});

@@ -112,8 +112,8 @@ void FollowPurchase(engine::Button& buy, const SlotFollowUp& follow) {
 // The "+1" of a purchase confirmed on its line: over the line's picture (no label of the
 // line lies there), rising and fading, then put away.
 GameObject& Confirmation(Scene& scene, const std::string& slotName, GameObject* slotRoot) {
-    engine::Text& plus = UiKit::Label(scene, slotName + "Bought", slotRoot, {{0, 0}, {10, 40}, {112, 48}, {0, 0}}, "+1", 36,
-                                      ScenePalette::Gold());
+    engine::Text& plus = UiKit::Label(scene, slotName + "Bought", slotRoot, {{0, 0}, {10, 40}, {112, 48}, {0, 0}}, "+1",
+                                      36, ScenePalette::Gold());
     plus.gameObject().AddComponent<engine::Animator>().controller = SceneAnims::PaidRise();
     auto& life = plus.gameObject().AddComponent<ObjDestroyer>();
     life._objType = ObjDestroyer::ObjType::None;
@@ -181,8 +181,8 @@ void BuildVideoEntry(Scene& scene, GameObject* shopPanel) {
                  engine::Color::White());
     engine::Text& caption =
         UiKit::Label(scene, "ShopAdText", root, {{0, 0.5f}, {58, 0}, {300, 50}, {0, 0.5f}},
-                     TankCommon::Pick("현재 준비된 광고가 없습니다.", "視聴できる広告がありません", "No prepared ADS."), 16,
-                     ScenePalette::TextSoft(), engine::TextAlign::Left);
+                     TankCommon::Pick("현재 준비된 광고가 없습니다.", "視聴できる広告がありません", "No prepared ADS."),
+                     16, ScenePalette::TextSoft(), engine::TextAlign::Left);
 
     engine::Button& second = UiKit::ColourButton(scene, "ShopAdButton", root, kVideoButtonBox, "blue", 3);
     WatchCaption(scene, "ShopAdButton", second);
@@ -223,7 +223,10 @@ void GameSceneUpgrades::Build(GameSceneRefs& refs) {
     const std::array<PopupLook, 3> looks = {{
         {"TankUpgrade", {"새 탱크!", "新しいタンク!", "New Tank!"}, UpgradePopUp::PopUpType::Tank, {217, 141}},
         {"InvaderUpgrade", {"새 침략자!", "新しい怪獣!", "New Invader!"}, UpgradePopUp::PopUpType::Dummy, {180, 180}},
-        {"GunshipUpgrade", {"새 헬기!", "新しいガンシップ!", "New Gunship!"}, UpgradePopUp::PopUpType::Heli, {240, 135}},
+        {"GunshipUpgrade",
+         {"새 헬기!", "新しいガンシップ!", "New Gunship!"},
+         UpgradePopUp::PopUpType::Heli,
+         {240, 135}},
     }};
     // Slots 0 (tank), 2 (invader) and 5 (gunship) present their new level.
     std::array<GameObject*, kSlots> popups{};

@@ -57,7 +57,8 @@ GameObject& BuildLoading(Scene& scene) {
 // A button of the close question, with its caption.
 engine::Button& QuestionButton(Scene& scene, const std::string& name, GameObject* parent, float x,
                                const std::string& colour, const Tri& caption) {
-    engine::Button& b = UiKit::ColourButton(scene, name, parent, {{0.5f, 1}, {x, -28}, {200, 68}, {0.5f, 1}}, colour, 4);
+    engine::Button& b =
+        UiKit::ColourButton(scene, name, parent, {{0.5f, 1}, {x, -28}, {200, 68}, {0.5f, 1}}, colour, 4);
     UiKit::LocalLabel(scene, name + "Text", &b.gameObject(), {{0.5f, 0.5f}, {0, -2}, {184, 60}}, caption, 24,
                       ScenePalette::Text());
     return b;
@@ -69,10 +70,11 @@ GameObject& BuildCloseQuestion(Scene& scene, GameObject* holder, VideoOverlay& o
     GameObject* root = &dim.gameObject();
     UiKit::Widget box = UiKit::Panel(scene, "VideoCloseQuestionPanel", root, {{0.5f, 0.5f}, {0, 0}, {480, 300}},
                                      SceneArt::Ui(scene, "panel"), ScenePalette::PanelBody(), 10);
-    UiKit::LocalLabel(scene, "VideoCloseQuestionText", &box.root, {{0.5f, 0}, {0, 30}, {440, 140}, {0.5f, 0}},
-                      {"지금 닫으면 보상을 받을 수 없어요.\n광고를 닫을까요?", "今閉じると報酬はもらえません。\n広告を閉じますか?",
-                       "Close now and the reward is lost.\nClose the ad?"},
-                      26, ScenePalette::Text());
+    UiKit::LocalLabel(
+        scene, "VideoCloseQuestionText", &box.root, {{0.5f, 0}, {0, 30}, {440, 140}, {0.5f, 0}},
+        {"지금 닫으면 보상을 받을 수 없어요.\n광고를 닫을까요?", "今閉じると報酬はもらえません。\n広告を閉じますか?",
+         "Close now and the reward is lost.\nClose the ad?"},
+        26, ScenePalette::Text());
     QuestionButton(scene, "VideoCloseConfirmButton", &box.root, -110, "red", {"닫기", "閉じる", "Close"})
         .AddListener([&overlay] { overlay.ConfirmClose(); });
     QuestionButton(scene, "VideoKeepButton", &box.root, 110, "green", {"계속 보기", "視聴を続ける", "Keep watching"})
@@ -93,8 +95,8 @@ void BuildOverlay(Scene& scene) {
     UiKit::Widget card = UiKit::Panel(scene, "VideoCard", panel, {{0.5f, 0.5f}, {0, -20}, {440, 460}},
                                       SceneArt::Ui(scene, "panel"), ScenePalette::Slot(), 10);
     card.body.raycastTarget = false;
-    UiKit::Image(scene, "VideoIcon", &card.root, {{0.5f, 0}, {0, 60}, {200, 200}, {0.5f, 0}}, SceneArt::Ui(scene, "icon_video"),
-                 engine::Color::White());
+    UiKit::Image(scene, "VideoIcon", &card.root, {{0.5f, 0}, {0, 60}, {200, 200}, {0.5f, 0}},
+                 SceneArt::Ui(scene, "icon_video"), engine::Color::White());
     UiKit::LocalLabel(scene, "VideoSlogan", &card.root, {{0.5f, 1}, {0, -60}, {400, 110}, {0.5f, 1}},
                       {"스폰서 광고", "スポンサー広告", "Sponsored video"}, 36, ScenePalette::Text());
     UiKit::Widget strip = UiKit::Panel(scene, "VideoStrip", panel, {{0, 0}, {20, 40}, {330, 60}, {0, 0}},
@@ -103,14 +105,14 @@ void BuildOverlay(Scene& scene) {
     UiKit::Widget badge = UiKit::Panel(scene, "VideoAdBadge", &strip.root, {{0, 0.5f}, {8, 0}, {64, 40}, {0, 0.5f}},
                                        SceneArt::Ui(scene, "pill"), ScenePalette::Gold(), 0);
     badge.body.raycastTarget = false;
-    UiKit::LocalLabel(scene, "VideoAdBadgeText", &badge.root, {{0.5f, 0.5f}, {0, -1}, {60, 36}}, {"광고", "広告", "AD"}, 22,
-                      ScenePalette::Ink());
-    overlay.caption = &UiKit::Label(scene, "VideoCaption", &strip.root, {{0, 0.5f}, {82, 0}, {240, 50}, {0, 0.5f}}, "", 22,
-                                    ScenePalette::Text(), engine::TextAlign::Left);
-    UiKit::Image(scene, "VideoCountdownRing", panel, {{1, 0}, {-112, 30}, {80, 80}, {1, 0}}, SceneArt::Ui(scene, "ring_glow"),
-                 ScenePalette::Gold());
-    overlay.countdown = &UiKit::Label(scene, "VideoCountdownText", panel, {{1, 0}, {-112, 30}, {80, 80}, {1, 0}}, "", 36,
-                                      ScenePalette::Gold());
+    UiKit::LocalLabel(scene, "VideoAdBadgeText", &badge.root, {{0.5f, 0.5f}, {0, -1}, {60, 36}}, {"광고", "広告", "AD"},
+                      22, ScenePalette::Ink());
+    overlay.caption = &UiKit::Label(scene, "VideoCaption", &strip.root, {{0, 0.5f}, {82, 0}, {240, 50}, {0, 0.5f}}, "",
+                                    22, ScenePalette::Text(), engine::TextAlign::Left);
+    UiKit::Image(scene, "VideoCountdownRing", panel, {{1, 0}, {-112, 30}, {80, 80}, {1, 0}},
+                 SceneArt::Ui(scene, "ring_glow"), ScenePalette::Gold());
+    overlay.countdown = &UiKit::Label(scene, "VideoCountdownText", panel, {{1, 0}, {-112, 30}, {80, 80}, {1, 0}}, "",
+                                      36, ScenePalette::Gold());
     UiKit::Image(scene, "VideoProgressBack", panel, {{0.5f, 1}, {0, -40}, {500, 26}, {0.5f, 1}},
                  SceneArt::Ui(scene, "gauge_back"), ScenePalette::Pill());
     overlay.progress = &UiKit::Image(scene, "VideoProgress", panel, {{0.5f, 1}, {0, -40}, {500, 26}, {0.5f, 1}},

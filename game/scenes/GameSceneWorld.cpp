@@ -9,6 +9,7 @@
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/UIImage.h"
+#include "game/art/ArtFactory.h"
 #include "game/boss/BossButtonControll.h"
 #include "game/boxes/BoxSpawnner.h"
 #include "game/combat/TankControll.h"
@@ -16,7 +17,6 @@
 #include "game/combat/TargetContorller.h"
 #include "game/combat/ThankChanger.h"
 #include "game/core/MuteChecker.h"
-#include "game/art/ArtFactory.h"
 #include "game/scenes/GameSceneRefs.h"
 #include "game/scenes/SceneAnims.h"
 #include "game/scenes/SceneArt.h"
@@ -48,8 +48,8 @@ SpriteRenderer& Sprite(GameObject& o, engine::SpritePtr sprite, int order, engin
 // A tank with its recoil animation and its muzzle point. The tank moves the muzzle's
 // local y to 0.065 (plus its jitter) at every shot, so the muzzle hangs from a barrel
 // point at the barrel's height less that amount.
-GameObject& Tank(Scene& scene, const std::string& name, float x, float y, float scale, int level,
-                 GameObject** muzzle, std::vector<SpriteRenderer*>& renderers) {
+GameObject& Tank(Scene& scene, const std::string& name, float x, float y, float scale, int level, GameObject** muzzle,
+                 std::vector<SpriteRenderer*>& renderers) {
     GameObject& tank = WorldObject(scene, name, nullptr, x, y, 0.2f);
     tank.transform().localScale = {scale, scale, 1};
     const engine::SpritePtr look = SceneArt::Level(scene, "Tank", size_t(std::max(level, 1) - 1));

@@ -13,11 +13,13 @@ using engine::GameObject;
 MenuPopup::Parts MenuPopup::Build(engine::Scene& scene, const std::string& name, const std::string& closeName,
                                   GameObject* parent, engine::Vec2 size, float offsetY, const Tri& title,
                                   GameManager* gm) {
-    GameObject& root = UiKit::Rect(scene, name, parent,
-                                   {{0.5f, 0.5f}, {0, 0}, {float(engine::Camera::kScreenWidth), float(engine::Camera::kScreenHeight)}});
+    GameObject& root = UiKit::Rect(
+        scene, name, parent,
+        {{0.5f, 0.5f}, {0, 0}, {float(engine::Camera::kScreenWidth), float(engine::Camera::kScreenHeight)}});
     UiKit::Widget panel = Open(scene, name, &root, {{0.5f, 0.5f}, {0, offsetY}, size});
-    UiKit::Widget ribbon = UiKit::Panel(scene, name + "Ribbon", &panel.root, {{0.5f, 0}, {0, -14}, {320, 64}, {0.5f, 0}},
-                                        SceneArt::Ui(scene, "ribbon"), ScenePalette::Accent(), 4);
+    UiKit::Widget ribbon =
+        UiKit::Panel(scene, name + "Ribbon", &panel.root, {{0.5f, 0}, {0, -14}, {320, 64}, {0.5f, 0}},
+                     SceneArt::Ui(scene, "ribbon"), ScenePalette::Accent(), 4);
     ribbon.body.raycastTarget = false;
     UiKit::LocalLabel(scene, name + "Title", &ribbon.root, {{0.5f, 0.5f}, {0, -2}, {300, 56}}, title, 32,
                       ScenePalette::Text());

@@ -30,7 +30,8 @@ public:
     // A panel that would reach higher is moved down until its top edge is here: its ribbon
     // and close button (14 pixels over that edge) then clear the coin and diamond counters.
     static constexpr float kLowestTop = 96;
-    static UiKit::Widget Open(engine::Scene& scene, const std::string& name, engine::GameObject* root, const UiBox& box);
+    static UiKit::Widget Open(engine::Scene& scene, const std::string& name, engine::GameObject* root,
+                              const UiBox& box);
     static UiBox BelowBalance(UiBox box);
     static void BindOpen(engine::Button& button, engine::GameObject& popup, GameManager* gm);
     static void BindClose(engine::Button& button, engine::GameObject& popup, GameManager* gm);

@@ -2,14 +2,16 @@
 
 #include <utility>
 
+using engine::AnimatorController;
 using engine::AnimProperty;
 using engine::AnimState;
 using engine::AnimTrack;
-using engine::AnimatorController;
 
 namespace {
 
-AnimTrack Track(AnimProperty property, std::vector<engine::Keyframe> keys) { return AnimTrack{property, std::move(keys)}; }
+AnimTrack Track(AnimProperty property, std::vector<engine::Keyframe> keys) {
+    return AnimTrack{property, std::move(keys)};
+}
 
 AnimState State(std::string name, float length, bool loop, std::vector<AnimTrack> tracks) {
     return AnimState{std::move(name), length, loop, std::move(tracks)};
@@ -47,10 +49,10 @@ SceneAnims::Controller SceneAnims::Target() {
     c->State(State("Target_Die", 0.4f, false,
                    {Track(AnimProperty::Scale, {{0, 1}, {0.1f, 1.25f}, {0.4f, 1}}),
                     Track(AnimProperty::Alpha, {{0, 1}, {0.1f, 0.35f}, {0.4f, 1}})}));
-    c->State(State("Target_Destroy", 1.0f, false,
-                   {Track(AnimProperty::Scale, {{0, 1}, {0.15f, 1.15f}, {1.0f, 0.55f}}),
-                    Track(AnimProperty::OffsetY, {{0, 0}, {1.0f, -0.4f}}),
-                    Track(AnimProperty::Alpha, {{0, 1}, {1.0f, 0}})}));
+    c->State(State(
+        "Target_Destroy", 1.0f, false,
+        {Track(AnimProperty::Scale, {{0, 1}, {0.15f, 1.15f}, {1.0f, 0.55f}}),
+         Track(AnimProperty::OffsetY, {{0, 0}, {1.0f, -0.4f}}), Track(AnimProperty::Alpha, {{0, 1}, {1.0f, 0}})}));
     c->OnTrigger("", "Destroy", "Target_Destroy");
     for (const char* from : {"Target_Idle", "Target_Hit", "Target_Die"}) c->OnTrigger(from, "Die", "Target_Die");
     for (const char* from : {"Target_Idle", "Target_Hit"}) c->OnTrigger(from, "Hit", "Target_Hit");
@@ -76,9 +78,9 @@ SceneAnims::Controller SceneAnims::Puff() {
 }
 
 SceneAnims::Controller SceneAnims::Smoke() {
-    return Single(State("Smoke", 0.4f, false,
-                        {Track(AnimProperty::Scale, {{0, 0.6f}, {0.4f, 1.5f}}),
-                         Track(AnimProperty::Alpha, {{0, 0.85f}, {0.4f, 0}})}));
+    return Single(State(
+        "Smoke", 0.4f, false,
+        {Track(AnimProperty::Scale, {{0, 0.6f}, {0.4f, 1.5f}}), Track(AnimProperty::Alpha, {{0, 0.85f}, {0.4f, 0}})}));
 }
 
 SceneAnims::Controller SceneAnims::DamageRise() {
@@ -117,7 +119,8 @@ SceneAnims::Controller SceneAnims::CardTurn() {
 }
 
 SceneAnims::Controller SceneAnims::Blink(float period, float lowest) {
-    return Single(State("Blink", period, true, {Track(AnimProperty::Alpha, {{0, 1}, {period / 2, lowest}, {period, 1}})}));
+    return Single(
+        State("Blink", period, true, {Track(AnimProperty::Alpha, {{0, 1}, {period / 2, lowest}, {period, 1}})}));
 }
 
 SceneAnims::Controller SceneAnims::Pulse() {

@@ -1,8 +1,8 @@
 #include "game/scenes/SceneRegistry.h"
 
 #include "game/art/ArtFactory.h"
-#include "game/scenes/GameScene.h"
 #include "game/art/SoundFactory.h"
+#include "game/scenes/GameScene.h"
 #include "game/scenes/SplashScene.h"
 
 void SceneRegistry::RegisterScenes(engine::Engine& engine, const GameAssets& assets) {

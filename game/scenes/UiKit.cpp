@@ -44,8 +44,8 @@ engine::Text& UiKit::Label(Scene& scene, const std::string& name, GameObject* pa
 
 engine::Text& UiKit::LocalLabel(Scene& scene, const std::string& name, GameObject* parent, const UiBox& box,
                                 const Tri& text, int fontSize, engine::Color color, engine::TextAlign align) {
-    engine::Text& label = Label(scene, name, parent, box, TankCommon::Pick(text.kr, text.jp, text.en), fontSize,
-                                color, align);
+    engine::Text& label =
+        Label(scene, name, parent, box, TankCommon::Pick(text.kr, text.jp, text.en), fontSize, color, align);
     auto& lang = label.gameObject().AddComponent<TextLangCheck>();
     lang._string = &label;
     lang.kr = text.kr;

@@ -13,7 +13,7 @@ class BGscroll : public engine::Component {
 public:
     engine::SpriteRenderer* renderer = nullptr;  // looked up before the first frame
     bool _doScroll = false;
-    float speed = 1;  // texture widths per second
+    float speed = 1;   // texture widths per second
     float offset = 0;  // last horizontal offset applied
 
     void Start() override;

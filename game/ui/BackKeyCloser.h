@@ -24,7 +24,7 @@ public:
         engine::GameObject* panel;
         engine::Button* close;
     };
-    std::vector<Panel> panels;  // bottom to top
+    std::vector<Panel> panels;                 // bottom to top
     std::vector<engine::GameObject*> holding;  // while one shows, the key does nothing
     ExitConfirm* exitConfirm = nullptr;
 

@@ -15,7 +15,7 @@ class UIImage;
 
 class CouponField : public engine::Component {
 public:
-    static constexpr float kBlinkSeconds = 0.5f;   // caret on, then off, as long again
+    static constexpr float kBlinkSeconds = 0.5f;  // caret on, then off, as long again
     static constexpr float kShakeSeconds = 0.45f;
     static constexpr float kShakePixels = 12;
     static constexpr float kShakeTurnsPerSecond = 11;

@@ -1,7 +1,5 @@
 #include "game/ui/CuponChecker.h"
 
-#include "game/ui/CouponField.h"
-#include "game/ui/PaidFlourish.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/SettingsStore.h"
@@ -9,6 +7,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/TankCommon.h"
+#include "game/ui/CouponField.h"
+#include "game/ui/PaidFlourish.h"
 
 void CuponChecker::Start() {
     if (TankCommon::CurrentLanguage() != TankCommon::Language::Korean) gameObject().SetActive(false);

@@ -25,8 +25,8 @@ public:
         uint64_t shown = 0;
     };
 
-    static constexpr float kOnceOlder = 0.6f;   // brightness with one newer label shown
-    static constexpr float kOlder = 0.42f;      // with two or more
+    static constexpr float kOnceOlder = 0.6f;  // brightness with one newer label shown
+    static constexpr float kOlder = 0.42f;     // with two or more
 
     engine::Text* label = nullptr;
 

@@ -30,8 +30,8 @@ public:
     RewordControl* reward = nullptr;
     engine::GameObject* waitingCard = nullptr;
     std::array<Caption, 2> diaCaptions;
-    float topY = 0;       // the card's and the consolation's place under the buttons' rule
-    float middleTop = 0;  // where the free space below the hint begins
+    float topY = 0;          // the card's and the consolation's place under the buttons' rule
+    float middleTop = 0;     // where the free space below the hint begins
     float middleBottom = 0;  // and where it ends (above the OK button)
 
     void OnEnable() override;

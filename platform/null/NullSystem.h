@@ -39,7 +39,8 @@ public:
     // The clock stops at the ends of the tick range rather than wrapping round, and a move
     // back from an end starts from that end.
     void MoveClock(double seconds) {
-        movedTicks_ = engine::Saturating::AddRounded(NowLocalTicks(), seconds * double(kTicksPerSecond)) - __int128(baseTicks_);
+        movedTicks_ =
+            engine::Saturating::AddRounded(NowLocalTicks(), seconds * double(kTicksPerSecond)) - __int128(baseTicks_);
     }
     int64_t movedTicks() const { return engine::Saturating::Clamp(movedTicks_); }
     void SetUtcOffsetTicks(int64_t ticks) { utcOffsetTicks_ = ticks; }

@@ -12,10 +12,10 @@
 namespace platform {
 
 struct FrameInput {
-    std::vector<engine::Touch> touches;  // logical screen pixels, by finger id
+    std::vector<engine::Touch> touches;    // logical screen pixels, by finger id
     std::vector<engine::KeyEntry> typing;  // text, Backspace and Enter, in the order typed
-    bool quit = false;                   // window closed, SDL_QUIT, Ctrl-C
-    bool back = false;                   // Escape, or Android's Back (SDL's AC Back)
+    bool quit = false;                     // window closed, SDL_QUIT, Ctrl-C
+    bool back = false;                     // Escape, or Android's Back (SDL's AC Back)
     // Set when the app went to the background or was minimised (true) or came back
     // (false) since the last frame; the last report wins.
     std::optional<bool> suspended;

@@ -46,8 +46,8 @@ std::optional<std::pair<SdlFontLibrary::Face, bool>> Match(const std::string& pa
     int index = 0;
     if (FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch) {
         FcPatternGetInteger(found, FC_INDEX, 0, &index);
-        face = std::make_pair(SdlFontLibrary::Face{reinterpret_cast<const char*>(file), index},
-                              CoversGameScripts(found));
+        face =
+            std::make_pair(SdlFontLibrary::Face{reinterpret_cast<const char*>(file), index}, CoversGameScripts(found));
     }
     FcPatternDestroy(found);
     return face;

@@ -63,7 +63,8 @@ void SdlInput::Handle(const SDL_Event& e, FrameInput& frame) {
         case SDL_TEXTINPUT: Typed(frame, e.text.text); break;
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_BACKSPACE) Key(frame, engine::KeyEntry::Kind::Backspace);
-            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) Key(frame, engine::KeyEntry::Kind::Enter);
+            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+                Key(frame, engine::KeyEntry::Kind::Enter);
             if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat)
                 frame.back = true;
             break;

@@ -10,8 +10,8 @@
 #include "engine/gfx/DrawItemBounds.h"
 #include "engine/gfx/FrameDamage.h"
 #include "platform/sdl/SdlTextCache.h"
-#include "platform/sdl/SdlTextureCache.h"
 #include "platform/sdl/SdlTextLayout.h"
+#include "platform/sdl/SdlTextureCache.h"
 
 namespace platform {
 
@@ -29,8 +29,9 @@ public:
         const engine::DrawQuad& p = a.quad;
         const engine::DrawQuad& q = b.quad;
         if (p.sprite != q.sprite || p.rotation != 0 || q.rotation != 0 || p.flipX != q.flipX ||
-            (p.size.x < 0) != (q.size.x < 0) || (p.size.y < 0) != (q.size.y < 0) || p.textureOffset.x != q.textureOffset.x ||
-            p.textureOffset.y != q.textureOffset.y || p.fillAmount != q.fillAmount)
+            (p.size.x < 0) != (q.size.x < 0) || (p.size.y < 0) != (q.size.y < 0) ||
+            p.textureOffset.x != q.textureOffset.x || p.textureOffset.y != q.textureOffset.y ||
+            p.fillAmount != q.fillAmount)
             return false;
         return Rounded(p) == Rounded(q) && Bytes(p.color) == Bytes(q.color);
     }

@@ -38,8 +38,8 @@ bool SdlPlatform::Start(const Options& options, std::string* error) {
 
     window_ = SdlWindow::Create(options.offscreen, options.fullscreen, options.title, error);
     if (!window_) return false;
-    const std::string language = options.langOverride.empty() ? SdlSystem::SystemLanguage()
-                                                              : SdlSystem::NormalizeLanguage(options.langOverride);
+    const std::string language =
+        options.langOverride.empty() ? SdlSystem::SystemLanguage() : SdlSystem::NormalizeLanguage(options.langOverride);
     renderer_ = std::make_unique<SdlRenderer>(window_->renderer(), language, !options.offscreen);
     audio_ = std::make_unique<SdlAudio>(options.audio);
     // A window that already covers the display is left as it is.

@@ -18,7 +18,7 @@ namespace platform {
 class SdlPlatform {
 public:
     struct Options {
-        bool offscreen = false;    // no window: SDL's software renderer on a 576 x 1024 surface
+        bool offscreen = false;  // no window: SDL's software renderer on a 576 x 1024 surface
         bool fullscreen = false;
         std::string title = "Barrage";
         std::string langOverride;  // reported as the system language when not empty

@@ -60,16 +60,22 @@ SDL_Surface* ScaledDown(SDL_Surface* full, int width) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& preferredLanguage, bool toWindow)
-    : renderer_(renderer), textures_(renderer), scaled_(renderer), fonts_(preferredLanguage), layout_(fonts_, preferredLanguage),
-      texts_(renderer, fonts_, layout_), bounds_(texts_, textures_), toWindow_(toWindow) {
+    : renderer_(renderer),
+      textures_(renderer),
+      scaled_(renderer),
+      fonts_(preferredLanguage),
+      layout_(fonts_, preferredLanguage),
+      texts_(renderer, fonts_, layout_),
+      bounds_(texts_, textures_),
+      toWindow_(toWindow) {
     SDL_RendererInfo info;
     prescale_ = SDL_GetRendererInfo(renderer_, &info) == 0 && std::string(info.name) == "software";
 }
 
 bool SdlRenderer::CopiedUnscaled(const engine::DrawQuad& q, int* w, int* h) const {
     constexpr int kPrescaleArea = 32 * 32;  // smaller pictures are drawn whole, scaled as they come
-    if (!prescale_ || !q.sprite || !q.sprite->bitmap || q.rotation != 0 || q.flipX || q.size.x <= 0 ||
-        q.size.y <= 0 || q.textureOffset.x != 0 || q.textureOffset.y != 0 || !(q.fillAmount >= 1))
+    if (!prescale_ || !q.sprite || !q.sprite->bitmap || q.rotation != 0 || q.flipX || q.size.x <= 0 || q.size.y <= 0 ||
+        q.textureOffset.x != 0 || q.textureOffset.y != 0 || !(q.fillAmount >= 1))
         return false;
     // Whole pixels as the renderer rounds a rectangle.
     *w = int(q.size.x), *h = int(q.size.y);
@@ -79,9 +85,7 @@ bool SdlRenderer::CopiedUnscaled(const engine::DrawQuad& q, int* w, int* h) cons
 
 // An unturned plain rectangle is filled, not drawn as a stretched pixel: the same
 // pixels under any clip, and no picture to scale.
-bool SdlRenderer::PlainFill(const engine::DrawQuad& q) {
-    return !q.sprite && q.rotation == 0 && q.fillAmount >= 1;
-}
+bool SdlRenderer::PlainFill(const engine::DrawQuad& q) { return !q.sprite && q.rotation == 0 && q.fillAmount >= 1; }
 
 bool SdlRenderer::ClipExact(const engine::DrawItem& item) const {
     if (item.kind == engine::DrawItem::Kind::Text) return true;
@@ -199,7 +203,9 @@ void SdlRenderer::RedrawBoxes(const engine::DrawList& list) {
                 break;
             }
         }
-    auto under = [&](size_t i, const engine::PixelBox& b, size_t d) { return i >= boxFrom_[d] && b.Overlaps(boxes[d]); };
+    auto under = [&](size_t i, const engine::PixelBox& b, size_t d) {
+        return i >= boxFrom_[d] && b.Overlaps(boxes[d]);
+    };
     for (size_t i = baseItems_.size(); i < list.items.size(); ++i) {
         const engine::DrawItem& item = list.items[i];
         const engine::PixelBox b = bounds_.Of(item);
@@ -207,7 +213,7 @@ void SdlRenderer::RedrawBoxes(const engine::DrawList& list) {
         for (size_t d = 0; d < boxes.size() && !any; ++d) any = under(i, b, d);
         if (!any) continue;
         if (!ClipExact(item)) {  // whole, and its pixels outside the boxes are never copied
-                DrawItem(item);
+            DrawItem(item);
             pixelsDrawn_ += b.Intersect({0, 0, kWidth, kHeight}).area();
             continue;
         }
@@ -230,8 +236,7 @@ void SdlRenderer::RedrawBoxes(const engine::DrawList& list) {
 void SdlRenderer::KeepBase(const engine::DrawList& list) {
     constexpr int kStillFrames = 30;
     size_t same = 0;
-    while (same < baseItems_.size() && same < list.items.size() &&
-           bounds_.Same(baseItems_[same], list.items[same]))
+    while (same < baseItems_.size() && same < list.items.size() && bounds_.Same(baseItems_[same], list.items[same]))
         ++same;
     if (same < baseItems_.size() || !(baseClear_ == list.clearColor)) baseItems_.clear();
     const size_t still = damage_.unchangedHead();
@@ -282,9 +287,10 @@ void SdlRenderer::ShowKeptFrame(bool whole) {
     const bool aligned = sx == sy && std::fabs(tile - std::round(tile)) < 1e-4f;
     if (!whole && prescale_ && aligned) {
         for (const engine::PixelBox& box : damage_.boxes()) {
-            const engine::PixelBox wide = engine::PixelBox{box.x0 - engine::FrameDamage::kTile, box.y0 - engine::FrameDamage::kTile,
-                                                           box.x1 + engine::FrameDamage::kTile, box.y1 + engine::FrameDamage::kTile}
-                                              .Intersect({0, 0, kWidth, kHeight});
+            const engine::PixelBox wide =
+                engine::PixelBox{box.x0 - engine::FrameDamage::kTile, box.y0 - engine::FrameDamage::kTile,
+                                 box.x1 + engine::FrameDamage::kTile, box.y1 + engine::FrameDamage::kTile}
+                    .Intersect({0, 0, kWidth, kHeight});
             const SDL_Rect r{wide.x0, wide.y0, wide.width(), wide.height()};
             SDL_RenderCopy(renderer_, kept_, &r, &r);
         }
@@ -326,7 +332,8 @@ void SdlRenderer::DrawQuad(const engine::DrawQuad& q) {
     const SDL_FRect quad{q.center.x - w / 2, q.center.y - h / 2, w, h};
     if (PlainFill(q)) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, Channel(q.color.r), Channel(q.color.g), Channel(q.color.b), Channel(q.color.a));
+        SDL_SetRenderDrawColor(renderer_, Channel(q.color.r), Channel(q.color.g), Channel(q.color.b),
+                               Channel(q.color.a));
         SDL_RenderFillRectF(renderer_, &quad);
         return;
     }

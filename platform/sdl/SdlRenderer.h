@@ -67,9 +67,9 @@ public:
     const engine::FrameDamage& damage() const { return damage_; }
     const engine::DrawItemBounds& bounds() const { return bounds_; }
 
-    long long frameCount() const { return frameCount_; }      // frames presented
-    long long framesSkipped() const { return skipped_; }      // Present calls that changed nothing
-    int itemsDrawn() const { return lastDrawn_; }             // by the last Present
+    long long frameCount() const { return frameCount_; }  // frames presented
+    long long framesSkipped() const { return skipped_; }  // Present calls that changed nothing
+    int itemsDrawn() const { return lastDrawn_; }         // by the last Present
     // Pixels the last Present wrote: items by their boxes, copies and fills, the screen's
     // copy into a window aside.
     long long pixelsDrawn() const { return pixelsDrawn_; }
@@ -110,11 +110,11 @@ private:
     std::vector<size_t> boxFrom_;              // per damaged box, the first item drawn into it
     std::vector<engine::DrawItem> baseItems_;  // what the base layer holds, from the list's start
     engine::Color baseClear_;
-    int stillFrames_ = 0;                      // changed frames whose start outgrew the base
+    int stillFrames_ = 0;  // changed frames whose start outgrew the base
     engine::DrawList last_;
     bool toWindow_;
-    bool shown_ = false;     // last_ is what the kept frame holds
-    bool repaint_ = false;   // the window must be presented again, changed or not
+    bool shown_ = false;    // last_ is what the kept frame holds
+    bool repaint_ = false;  // the window must be presented again, changed or not
     bool noTargets_ = false;
     long long frameCount_ = 0;
     long long skipped_ = 0;

@@ -42,7 +42,8 @@ private:
     using Key = std::tuple<const engine::Bitmap*, int, int>;
     struct KeyHash {
         size_t operator()(const Key& k) const {
-            return std::hash<const void*>()(std::get<0>(k)) ^ (size_t(std::get<1>(k)) * 7919u) ^ (size_t(std::get<2>(k)) << 20);
+            return std::hash<const void*>()(std::get<0>(k)) ^ (size_t(std::get<1>(k)) * 7919u) ^
+                   (size_t(std::get<2>(k)) << 20);
         }
     };
 

@@ -13,14 +13,14 @@ namespace platform {
 namespace {
 
 struct LocalNow {
-    int64_t utcTicks = 0;   // since 0001-01-01 UTC
+    int64_t utcTicks = 0;  // since 0001-01-01 UTC
     int64_t offsetTicks = 0;
 };
 
 LocalNow Now() {
     using namespace std::chrono;
-    const auto sinceUnix = duration_cast<duration<int64_t, std::ratio<1, kTicksPerSecond>>>(
-        system_clock::now().time_since_epoch());
+    const auto sinceUnix =
+        duration_cast<duration<int64_t, std::ratio<1, kTicksPerSecond>>>(system_clock::now().time_since_epoch());
     const std::time_t seconds = std::time_t(sinceUnix.count() / kTicksPerSecond);
     std::tm local{};
     localtime_r(&seconds, &local);

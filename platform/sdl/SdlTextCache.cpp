@@ -21,7 +21,8 @@ void StampAlpha(SDL_Surface* glyphs, SDL_Surface* layer, int x0, int y0) {
     SDL_LockSurface(glyphs);
     SDL_LockSurface(layer);
     for (int y = std::max(0, -y0); y < glyphs->h && y + y0 < layer->h; ++y) {
-        const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyphs->pixels) + y * glyphs->pitch);
+        const auto* src =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyphs->pixels) + y * glyphs->pitch);
         auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(layer->pixels) + (y + y0) * layer->pitch);
         for (int x = std::max(0, -x0); x < glyphs->w && x + x0 < layer->w; ++x) {
             const Uint32 sa = src[x] >> 24;

@@ -2,10 +2,10 @@
 // that does not change is not rendered again every frame.
 //
 // The lines and the font size come from SdlTextLayout (so a label that shrinks to fit
-// is laid out once per change of its text, not per frame). A label is rendered in white, once for the letters and once for the outline beneath
-// (a second font with an outline); colours are applied when drawing, so a label that
-// only fades or changes colour reuses its textures. Both layers have the same size: the
-// letters' box plus the outline width on every side.
+// is laid out once per change of its text, not per frame). A label is rendered in white, once for the letters and once
+// for the outline beneath (a second font with an outline); colours are applied when drawing, so a label that only fades
+// or changes colour reuses its textures. Both layers have the same size: the letters' box plus the outline width on
+// every side.
 #pragma once
 
 #include <list>
@@ -33,7 +33,7 @@ public:
         SDL_Texture* outline = nullptr;  // nullptr without outline
         int width = 0;                   // the letters' box, without the padding
         int height = 0;
-        int pad = 0;                     // outline width around the box in both textures
+        int pad = 0;  // outline width around the box in both textures
     };
 
     SdlTextCache(SDL_Renderer* renderer, SdlFontLibrary& fonts, SdlTextLayout& layout, size_t capacity = 256);

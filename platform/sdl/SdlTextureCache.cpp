@@ -19,10 +19,11 @@ SDL_Texture* SdlTextureCache::Upload(const engine::Bitmap& bitmap) {
     // ARGB8888, the layout of the frames drawn into: SDL blends it into them on its fast
     // path (another layout goes pixel by pixel through a generic blitter, several times
     // slower). The bitmap's 0xRRGGBBAA words turn into 0xAARRGGBB.
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                       bitmap.width, bitmap.height);
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
     std::vector<uint32_t> argb(bitmap.pixels.size());
-    std::transform(bitmap.pixels.begin(), bitmap.pixels.end(), argb.begin(), [](uint32_t p) { return (p >> 8) | (p << 24); });
+    std::transform(bitmap.pixels.begin(), bitmap.pixels.end(), argb.begin(),
+                   [](uint32_t p) { return (p >> 8) | (p << 24); });
     if (t && SDL_UpdateTexture(t, nullptr, argb.data(), bitmap.width * 4) == 0) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         return t;
@@ -46,7 +47,8 @@ SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<const engine::Bitmap>& b
     }
     if (!bitmap->Paint()) return nullptr;  // a deferred picture is painted on its first draw
     SDL_Texture* t = Upload(*bitmap);
-    const bool opaque = std::all_of(bitmap->pixels.begin(), bitmap->pixels.end(), [](uint32_t p) { return (p & 0xFF) == 0xFF; });
+    const bool opaque =
+        std::all_of(bitmap->pixels.begin(), bitmap->pixels.end(), [](uint32_t p) { return (p & 0xFF) == 0xFF; });
     entries_[bitmap.get()] = Entry{bitmap, t, t && opaque};
     if (t && releasePixels_) bitmap->ReleasePixels();
     return t;

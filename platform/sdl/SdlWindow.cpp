@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/gfx/Camera.h"
@@ -77,7 +77,8 @@ bool SdlWindow::OpenWindow(bool fullscreen, const std::string& title, std::strin
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_Rect place{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), int(std::lround(kWidth * scale)),
                    int(std::lround(kHeight * scale))};
-    coversDisplay_ = fullscreen && BorderlessFullscreen(SDL_GetCurrentVideoDriver()) && SDL_GetDisplayBounds(0, &place) == 0;
+    coversDisplay_ =
+        fullscreen && BorderlessFullscreen(SDL_GetCurrentVideoDriver()) && SDL_GetDisplayBounds(0, &place) == 0;
     if (coversDisplay_)
         flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI;
     else if (fullscreen)

@@ -57,7 +57,8 @@ void LoadBreakData() {
     UErrorCode status = U_ZERO_ERROR;
     if (!data.empty()) udata_setCommonData(data.data(), &status);
     if (data.empty() || U_FAILURE(status))
-        engine::Log::Error(std::string("ICU break data not loaded: ") + (data.empty() ? "no file" : u_errorName(status)));
+        engine::Log::Error(std::string("ICU break data not loaded: ") +
+                           (data.empty() ? "no file" : u_errorName(status)));
 }
 #endif
 
@@ -133,8 +134,8 @@ static size_t FarthestFit(const std::string& p, size_t start, const std::vector<
 // Japanese may break between any two kana, so "Lv.1 プルプル大王 メモリー" could end a line
 // on "メモ": when the line holds a space to break at and breaking there still fills half
 // the width, the words stay whole.
-static size_t PreferSpace(const std::string& p, size_t start, size_t end, const std::vector<size_t>& ends,
-                          int maxWidth, const TextWrap::Measure& measure) {
+static size_t PreferSpace(const std::string& p, size_t start, size_t end, const std::vector<size_t>& ends, int maxWidth,
+                          const TextWrap::Measure& measure) {
     for (auto it = std::lower_bound(ends.begin(), ends.end(), end); it != ends.begin();) {
         const size_t o = *--it;
         if (o <= start) break;

@@ -3,9 +3,9 @@
 // breaking: between words, between CJK characters, never before a closing bracket, 。
 // or a small kana, never inside a number such as 517,000,000). Korean keeps its words
 // whole (ICU's keep-all), as Korean is set. A line that could end at a space and still
-// be half full ends there, so Japanese keeps the Latin-spaced words whole too. A piece with no opportunity that still does
-// not fit (one long word) breaks between characters, a character wider than the width
-// gets a line of its own; Broke() tells that such an emergency break happened.
+// be half full ends there, so Japanese keeps the Latin-spaced words whole too. A piece with no opportunity that still
+// does not fit (one long word) breaks between characters, a character wider than the width gets a line of its own;
+// Broke() tells that such an emergency break happened.
 #pragma once
 
 #include <functional>

@@ -34,8 +34,8 @@ private:
         engine::Vec2 at;
         bool began = true;
         bool moved = false;
-        bool ended = false;     // report the end this frame
-        bool endNext = false;   // released in the frame it began: report the end next frame
+        bool ended = false;    // report the end this frame
+        bool endNext = false;  // released in the frame it began: report the end next frame
         bool canceled = false;
     };
 

@@ -50,9 +50,7 @@ TEST(CallbackList, VisitsExactlyTheLiveMembersInOrderUnderRandomChanges) {
                 list.Remove(c);
                 member[i] = false;
                 break;
-            default:
-                c.SetEnabled(!c.enabled());
-                list.SetLive(c, c.isActiveAndEnabled());
+            default: c.SetEnabled(!c.enabled()); list.SetLive(c, c.isActiveAndEnabled());
         }
         std::vector<Component*> expected, visited;
         for (size_t k = 0; k < all.size(); ++k)

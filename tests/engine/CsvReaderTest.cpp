@@ -51,14 +51,15 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"crlf, no line end at the end", "a,b\r\n1,2", {{"a", "b"}, {"1", "2"}}, {1, 2}},
         ReadCase{"lone cr", "a\r1\r", {{"a"}, {"1"}}, {1, 2}},
         ReadCase{"empty cells", "a,,b,\n,\n", {{"a", "", "b", ""}, {"", ""}}, {1, 2}},
-        ReadCase{"quoted comma and escaped quote", "\"x, y\",\"say \"\"hi\"\"\",\"\"\n",
-                 {{"x, y", "say \"hi\"", ""}}, {1}},
-        ReadCase{"quoted line breaks move the next row's line", "\"two\nlines\",b\r\n\"cr\r\nlf\"\nnext\n",
-                 {{"two\nlines", "b"}, {"cr\r\nlf"}, {"next"}}, {1, 3, 5}},
+        ReadCase{
+            "quoted comma and escaped quote", "\"x, y\",\"say \"\"hi\"\"\",\"\"\n", {{"x, y", "say \"hi\"", ""}}, {1}},
+        ReadCase{"quoted line breaks move the next row's line",
+                 "\"two\nlines\",b\r\n\"cr\r\nlf\"\nnext\n",
+                 {{"two\nlines", "b"}, {"cr\r\nlf"}, {"next"}},
+                 {1, 3, 5}},
         ReadCase{"spaces kept, quote inside an unquoted cell kept", " a , b\"c\n", {{" a ", " b\"c"}}, {1}},
         ReadCase{"byte order mark dropped", "\xEF\xBB\xBFlevel,name\n", {{"level", "name"}}, {1}},
-        ReadCase{"blank lines skipped", "\na\n\r\n\nb\n", {{"a"}, {"b"}}, {2, 5}},
-        ReadCase{"empty text", "", {}, {}}),
+        ReadCase{"blank lines skipped", "\na\n\r\n\nb\n", {{"a"}, {"b"}}, {2, 5}}, ReadCase{"empty text", "", {}, {}}),
     [](const auto& info) {
         std::string name;
         for (char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';

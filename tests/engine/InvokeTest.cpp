@@ -41,41 +41,45 @@ INSTANTIATE_TEST_SUITE_P(
     DelayedCalls, InvokeCases,
     ::testing::Values(
         InvokeCase{"ZeroDelayRunsInTheNextFrame", [](Spy& s, GameObject&) { s.Invoke("Ping", 0); }, 1, {"A.Ping"}},
-        InvokeCase{"TenthOfASecondIsSixFrames",
-                   [](Spy& s, GameObject&) { s.Invoke("Ping", 0.1f); }, 5, {}},
+        InvokeCase{"TenthOfASecondIsSixFrames", [](Spy& s, GameObject&) { s.Invoke("Ping", 0.1f); }, 5, {}},
         InvokeCase{"TenthOfASecondFires", [](Spy& s, GameObject&) { s.Invoke("Ping", 0.1f); }, 6, {"A.Ping"}},
         InvokeCase{"OrderedByDueTime",
                    [](Spy& s, GameObject&) {
                        s.Invoke("Pong", 0.05f);
                        s.Invoke("Ping", 0.01f);
                    },
-                   4, {"A.Ping", "A.Pong"}},
+                   4,
+                   {"A.Ping", "A.Pong"}},
         InvokeCase{"CancelByNameKeepsOthers",
                    [](Spy& s, GameObject&) {
                        s.Invoke("Ping", 0.05f);
                        s.Invoke("Pong", 0.05f);
                        s.CancelInvoke("Ping");
                    },
-                   10, {"A.Pong"}},
+                   10,
+                   {"A.Pong"}},
         InvokeCase{"CancelAll",
                    [](Spy& s, GameObject&) {
                        s.Invoke("Ping", 0.05f);
                        s.Invoke("Pong", 0.0f);
                        s.CancelInvoke();
                    },
-                   10, {}},
+                   10,
+                   {}},
         InvokeCase{"PendingAcrossDeactivation",
                    [](Spy& s, GameObject& o) {
                        s.Invoke("Ping", 0.05f);
                        o.SetActive(false);
                    },
-                   10, {"A.Ping"}},
+                   10,
+                   {"A.Ping"}},
         InvokeCase{"SameNameTwiceRunsTwice",
                    [](Spy& s, GameObject&) {
                        s.Invoke("Ping", 0.02f);
                        s.Invoke("Ping", 0.04f);
                    },
-                   5, {"A.Ping", "A.Ping"}}),
+                   5,
+                   {"A.Ping", "A.Ping"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,10 +4,10 @@
 
 #include "platform/null/NullSystem.h"
 
+using platform::kTicksPerSecond;
 using platform::NullSystem;
 using platform::TicksFromDate;
 using platform::TicksFromSeconds;
-using platform::kTicksPerSecond;
 
 namespace {
 
@@ -25,8 +25,7 @@ TEST_P(DateTicks, CountFromYearOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     KnownDates, DateTicks,
-    ::testing::Values(DateCase{1, 1, 1, 0, 0, 0, 0},
-                      DateCase{1, 1, 2, 0, 0, 0, 864'000'000'000},
+    ::testing::Values(DateCase{1, 1, 1, 0, 0, 0, 0}, DateCase{1, 1, 2, 0, 0, 0, 864'000'000'000},
                       DateCase{1970, 1, 1, 0, 0, 0, 621'355'968'000'000'000},
                       DateCase{2000, 1, 1, 0, 0, 0, 630'822'816'000'000'000},
                       // Leap day of a century leap year, then the day after it.

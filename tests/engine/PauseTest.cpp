@@ -12,7 +12,9 @@ namespace {
 
 class Counter : public engine::Component {
 public:
-    Counter() { RegisterInvocable("Ring", [this] { ++rings; }); }
+    Counter() {
+        RegisterInvocable("Ring", [this] { ++rings; });
+    }
     void Update() override { ++updates; }
     int updates = 0;
     int rings = 0;

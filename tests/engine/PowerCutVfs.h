@@ -90,7 +90,9 @@ private:
             delete Of(f)->path;
             return rc;
         };
-        m.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return Real(f)->pMethods->xRead(Real(f), b, n, o); };
+        m.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
+            return Real(f)->pMethods->xRead(Real(f), b, n, o);
+        };
         m.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
             return Real(f)->pMethods->xWrite(Real(f), b, n, o);
         };
@@ -103,18 +105,28 @@ private:
         m.xFileSize = [](sqlite3_file* f, sqlite3_int64* n) { return Real(f)->pMethods->xFileSize(Real(f), n); };
         m.xLock = [](sqlite3_file* f, int l) { return Real(f)->pMethods->xLock(Real(f), l); };
         m.xUnlock = [](sqlite3_file* f, int l) { return Real(f)->pMethods->xUnlock(Real(f), l); };
-        m.xCheckReservedLock = [](sqlite3_file* f, int* r) { return Real(f)->pMethods->xCheckReservedLock(Real(f), r); };
-        m.xFileControl = [](sqlite3_file* f, int op, void* a) { return Real(f)->pMethods->xFileControl(Real(f), op, a); };
+        m.xCheckReservedLock = [](sqlite3_file* f, int* r) {
+            return Real(f)->pMethods->xCheckReservedLock(Real(f), r);
+        };
+        m.xFileControl = [](sqlite3_file* f, int op, void* a) {
+            return Real(f)->pMethods->xFileControl(Real(f), op, a);
+        };
         m.xSectorSize = [](sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); };
         m.xDeviceCharacteristics = [](sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); };
         m.xShmMap = [](sqlite3_file* f, int i, int n, int e, void volatile** p) {
             return Real(f)->pMethods->xShmMap(Real(f), i, n, e, p);
         };
-        m.xShmLock = [](sqlite3_file* f, int o, int n, int fl) { return Real(f)->pMethods->xShmLock(Real(f), o, n, fl); };
+        m.xShmLock = [](sqlite3_file* f, int o, int n, int fl) {
+            return Real(f)->pMethods->xShmLock(Real(f), o, n, fl);
+        };
         m.xShmBarrier = [](sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); };
         m.xShmUnmap = [](sqlite3_file* f, int d) { return Real(f)->pMethods->xShmUnmap(Real(f), d); };
-        m.xFetch = [](sqlite3_file* f, sqlite3_int64 o, int n, void** p) { return Real(f)->pMethods->xFetch(Real(f), o, n, p); };
-        m.xUnfetch = [](sqlite3_file* f, sqlite3_int64 o, void* p) { return Real(f)->pMethods->xUnfetch(Real(f), o, p); };
+        m.xFetch = [](sqlite3_file* f, sqlite3_int64 o, int n, void** p) {
+            return Real(f)->pMethods->xFetch(Real(f), o, n, p);
+        };
+        m.xUnfetch = [](sqlite3_file* f, sqlite3_int64 o, void* p) {
+            return Real(f)->pMethods->xUnfetch(Real(f), o, p);
+        };
         return m;
     }
 

@@ -63,7 +63,8 @@ bool MountTmpfs(const fs::path& at, const char* options) {
 
 class SettingsStoreFaultTest : public SettingsStoreTest {
 protected:
-    std::unique_ptr<SettingsStore> OpenWith(const fs::path& path, SettingsStore::OpenReport* report, bool backups = false) {
+    std::unique_ptr<SettingsStore> OpenWith(const fs::path& path, SettingsStore::OpenReport* report,
+                                            bool backups = false) {
         SettingsStore::Options options;
         options.clock = [this] { return LocalTime(2024, 3, 5, 7, 8, 9) + wallAdvance_; };
         options.retryClock = [this] { return std::chrono::steady_clock::time_point{} + steadyAdvance_; };
@@ -90,7 +91,8 @@ TEST_F(SettingsStoreFaultTest, SaveLockedByAnotherProgramIsPlayedInMemoryAndLeft
     };
     const LockCase cases[] = {
         {"WriteLock", "BEGIN IMMEDIATE; INSERT INTO prefs VALUES('other', 'int', 1);", true},
-        {"ExclusiveLock", "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; INSERT INTO prefs VALUES('other', 'int', 1);", false},
+        {"ExclusiveLock",
+         "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; INSERT INTO prefs VALUES('other', 'int', 1);", false},
     };
     for (const LockCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -350,8 +352,10 @@ TEST_F(SettingsStoreFaultTest, AMissingOrEmptySaveIsRestoredFromItsNewestBackup)
             wallAdvance_ = std::chrono::seconds(60 * play);
             OpenWith(save_, nullptr, true)->SetInt("lv_tank", 40 + play);  // a backup at each close
         }
-        if (empty) WriteBytes(save_, "");
-        else fs::remove(save_);
+        if (empty)
+            WriteBytes(save_, "");
+        else
+            fs::remove(save_);
         for (int play = 0; play < 4; ++play) {
             SettingsStore::OpenReport report;
             wallAdvance_ = std::chrono::seconds(600 + 60 * play);
@@ -435,7 +439,7 @@ TEST_F(SettingsStoreFaultTest, ASaveOlderThanItsNewestBackupGivesWayToIt) {
     EXPECT_EQ(SaveBackups::TakenAt(report.restoredFrom), "2024-03-05 07:18:09");
     store.reset();
     EXPECT_EQ(OpenWith(save_, &report, true)->GetString("count_dia"), "7777");
-    EXPECT_TRUE(report.movedAsidePath.empty());  // once restored, the save is as new as its backups
+    EXPECT_TRUE(report.movedAsidePath.empty());               // once restored, the save is as new as its backups
     for (const auto& entry : fs::directory_iterator(dir_)) {  // checking a backup leaves nothing beside it
         const std::string name = entry.path().filename().string();
         EXPECT_TRUE(name.find(".backup-") == std::string::npos || name.find("-shm") == std::string::npos) << name;

@@ -32,8 +32,8 @@ TEST_F(SettingsStoreTest, OverwritesAndKindChangesReadBackAsLastWritten) {
     store->SetInt("bgm", std::numeric_limits<int32_t>::max());
     store->SetString("count_coin", "999999999");
     store->SetString("beforeTime0", "-8584635123456789012");
-    store->SetString("beforeTime0", "");  // an empty string is still a written key
-    store->SetInt("count_coin", 5);       // string -> int
+    store->SetString("beforeTime0", "");                      // an empty string is still a written key
+    store->SetInt("count_coin", 5);                           // string -> int
     store->SetString("bgm", "on, \"quoted\"\n\xED\x95\x9C");  // int -> string, any bytes
 
     EXPECT_EQ(store->GetInt("bossLv12"), std::numeric_limits<int32_t>::min());
@@ -80,17 +80,18 @@ TEST_F(SettingsStoreTest, ValuesSurviveReopeningInAFolderItCreated) {
 // reads them all.
 TEST_F(SettingsStoreTest, EveryWriteIsCommittedBeforeTheCallReturns) {
     ASSERT_EQ(InChild([&] {
-        auto store = Open(save_);
-        store->SetInt("tuto1", 1);
-        store->SetString("count_coin", "12345678901");
-        {
-            SettingsStore::Transaction purchase(*store);
-            store->SetString("count_coin", "345678901");
-            store->SetInt("lv_tank", 9);
-        }
-        raise(SIGKILL);
-        return 0;
-    }), 128 + SIGKILL);
+                  auto store = Open(save_);
+                  store->SetInt("tuto1", 1);
+                  store->SetString("count_coin", "12345678901");
+                  {
+                      SettingsStore::Transaction purchase(*store);
+                      store->SetString("count_coin", "345678901");
+                      store->SetInt("lv_tank", 9);
+                  }
+                  raise(SIGKILL);
+                  return 0;
+              }),
+              128 + SIGKILL);
     EXPECT_EQ(RawValue(save_, "PRAGMA journal_mode"), "wal");
     EXPECT_EQ(RawValue(save_, "SELECT kind || ':' || value FROM prefs WHERE key = 'tuto1'"), "int:1");
     EXPECT_EQ(RawValue(save_, "SELECT typeof(value) FROM prefs WHERE key = 'tuto1'"), "integer");
@@ -102,17 +103,18 @@ TEST_F(SettingsStoreTest, EveryWriteIsCommittedBeforeTheCallReturns) {
 // with the outermost.
 TEST_F(SettingsStoreTest, TransactionCommitsItsWritesTogetherAtItsEnd) {
     ASSERT_EQ(InChild([&] {
-        auto store = Open(save_);
-        store->SetInt("lv_tank", 1);
-        SettingsStore::Transaction outer(*store);
-        store->SetString("count_coin", "0");
-        {
-            SettingsStore::Transaction inner(*store);
-            store->SetInt("lv_tank", 2);
-        }
-        raise(SIGKILL);  // before the outer scope ends: nothing of it may be in the file
-        return 0;
-    }), 128 + SIGKILL);
+                  auto store = Open(save_);
+                  store->SetInt("lv_tank", 1);
+                  SettingsStore::Transaction outer(*store);
+                  store->SetString("count_coin", "0");
+                  {
+                      SettingsStore::Transaction inner(*store);
+                      store->SetInt("lv_tank", 2);
+                  }
+                  raise(SIGKILL);  // before the outer scope ends: nothing of it may be in the file
+                  return 0;
+              }),
+              128 + SIGKILL);
     auto store = Open(save_);
     EXPECT_EQ(store->GetInt("lv_tank"), 1);
     EXPECT_FALSE(store->HasKey("count_coin"));
@@ -228,12 +230,16 @@ TEST_F(SettingsStoreTest, SqlInASaveNeverRunsAndItsValuesGoIntoACleanFile) {
         const char* sql;
     };
     const Hostile cases[] = {
-        {"IgnoredWrites", "CREATE TRIGGER t BEFORE UPDATE ON prefs WHEN new.key = 'count_dia' BEGIN SELECT RAISE(IGNORE); END"},
-        {"ResetDiamonds", "CREATE TRIGGER t AFTER UPDATE ON prefs BEGIN UPDATE prefs SET value = '0' WHERE key = 'count_dia'; END"},
-        {"SlowWrites", "CREATE TRIGGER t AFTER UPDATE ON prefs BEGIN SELECT count(*) FROM (WITH RECURSIVE c(x) AS "
-                       "(SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 3000000) SELECT x FROM c); END"},
-        {"FailingCheck", "ALTER TABLE prefs RENAME TO old; CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, "
-                         "value, CHECK(key <> 'count_dia' OR value = '5000')); INSERT INTO prefs SELECT * FROM old; DROP TABLE old"},
+        {"IgnoredWrites",
+         "CREATE TRIGGER t BEFORE UPDATE ON prefs WHEN new.key = 'count_dia' BEGIN SELECT RAISE(IGNORE); END"},
+        {"ResetDiamonds",
+         "CREATE TRIGGER t AFTER UPDATE ON prefs BEGIN UPDATE prefs SET value = '0' WHERE key = 'count_dia'; END"},
+        {"SlowWrites",
+         "CREATE TRIGGER t AFTER UPDATE ON prefs BEGIN SELECT count(*) FROM (WITH RECURSIVE c(x) AS "
+         "(SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 3000000) SELECT x FROM c); END"},
+        {"FailingCheck",
+         "ALTER TABLE prefs RENAME TO old; CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, "
+         "value, CHECK(key <> 'count_dia' OR value = '5000')); INSERT INTO prefs SELECT * FROM old; DROP TABLE old"},
         {"OtherObjects", "CREATE TABLE other(x); CREATE VIEW v AS SELECT 1; CREATE INDEX i ON prefs(value)"},
     };
     for (const Hostile& c : cases) {

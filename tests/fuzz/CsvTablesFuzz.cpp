@@ -17,7 +17,7 @@
 
 namespace {
 
-const char* const kTables[] = {"AchievementTable", "AdLevelTable", "BossTable", "CardTable",
+const char* const kTables[] = {"AchievementTable", "AdLevelTable", "BossTable",  "CardTable",
                                "DummyTable",       "HeliTable",    "SkillTable", "TankTable"};
 
 template <class Table>

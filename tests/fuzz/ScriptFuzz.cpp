@@ -24,8 +24,8 @@ int Script(const uint8_t* data, size_t size) {
     static const std::unique_ptr<GameRuntime> artMaker =
         GameRuntime::Create({BARRAGE_ASSETS, ":memory:", 1, &artSystem, &artAudio, false}, nullptr);
     if (!artMaker) return 0;
-    auto rt = GameRuntime::Create({BARRAGE_ASSETS, ":memory:", 1, &system, &audio, false, &artMaker->engine().resources()},
-                                  nullptr);
+    auto rt = GameRuntime::Create(
+        {BARRAGE_ASSETS, ":memory:", 1, &system, &audio, false, &artMaker->engine().resources()}, nullptr);
     if (!rt) return 0;
     rt->engine().LoadSceneNow(GameScene::kIndex);  // past the splash: the frames go to the game
     std::ostringstream out, err;

@@ -87,7 +87,7 @@ public:
 
     // Captured lines, prefixed "I ", "E " or "D ".
     const std::vector<std::string>& log() const { return log_; }
-    bool Logged(const std::string& line) const;           // an exact line
+    bool Logged(const std::string& line) const;            // an exact line
     bool LoggedContaining(const std::string& part) const;  // any line holding part
     void ClearLog() { log_.clear(); }
 

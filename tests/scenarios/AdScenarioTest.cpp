@@ -61,8 +61,11 @@ TEST(AdScenario, AQuickChallengeWhoseVideoIsGoneLiftsTheCoverWithTheNotice) {
             "wait 3\nset lv_tank 121\nset bossState0 1\nset cardState0 1\nset bossLv0 5\nrestart\n"
             "press TitleTapButton\npress BossButton\npress BossEntry0ChallengeButton\nwait 62\n"
             "press FailedOkButton\n"  // lost on time: boss 0 rests
-            "ad " + s + " ready\nframes 1\npress BossButton\ndump\n"
-            "ad " + s + " unready\npress BossEntry0AdButton\ndump\n";
+            "ad " +
+            s +
+            " ready\nframes 1\npress BossButton\ndump\n"
+            "ad " +
+            s + " unready\npress BossEntry0AdButton\ndump\n";
         auto r = Script(dir, script);
         ASSERT_EQ(r.exitCode, 0) << r.err;
         ASSERT_EQ(r.dumps.size(), 2u);

@@ -32,8 +32,8 @@ TEST(PlayScenario, TwoIdleMinutesPayExactlyWhatWasDealtAndCollected) {
     const auto& d = r.dumps[0];
     const auto& stats = d["stats"];
     const int64_t coin = d["game"]["coin"];
-    EXPECT_GT(stats["timesFallen"].get<int>(), 0);      // the target fell ...
-    EXPECT_GT(d["target"]["hp"].get<int64_t>(), 0);      // ... and refilled
+    EXPECT_GT(stats["timesFallen"].get<int>(), 0);   // the target fell ...
+    EXPECT_GT(d["target"]["hp"].get<int64_t>(), 0);  // ... and refilled
     EXPECT_GT(stats["boxesCollected"].get<int>(), 0);
     EXPECT_EQ(stats["coinsFromHits"], stats["damageDealt"]);  // one coin per point, no doubling
     EXPECT_EQ(coin, stats["damageDealt"].get<int64_t>() + stats["coinsFromBoxes"].get<int64_t>());
@@ -66,12 +66,14 @@ TEST(PlayScenario, BuyingATankLevelThroughTheShopCostsTheTablePrice) {
 TEST(PlayScenario, ARestartKeepsEveryLevelAndAmount) {
     TempDir dir;
     const std::string save = "--save " + Quote((dir.path / "s.db").string());
-    auto first = Script(dir, "wait 3\npress TitleTapButton\nwait 60\npress ShopButton\npress ShopSlot0Button\ndump\n", save);
+    auto first =
+        Script(dir, "wait 3\npress TitleTapButton\nwait 60\npress ShopButton\npress ShopSlot0Button\ndump\n", save);
     ASSERT_EQ(first.exitCode, 0) << first.err;
     auto second = Script(dir, "wait 3\ndump\n", save);
     ASSERT_EQ(second.exitCode, 0) << second.err;
     const auto &a = first.dumps.at(0)["game"], &b = second.dumps.at(0)["game"];
-    for (const char* k : {"lvTank", "lvCri", "lvDummy", "lvRapid", "lvDual", "lvHeli", "dia"}) EXPECT_EQ(a[k], b[k]) << k;
+    for (const char* k : {"lvTank", "lvCri", "lvDummy", "lvRapid", "lvDual", "lvHeli", "dia"})
+        EXPECT_EQ(a[k], b[k]) << k;
     // The second run fired for a few frames after the splash, so coins can only have grown.
     EXPECT_GE(b["coin"].get<int64_t>(), a["coin"].get<int64_t>());
 }

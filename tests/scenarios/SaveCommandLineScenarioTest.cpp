@@ -69,8 +69,10 @@ TEST(SaveCommandLine, AMissingOrEmptySaveIsRestoredAndThePlayerIsTold) {
         TempDir dir;
         const fs::path save = dir.path / "save.db";
         ASSERT_EQ(Script(dir, "wait 4\nset lv_tank 41\nquit\n", SaveArg(save)).exitCode, 0);  // a backup at exit
-        if (empty) std::ofstream(save, std::ios::trunc).close();
-        else fs::remove(save);
+        if (empty)
+            std::ofstream(save, std::ios::trunc).close();
+        else
+            fs::remove(save);
         const auto r = Script(dir, "wait 4\ndump\n", SaveArg(save));
         ASSERT_EQ(r.exitCode, 0) << r.err;
         EXPECT_NE(r.err.find("The save file was missing or empty. Progress from"), std::string::npos) << r.err;
@@ -100,7 +102,8 @@ TEST(SaveCommandLine, EachNoticeNamesItsCause) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.save.filename().string());
         // Root reads every file: the unreadable save is tried as another user.
-        const std::string as = geteuid() == 0 && c.save == unreadable ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+        const std::string as =
+            geteuid() == 0 && c.save == unreadable ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
         const std::string script = "wait 1\nquit\n";
         const auto r = scenario::Barrage(dir, SaveArg(c.save), &script, as);
         EXPECT_NE(r.err.find(c.notice), std::string::npos) << r.err;

@@ -43,7 +43,8 @@ TEST(SaveCommandScenario, ARefusedImportLeavesTheSaveByteForByte) {
     std::string text = ReadFile(file);
     const std::string from = "\"key\":\"lv_dummy\",\"kind\":\"int\",\"value\":1}";
     ASSERT_NE(text.find(from), std::string::npos);
-    std::ofstream(file) << text.replace(text.find(from), from.size(), "\"key\":\"lv_dummy\",\"kind\":\"int\",\"value\":201}");
+    std::ofstream(file) << text.replace(text.find(from), from.size(),
+                                        "\"key\":\"lv_dummy\",\"kind\":\"int\",\"value\":201}");
     const std::string before = ReadFile(save);
 
     const Result r = Barrage(dir, "save import " + Quote(file.string()) + " " + SaveArg(save));
@@ -52,7 +53,8 @@ TEST(SaveCommandScenario, ARefusedImportLeavesTheSaveByteForByte) {
     EXPECT_NE(r.err.find("the save is untouched"), std::string::npos) << r.err;
     EXPECT_EQ(ReadFile(save), before);
     int entries = 0;
-    for (const auto& e : fs::directory_iterator(dir.path)) entries += e.path().filename().string().find("before-import") != std::string::npos;
+    for (const auto& e : fs::directory_iterator(dir.path))
+        entries += e.path().filename().string().find("before-import") != std::string::npos;
     EXPECT_EQ(entries, 0);
 }
 

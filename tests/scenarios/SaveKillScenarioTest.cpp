@@ -67,7 +67,8 @@ State ReadSave(const fs::path& save, std::string* problem) {
     sqlite3_stmt* stmt = nullptr;
     sqlite3_open(save.c_str(), &db);
     sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr);
-    if (sqlite3_step(stmt) != SQLITE_ROW || std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) != "ok")
+    if (sqlite3_step(stmt) != SQLITE_ROW ||
+        std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) != "ok")
         *problem = "integrity check: " + std::string(sqlite3_errmsg(db));
     sqlite3_finalize(stmt);
     if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &stmt, nullptr) == SQLITE_OK) {

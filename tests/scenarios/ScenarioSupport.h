@@ -31,8 +31,8 @@ inline std::string ReadFile(const fs::path& p) {
 // A fresh temporary folder per test, removed at the end.
 struct TempDir {
     TempDir() {
-        path = fs::temp_directory_path() / ("barrage-scenario-" + std::to_string(::getpid()) + "-" +
-                                            std::to_string(counter()++));
+        path = fs::temp_directory_path() /
+               ("barrage-scenario-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
         fs::remove_all(path);
         fs::create_directories(path);
     }

@@ -17,9 +17,10 @@ std::optional<SimPolicy> Parse(const std::string& text, std::string& error) {
 
 TEST(SimPolicy, SettingsReachTheirFieldsOverTheBasePolicy) {
     std::string error;
-    auto p = Parse("# casual\nbased_on greedy\nweight invader 2.5  # later\nshop_every 30\ntap_boxes no\n"
-                   "skill_reserve 500\nburst_on 0\nboss_reach 45\ndiamond_video_every 0\n",
-                   error);
+    auto p = Parse(
+        "# casual\nbased_on greedy\nweight invader 2.5  # later\nshop_every 30\ntap_boxes no\n"
+        "skill_reserve 500\nburst_on 0\nboss_reach 45\ndiamond_video_every 0\n",
+        error);
     ASSERT_TRUE(p) << error;
     EXPECT_EQ(p->name, "p.policy");
     EXPECT_EQ(p->weight[2], 2.5);

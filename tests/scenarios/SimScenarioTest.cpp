@@ -98,8 +98,12 @@ TEST(SimScenario, EachPolicyWritesTheFourFilesAndGreedyBeatsIdle) {
 TEST(SimScenario, TwoJobsGiveWhatTheSameRunsGiveOneAfterTheOther) {
     TempDir dir;
     const fs::path one = dir.path / "one", two = dir.path / "two";
-    ASSERT_EQ(Barrage(dir, "--seed 5 sim --hours 0.04 --policy greedy --runs 2 --jobs 1 --out " + Quote(one.string())).exitCode, 0);
-    ASSERT_EQ(Barrage(dir, "--seed 5 sim --hours 0.04 --policy greedy --runs 2 --jobs 2 --out " + Quote(two.string())).exitCode, 0);
+    ASSERT_EQ(Barrage(dir, "--seed 5 sim --hours 0.04 --policy greedy --runs 2 --jobs 1 --out " + Quote(one.string()))
+                  .exitCode,
+              0);
+    ASSERT_EQ(Barrage(dir, "--seed 5 sim --hours 0.04 --policy greedy --runs 2 --jobs 2 --out " + Quote(two.string()))
+                  .exitCode,
+              0);
     for (const char* file : {"progress.csv", "events.csv", "progress.svg"})
         EXPECT_EQ(ReadFile(one / file), ReadFile(two / file)) << file;
     EXPECT_EQ(SummaryWithoutSpeed(one), SummaryWithoutSpeed(two));

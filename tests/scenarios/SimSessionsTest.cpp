@@ -17,7 +17,13 @@ TEST(SimSessions, PlayTimeMapsOntoSessionsAndTheWallClock) {
         int64_t session;
         double wall;
     } cases[] = {
-        {0, 1, 0}, {599, 1, 599}, {600, 1, 600}, {601, 2, 10801}, {1200, 2, 11400}, {1201, 3, 21601}, {8 * 600 + 60, 9, 86460},
+        {0, 1, 0},
+        {599, 1, 599},
+        {600, 1, 600},
+        {601, 2, 10801},
+        {1200, 2, 11400},
+        {1201, 3, 21601},
+        {8 * 600 + 60, 9, 86460},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(s.SessionAt(c.play), c.session) << c.play;

@@ -8,12 +8,27 @@ using namespace scenario;
 
 namespace {
 
-const char* const kFirstRunInts[][2] = {
-    {"default_setup", "1"}, {"lv_tank", "1"}, {"lv_critical", "1"}, {"lv_dummy", "1"}, {"lv_rapid", "0"},
-    {"lv_dual", "0"}, {"lv_heli", "0"}, {"image_heli", "0"}, {"lv_tank_achievement", "1"},
-    {"lv_cri_achievement", "1"}, {"lv_dummy_achievement", "1"}, {"lv_rapid_achievement", "0"},
-    {"lv_dual_achievement", "0"}, {"lv_heli_achievement", "0"}, {"adslevel", "1"}, {"adsexp", "0"},
-    {"adslevel2", "1"}, {"tuto2", "0"}, {"tuto3", "0"}, {"bgm", "1"}, {"sound", "1"}};
+const char* const kFirstRunInts[][2] = {{"default_setup", "1"},
+                                        {"lv_tank", "1"},
+                                        {"lv_critical", "1"},
+                                        {"lv_dummy", "1"},
+                                        {"lv_rapid", "0"},
+                                        {"lv_dual", "0"},
+                                        {"lv_heli", "0"},
+                                        {"image_heli", "0"},
+                                        {"lv_tank_achievement", "1"},
+                                        {"lv_cri_achievement", "1"},
+                                        {"lv_dummy_achievement", "1"},
+                                        {"lv_rapid_achievement", "0"},
+                                        {"lv_dual_achievement", "0"},
+                                        {"lv_heli_achievement", "0"},
+                                        {"adslevel", "1"},
+                                        {"adsexp", "0"},
+                                        {"adslevel2", "1"},
+                                        {"tuto2", "0"},
+                                        {"tuto3", "0"},
+                                        {"bgm", "1"},
+                                        {"sound", "1"}};
 
 }  // namespace
 
@@ -90,8 +105,9 @@ TEST(StartupScenario, ScriptErrorsStopWithExitCodeTwoNamingTheLine) {
 // once reported the tick sum overflowing): the game plays on and dumps as usual.
 TEST(StartupScenario, ClockMovesBeyondTheTickRangeStopAtItsEnds) {
     TempDir dir;
-    auto r = Script(dir, "wait 3\ntap 288 512\nclock +1e300\nframes 30\nclock -1e300\nclock -1e300\nframes 30\n"
-                         "clock +9.3e11\nframes 30\ndump\n");
+    auto r = Script(dir,
+                    "wait 3\ntap 288 512\nclock +1e300\nframes 30\nclock -1e300\nclock -1e300\nframes 30\n"
+                    "clock +9.3e11\nframes 30\ndump\n");
     EXPECT_EQ(r.exitCode, 0) << r.err;
     ASSERT_EQ(r.dumps.size(), 1u);
 }

@@ -54,7 +54,8 @@ TEST(WindowSignals, HangupEndsTheWindowAsTerminateDoes) {
             FAIL() << "the window did not end";
         }
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            << (WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status)) : "exit " + std::to_string(WEXITSTATUS(status)));
+            << (WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status))
+                                    : "exit " + std::to_string(WEXITSTATUS(status)));
         bool backup = false;
         for (const auto& e : fs::directory_iterator(dir.path))
             backup = backup || e.path().filename().string().rfind("save.db.backup-", 0) == 0;

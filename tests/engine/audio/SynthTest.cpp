@@ -52,10 +52,10 @@ TEST(Synth, OscillatorsSoundAtTheirPitchAndSweepsGlide) {
 
 TEST(Synth, EnvelopeRisesHoldsAndReleases) {
     const engine::Envelope env{0.1f, 0.1f, 0.5f, 0.2f};
-    EXPECT_NEAR(env.Level(0.05f, 1), 0.5f, 1e-4f);   // half way up the attack
+    EXPECT_NEAR(env.Level(0.05f, 1), 0.5f, 1e-4f);  // half way up the attack
     EXPECT_NEAR(env.Level(0.1f, 1), 1.0f, 1e-4f);
-    EXPECT_NEAR(env.Level(0.5f, 1), 0.5f, 1e-4f);    // sustained
-    EXPECT_NEAR(env.Level(1.1f, 1), 0.25f, 1e-4f);   // half way through the release
+    EXPECT_NEAR(env.Level(0.5f, 1), 0.5f, 1e-4f);   // sustained
+    EXPECT_NEAR(env.Level(1.1f, 1), 0.25f, 1e-4f);  // half way through the release
     EXPECT_EQ(env.Level(1.3f, 1), 0.f);
     EXPECT_EQ(env.Level(-0.1f, 1), 0.f);
 }
@@ -98,7 +98,7 @@ TEST(Synth, PcmGuardScalesALoudMixDownInsteadOfClipping) {
     EXPECT_EQ(quiet[0], 16384);
     EXPECT_EQ(quiet[1], -8192);
     const std::vector<int16_t> loud = Synth::ToPcm({0.5f, -2.f, 1.f});
-    EXPECT_EQ(loud[1], -31784);                 // the peak lands just under full scale
-    EXPECT_NEAR(loud[0], -loud[1] / 4, 1);      // proportions kept
+    EXPECT_EQ(loud[1], -31784);             // the peak lands just under full scale
+    EXPECT_NEAR(loud[0], -loud[1] / 4, 1);  // proportions kept
     EXPECT_NEAR(loud[2], -loud[1] / 2, 1);
 }

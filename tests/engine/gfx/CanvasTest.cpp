@@ -59,13 +59,13 @@ TEST(Canvas, BlendModesCompositeAsNamed) {
         uint32_t start;
         int r, g, a;
     } kCases[] = {
-        {Canvas::Blend::Over, red, 255, 128, 255},     // half white over red: pink
-        {Canvas::Blend::Over, clear, 255, 255, 128},   // over nothing: half white
-        {Canvas::Blend::Atop, red, 255, 128, 255},     // inside what is there
-        {Canvas::Blend::Atop, clear, 0, 0, 0},         // nothing there: nothing painted
-        {Canvas::Blend::Behind, red, 255, 0, 255},     // an opaque pixel hides it
-        {Canvas::Blend::Behind, clear, 255, 255, 128}, // nothing in front: it shows
-        {Canvas::Blend::Erase, red, 255, 0, 128},      // half the alpha removed
+        {Canvas::Blend::Over, red, 255, 128, 255},      // half white over red: pink
+        {Canvas::Blend::Over, clear, 255, 255, 128},    // over nothing: half white
+        {Canvas::Blend::Atop, red, 255, 128, 255},      // inside what is there
+        {Canvas::Blend::Atop, clear, 0, 0, 0},          // nothing there: nothing painted
+        {Canvas::Blend::Behind, red, 255, 0, 255},      // an opaque pixel hides it
+        {Canvas::Blend::Behind, clear, 255, 255, 128},  // nothing in front: it shows
+        {Canvas::Blend::Erase, red, 255, 0, 128},       // half the alpha removed
     };
     for (const auto& k : kCases) {
         Bitmap b(4, 4, k.start);
@@ -89,19 +89,19 @@ TEST(Canvas, StrokesHaveTheirWidthAndRoundCaps) {
     EXPECT_EQ(A(b, 15, 11), 255);
     EXPECT_EQ(A(b, 15, 6), 0);
     EXPECT_EQ(A(b, 15, 13), 0);
-    EXPECT_GT(A(b, 6, 9), 200);   // the cap reaches half the width past the end
+    EXPECT_GT(A(b, 6, 9), 200);  // the cap reaches half the width past the end
     EXPECT_EQ(A(b, 3, 10), 0);
-    EXPECT_EQ(A(b, 7, 7), 0);     // and is round: the corner stays clear
+    EXPECT_EQ(A(b, 7, 7), 0);  // and is round: the corner stays clear
 }
 
 TEST(Canvas, OutlinesShowHalfTheirWidthOutsideTheFill) {
     Bitmap b(40, 40);
     Canvas c(b);
     c.FillOutlined(Path().Circle(20, 20, 10), engine::Hex(0x00FF00), engine::Hex(0xFF0000), 6);
-    EXPECT_EQ(G(b, 20, 20), 255);               // fill inside
-    EXPECT_EQ(G(b, 20, 12), 255);               // fill reaches the shape's edge
-    EXPECT_EQ(R(b, 20, 8), 255);                // outline just outside it
-    EXPECT_EQ(A(b, 20, 5), 0);                  // and no further than 3 pixels
+    EXPECT_EQ(G(b, 20, 20), 255);  // fill inside
+    EXPECT_EQ(G(b, 20, 12), 255);  // fill reaches the shape's edge
+    EXPECT_EQ(R(b, 20, 8), 255);   // outline just outside it
+    EXPECT_EQ(A(b, 20, 5), 0);     // and no further than 3 pixels
 }
 
 TEST(Canvas, HaloGrowsTheSilhouetteBehindIt) {

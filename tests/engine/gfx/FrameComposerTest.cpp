@@ -148,7 +148,8 @@ TEST(FrameComposer, ForgetsTheGraphicsOfASceneThatWasReplaced) {
         return o;
     };
     World w([&](Scene& s) { Label(screenObject(s, "Old"), "old"); });
-    w.engine.RegisterScene(1, [&](Scene& s) { screenObject(s, "New").AddComponent<UIImage>().sprite = Picture("new"); });
+    w.engine.RegisterScene(1,
+                           [&](Scene& s) { screenObject(s, "New").AddComponent<UIImage>().sprite = Picture("new"); });
     DrawList list;
     w.engine.BuildDrawList(list);
     EXPECT_EQ(Shown(list), (std::vector<std::string>{"old"}));

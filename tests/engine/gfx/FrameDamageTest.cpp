@@ -143,7 +143,8 @@ TEST(FrameDamage, BoundsHoldRotatedQuadsAndNothingForEmptyOnes) {
     const PixelBox diagonal = DrawItemBounds::QuadBox(q.quad);
     EXPECT_LE(diagonal.x0, 61);
     EXPECT_GE(diagonal.x1, 139);
-    for (DrawItem empty : {Quad(1, 1, 0, 5), Quad(1, 1, 5, 5, 0)}) EXPECT_TRUE(DrawItemBounds::QuadBox(empty.quad).empty());
+    for (DrawItem empty : {Quad(1, 1, 0, 5), Quad(1, 1, 5, 5, 0)})
+        EXPECT_TRUE(DrawItemBounds::QuadBox(empty.quad).empty());
     DrawItem mirrored = Quad(100, 100, -40, 20);
     EXPECT_EQ(DrawItemBounds::QuadBox(mirrored.quad).width(), 42);
 }
@@ -158,7 +159,8 @@ TEST(FrameDamage, BoxesCoverEveryChangedItemWhateverTheEdits) {
     for (int round = 0; round < 60; ++round) {
         std::vector<DrawItem> items;
         // See-through, so that none hides another's change.
-        for (int i = 0; i < 80; ++i) items.push_back(Quad(coord(576), coord(1024), coord(60) + 41, coord(60) + 41, 0.9f));
+        for (int i = 0; i < 80; ++i)
+            items.push_back(Quad(coord(576), coord(1024), coord(60) + 41, coord(60) + 41, 0.9f));
         const DrawList shown = ListOf(items);
         DrawList next = shown;
         std::vector<PixelBox> changed;

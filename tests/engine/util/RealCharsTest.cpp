@@ -43,10 +43,22 @@ std::string Standard(float v) {
 }  // namespace
 
 TEST(RealChars, ParsesAsTheStandardLibraryDoes) {
-    const char* cases[] = {"0", "-0", "1.5", "-3", "4.", ".5", "-.5", ".", "-", "", "+1", " 1", "1e5", "1E-3",
-                           "1e", "1e+", "2.5e+x", "1.5.2", "12abc", "inf", "-Infinity", "nan", "nan(x1)", "nanx",
-                           "1e400", "-1e400", "1e-400", "3.4028236e38", "0.1", "123456789012345678901234567890",
-                           "0x10", "00012.50"};
+    const char* cases[] = {"0",         "-0",
+                           "1.5",       "-3",
+                           "4.",        ".5",
+                           "-.5",       ".",
+                           "-",         "",
+                           "+1",        " 1",
+                           "1e5",       "1E-3",
+                           "1e",        "1e+",
+                           "2.5e+x",    "1.5.2",
+                           "12abc",     "inf",
+                           "-Infinity", "nan",
+                           "nan(x1)",   "nanx",
+                           "1e400",     "-1e400",
+                           "1e-400",    "3.4028236e38",
+                           "0.1",       "123456789012345678901234567890",
+                           "0x10",      "00012.50"};
     for (const char* text : cases)
         for (auto format : {std::chars_format::general, std::chars_format::fixed}) {
             ExpectSameParse<double>(text, format);

@@ -26,6 +26,7 @@ protected:
         second = AdsHelper::Instance();
         ASSERT_TRUE(first && second);
     }
+
 public:
     // A video ready at one service (0 second, 1 first) and none at the other.
     void VideoAt(int service, bool ready) {

@@ -78,8 +78,8 @@ protected:
     AdsHelper* second = nullptr;
     RewardAdManager* first = nullptr;
     RewordControl* draw = nullptr;
-    engine::GameObject *loading = nullptr, *doubleCoinIcon = nullptr, *secondButton = nullptr,
-                       *firstButton = nullptr, *notice = nullptr, *cardUI = nullptr, *diaUI = nullptr;
+    engine::GameObject *loading = nullptr, *doubleCoinIcon = nullptr, *secondButton = nullptr, *firstButton = nullptr,
+                       *notice = nullptr, *cardUI = nullptr, *diaUI = nullptr;
     engine::Button* secondUsable = nullptr;
     engine::Text* caption = nullptr;
 };
@@ -96,8 +96,9 @@ TEST_F(RewardedAdsTest, EachRewardIsPaidOnlyForAFinishedVideoOfEitherService) {
     BossButtonControll* boss = BossButtonControll::Instance();
     ASSERT_NE(boss, nullptr);
     auto state = [&] {
-        return Paid{gm._dia,           gm._adsLevel2, gm._isDoubleCoin, doubleCoinIcon->activeSelf(),
-                    boss->_inBattle, cardUI->activeSelf() || diaUI->activeSelf()};
+        return Paid{gm._dia,          gm._adsLevel2,
+                    gm._isDoubleCoin, doubleCoinIcon->activeSelf(),
+                    boss->_inBattle,  cardUI->activeSelf() || diaUI->activeSelf()};
     };
     for (int service = 0; service < 2; ++service)
         for (int32_t reward = RewardPayout::kDiamonds; reward <= RewardPayout::kCardDraw; ++reward)
@@ -131,7 +132,8 @@ TEST_F(RewardedAdsTest, EachRewardIsPaidOnlyForAFinishedVideoOfEitherService) {
                 }
                 EXPECT_EQ(after.inBattle, paid && reward == RewardPayout::kBossFight);
                 EXPECT_EQ(after.drawn, paid && reward == RewardPayout::kCardDraw);
-                const bool freesField = paid && (reward == RewardPayout::kDoubleCoin || reward == RewardPayout::kBossFight);
+                const bool freesField =
+                    paid && (reward == RewardPayout::kDoubleCoin || reward == RewardPayout::kBossFight);
                 EXPECT_EQ(gm._isShopPopUp, !freesField);
                 boss->EndBossBattle();
             }
@@ -166,8 +168,9 @@ TEST_F(RewardedAdsTest, TheFirstServicePaysInItsNextFrameStepOnceAndReloads) {
     // A failed video logs the error, pays nothing and reloads in the next frame.
     first->ShowRewardBasedVideoAd(RewardPayout::kDiamonds);
     first->network().End(VideoEnding::Failed);
-    EXPECT_TRUE(world.Logged("I HandleRewardBasedVideoFailedToLoad event received with message: "
-                             "The video could not be played."));
+    EXPECT_TRUE(
+        world.Logged("I HandleRewardBasedVideoFailedToLoad event received with message: "
+                     "The video could not be played."));
     world.Frames(1);
     EXPECT_EQ(gm._dia, once);
     EXPECT_FALSE(first->_close);
@@ -242,8 +245,8 @@ TEST_F(RewardedAdsTest, ReadinessPointsTheDiamondOfferAtAServiceWithAVideo) {
         bool secondReady, firstReady;
         bool secondShown, firstShown;
     };
-    for (const Case& c : {Case{false, false, false, false}, Case{true, false, true, false},
-                          Case{false, true, false, true}}) {
+    for (const Case& c :
+         {Case{false, false, false, false}, Case{true, false, true, false}, Case{false, true, false, true}}) {
         second->videoReady = c.secondReady;
         first->videoReady = c.firstReady;
         second->CheckAd();

@@ -111,7 +111,8 @@ double Unlike(const engine::Bitmap& a, const engine::Bitmap& b) {
     size_t differ = 0;
     for (size_t i = 0; i < a.pixels.size(); ++i) {
         int sum = 0;
-        for (int s = 0; s < 32; s += 8) sum += std::abs(int((a.pixels[i] >> s) & 0xFF) - int((b.pixels[i] >> s) & 0xFF));
+        for (int s = 0; s < 32; s += 8)
+            sum += std::abs(int((a.pixels[i] >> s) & 0xFF) - int((b.pixels[i] >> s) & 0xFF));
         differ += sum > 48;
     }
     return double(differ) / double(a.pixels.size());
@@ -142,8 +143,8 @@ TEST_F(ArtFactoryTest, InvaderBandsOfEightShareAPictureAndNeighbouringBandsLookU
 
 TEST_F(ArtFactoryTest, TankLooksChangeWithBandAndRank) {
     const auto bmp = [&](int level) { return res().Sprite("Tank", size_t(level - 1))->bitmap; };
-    EXPECT_EQ(bmp(1), bmp(3));    // one rank: shared
-    EXPECT_NE(bmp(3), bmp(4));    // next rank: another star
+    EXPECT_EQ(bmp(1), bmp(3));                    // one rank: shared
+    EXPECT_NE(bmp(3), bmp(4));                    // next rank: another star
     EXPECT_NE(bmp(15)->pixels, bmp(16)->pixels);  // next band
     EXPECT_EQ(bmp(7), res().Sprite("TargetUI", 6)->bitmap);
     EXPECT_GT(bmp(250)->width, bmp(1)->width);  // tanks grow with the camera's zoom-out
@@ -155,12 +156,12 @@ TEST_F(ArtFactoryTest, TankPivotStandsOnTheTracksAndTheMuzzleIsOnTheBarrelTip) {
         const engine::Sprite& s = *res().Sprite("Tank", size_t(level - 1));
         const engine::Bitmap& b = *s.bitmap;
         const int px = int(s.pivot.x * float(b.width)), py = b.height - 1 - int(s.pivot.y * float(b.height));
-        EXPECT_GT(Alpha(b, px, py - 2), 200);  // track just above the pivot
+        EXPECT_GT(Alpha(b, px, py - 2), 200);                         // track just above the pivot
         EXPECT_LT(Alpha(b, px, std::min(b.height - 1, py + 3)), 60);  // nothing below the ground line
         const engine::Vec2 m = ArtFactory::TankMuzzle(level);
         const int mx = px + int(std::lround(m.x * s.pixelsPerUnit)), my = py - int(std::lround(m.y * s.pixelsPerUnit));
-        EXPECT_GT(Alpha(b, mx - 3, my), 200);                           // barrel steel
-        EXPECT_LT(Alpha(b, std::min(b.width - 1, mx + 5), my), 60);     // open air past the tip
+        EXPECT_GT(Alpha(b, mx - 3, my), 200);                        // barrel steel
+        EXPECT_LT(Alpha(b, std::min(b.width - 1, mx + 5), my), 60);  // open air past the tip
     }
 }
 

@@ -9,9 +9,9 @@ TEST(SoundFactory, EveryClipIsPresentAudibleAndUnclipped) {
     engine::Resources res;
     SoundFactory::Build(res);
     const std::vector<std::string> required{
-        "music_normal", "music_boss", "shot0",      "shot1",      "shot2",       "shot3",          "shot4",
-        "reload_tap",   "reload_done", "box_collect", "boss_lost", "explosion0", "explosion1",     "explosion2",
-        "heli_arrive",  "heli_gun",   "rocket_launch", "target_respawn", "button", "shot_0",        "explosion_2"};
+        "music_normal", "music_boss",  "shot0",         "shot1",          "shot2",      "shot3",      "shot4",
+        "reload_tap",   "reload_done", "box_collect",   "boss_lost",      "explosion0", "explosion1", "explosion2",
+        "heli_arrive",  "heli_gun",    "rocket_launch", "target_respawn", "button",     "shot_0",     "explosion_2"};
     const std::vector<std::string> names = SoundFactory::Names();
     for (const std::string& n : required) EXPECT_NE(std::find(names.begin(), names.end(), n), names.end()) << n;
     for (const std::string& n : names) {
@@ -26,8 +26,8 @@ TEST(SoundFactory, EveryClipIsPresentAudibleAndUnclipped) {
             peak = std::max(peak, std::abs(int(v)));
             if (v >= 32767 || v <= -32767) ++railed;
         }
-        EXPECT_EQ(railed, 0);       // the guard scales a loud mix down instead of clipping it
-        EXPECT_GT(peak, 2000);      // audible
+        EXPECT_EQ(railed, 0);   // the guard scales a loud mix down instead of clipping it
+        EXPECT_GT(peak, 2000);  // audible
     }
 }
 

@@ -198,8 +198,8 @@ TEST_F(BossBattleTest, ARestCountsDownAndEndsFiveMinutesLaterOnTheMovedWallClock
     };
     const Step steps[] = {
         {0, "05:00 Left"},
-        {0.3, "04:59 Left"},   // 4:59.7 left
-        {-120, "05:00 Left"},  // the clock moved back: the rest still ends within five minutes
+        {0.3, "04:59 Left"},    // 4:59.7 left
+        {-120, "05:00 Left"},   // the clock moved back: the rest still ends within five minutes
         {299.9, "00:00 Left"},  // 0.1 s left
     };
     for (const Step& s : steps) {
@@ -217,7 +217,6 @@ TEST_F(BossBattleTest, ARestCountsDownAndEndsFiveMinutesLaterOnTheMovedWallClock
     EXPECT_EQ(Text("BossEntry0State"), "Can challenge");
     EXPECT_TRUE(Shown("BossEntry0ChallengeButton"));
     EXPECT_FALSE(Shown("BossEntry0AdButton"));
-
 }
 
 // The countdown reads the store as it is at each frame: a script's or an import's write
@@ -252,10 +251,8 @@ TEST_F(BossBattleTest, ARestNeverEndsLaterThanFiveMinutesFromNow) {
         int64_t storedAhead;  // seconds from now in the store afterwards
     };
     const Case cases[] = {
-        {3 * 86400, "05:00 Left", 300},
-        {3600 + 2 * 60 + 3, "05:00 Left", 300},
-        {301, "05:00 Left", 300},
-        {300, "05:00 Left", 300},
+        {3 * 86400, "05:00 Left", 300}, {3600 + 2 * 60 + 3, "05:00 Left", 300},
+        {301, "05:00 Left", 300},       {300, "05:00 Left", 300},
         {299, "04:59 Left", 299},
     };
     for (bool atLoad : {false, true}) {

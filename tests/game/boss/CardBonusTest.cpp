@@ -59,10 +59,10 @@ TEST_F(CardTest, ThePairRuleAddsTheFirstToAnOwnedSecondAndNeedsOwnership) {
         float boost;  // cards 8 and 11
     };
     const Case cases[] = {
-        {false, 1, false, 1, 0},        {false, 3, false, 4, 0},     // levels without ownership count for nothing
-        {true, 3, false, 4, 0.10f},     {false, 1, true, 4, 0.15f},  // a second card works alone too
-        {true, 3, true, 4, 0.25f},      {false, 3, true, 4, 0.25f},  // the first adds its level's value
-        {true, 7, true, 4, 0.15f},                                   // a level past 6 gives nothing
+        {false, 1, false, 1, 0},    {false, 3, false, 4, 0},     // levels without ownership count for nothing
+        {true, 3, false, 4, 0.10f}, {false, 1, true, 4, 0.15f},  // a second card works alone too
+        {true, 3, true, 4, 0.25f},  {false, 3, true, 4, 0.25f},  // the first adds its level's value
+        {true, 7, true, 4, 0.15f},                               // a level past 6 gives nothing
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("first " + std::to_string(c.firstOwned) + "/" + std::to_string(c.firstLv) + " second " +

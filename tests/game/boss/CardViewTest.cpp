@@ -123,10 +123,10 @@ TEST_F(CardViewTest, ShellCardsShowAWholeNumberAndTheOthersAPercentage) {
         int card, lv;
         const char* effect;
     } cases[] = {
-        {0, 1, "Tank magazine +1"},         {1, 5, "Gunship magazine +10"},
+        {0, 1, "Tank magazine +1"},           {1, 5, "Gunship magazine +10"},
         {3, 3, "Tank magazine extension +3"}, {4, 2, "Gunship magazine extension +4"},
-        {2, 1, "Tank reload speed +5%"},    {5, 4, "Tank reload boost +20%"},
-        {8, 3, "Tank fire rate +15%"},      {15, 5, "Diamond payout boost +100%"},
+        {2, 1, "Tank reload speed +5%"},      {5, 4, "Tank reload boost +20%"},
+        {8, 3, "Tank fire rate +15%"},        {15, 5, "Diamond payout boost +100%"},
     };
     for (const auto& c : cases) {
         Show(c.card, c.lv);
@@ -334,7 +334,8 @@ TEST_F(CardSceneTest, TheListMarksCardsNotHeldAndSumsTheBonusesHeld) {
         popup->SetActive(false);
         popup->SetActive(true);
         EXPECT_EQ(text(), step.shown);
-        EXPECT_FALSE(world.engine().FindIncludingInactive("CardEntry" + std::to_string(step.card) + "Lock")->activeSelf());
+        EXPECT_FALSE(
+            world.engine().FindIncludingInactive("CardEntry" + std::to_string(step.card) + "Lock")->activeSelf());
     }
     EXPECT_TRUE(world.engine().FindIncludingInactive("CardEntry1Lock")->activeSelf());
 }

@@ -411,11 +411,8 @@ TEST_F(BoxTest, ATappedRandomBoxOpensTheOfferInThePlayersLanguage) {
         int64_t coins;
     };
     const Case cases[] = {
-        {"ko", 1, "코인 300 얻기", 300},
-        {"ja", 1, "コイン300を貰う", 300},
-        {"en", 1, "Earn 300 coins", 300},
-        {"fr", 1, "Earn 300 coins", 300},
-        {"en", 2, "Earn 303 coins", 303},
+        {"ko", 1, "코인 300 얻기", 300},  {"ja", 1, "コイン300を貰う", 300}, {"en", 1, "Earn 300 coins", 300},
+        {"fr", 1, "Earn 300 coins", 300}, {"en", 2, "Earn 303 coins", 303},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " level " + std::to_string(c.level));

@@ -23,12 +23,10 @@ TEST(BulletDamage, RoundsTheScaledProductToTheNearestWithHalvesToEven) {
         int damage;
     };
     const Case cases[] = {
-        {7, 1, false, 10},  // R(10.5)
-        {7, 2, false, 21}, {7, 1, true, 21}, {7, 2, true, 42},
-        {1, 1, false, 2},  // R(1.5)
-        {1, 2, false, 3},  {1, 1, true, 3},  {1, 2, true, 6},
-        {3, 1, false, 4},  // R(4.5): down to even
-        {5, 1, false, 8},  // R(7.5): up to even
+        {7, 1, false, 10},                                                        // R(10.5)
+        {7, 2, false, 21}, {7, 1, true, 21}, {7, 2, true, 42}, {1, 1, false, 2},  // R(1.5)
+        {1, 2, false, 3},  {1, 1, true, 3},  {1, 2, true, 6},  {3, 1, false, 4},  // R(4.5): down to even
+        {5, 1, false, 8},                                                         // R(7.5): up to even
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("power " + std::to_string(c.power) + " burst " + std::to_string(c.burst) + " critical " +

@@ -18,8 +18,8 @@
 #include "game/combat/ObjDestroyer.h"
 #include "game/core/GameManager.h"
 #include "game/core/SoundPlayer.h"
-#include "tests/game/combat/CombatRig.h"
 #include "tests/game/GameTestScene.h"
+#include "tests/game/combat/CombatRig.h"
 
 namespace {
 
@@ -55,8 +55,7 @@ TEST(MagazineIcons, ShowExactlyTheIconsBelowTheCount) {
         for (int i = 0; i < 5; ++i) magazine->_bullet.push_back(&scene.CreateObject("Icon" + std::to_string(i)));
     };
     world.Load();
-    const std::map<int, std::string> cases = {
-        {3, "11100"}, {0, "00000"}, {-1, "00000"}, {5, "11111"}, {9, "11111"}};
+    const std::map<int, std::string> cases = {{3, "11100"}, {0, "00000"}, {-1, "00000"}, {5, "11111"}, {9, "11111"}};
     for (const auto& [count, shown] : cases) {
         magazine->BulletControll(count);
         std::string icons;
@@ -126,9 +125,9 @@ TEST_F(FeedbackTest, APickupShowsWhatItsBoxPaidWithTheCardsAndLivesItsTime) {
         int shown;
     };
     const Case cases[] = {
-        {ObjDestroyer::ObjType::Coin, {}, 100},         {ObjDestroyer::ObjType::Coin, {12}, 110},
-        {ObjDestroyer::ObjType::Coin, {12, 14}, 115},   {ObjDestroyer::ObjType::Coin, {14}, 105},
-        {ObjDestroyer::ObjType::Dia, {13}, 25},         {ObjDestroyer::ObjType::Dia, {13, 15}, 35},
+        {ObjDestroyer::ObjType::Coin, {}, 100},       {ObjDestroyer::ObjType::Coin, {12}, 110},
+        {ObjDestroyer::ObjType::Coin, {12, 14}, 115}, {ObjDestroyer::ObjType::Coin, {14}, 105},
+        {ObjDestroyer::ObjType::Dia, {13}, 25},       {ObjDestroyer::ObjType::Dia, {13, 15}, 35},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.cards.size()) + " cards, shown " + std::to_string(c.shown));

@@ -18,7 +18,8 @@ TEST(Smoke, APuffOnTheTargetsLineDealsNoDamageAndPaysNothing) {
     world.LoadRealGameScene();
     TankControll::Instance()->_holdFire = true;  // no shells of the tank's own
     TargetContorller* target = world.engine().Find("Target")->GetComponent<TargetContorller>();
-    NewObjectPoolerScript* smoke = world.engine().FindIncludingInactive("SmokePool")->GetComponent<NewObjectPoolerScript>();
+    NewObjectPoolerScript* smoke =
+        world.engine().FindIncludingInactive("SmokePool")->GetComponent<NewObjectPoolerScript>();
     const int64_t hp = target->_hp, coins = world.gm()._coin;
     engine::GameObject* puff = smoke->GetPooledObject();
     ASSERT_TRUE(puff);

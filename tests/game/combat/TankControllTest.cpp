@@ -73,7 +73,7 @@ TEST_F(TankTest, AFreshSaveFiresItsFirstShotWhenTheCoolTimeCompletes) {
     EXPECT_EQ(tank()._bullet, 5);
     EXPECT_EQ(ShownIcons(r.magazine), 5);
     EXPECT_EQ(r.tank1->currentStateName(), "1");  // one "Fire"
-    EXPECT_EQ(Count(r.sounds(), "shot_0"), 2);     // the shell and the smoke each restart it
+    EXPECT_EQ(Count(r.sounds(), "shot_0"), 2);    // the shell and the smoke each restart it
     EXPECT_FALSE(tank()._isCanFire);
 }
 
@@ -118,8 +118,8 @@ TEST_F(TankTest, AnEmptyMagazineReloadsTapsHurryItAndTheEndRefillsTheDisplay) {
     tank()._bullet = 1;
     r.Tap(kEmptySpot);
     EXPECT_EQ(tank()._conditionCheck, TankControll::ConditionCheck::Reload);
-    EXPECT_EQ(tank()._bullet, 6);           // counted full at once ...
-    EXPECT_EQ(ShownIcons(r.magazine), 0);   // ... shown full only at the end
+    EXPECT_EQ(tank()._bullet, 6);          // counted full at once ...
+    EXPECT_EQ(ShownIcons(r.magazine), 0);  // ... shown full only at the end
     EXPECT_TRUE(r.reloadUI->activeSelf());
     EXPECT_TRUE(r.reloadImage->activeSelf());
     EXPECT_EQ(r.store().GetInt("tuto2"), 1);
@@ -173,8 +173,8 @@ TEST_F(TankTest, TheDualShotFiresTheSecondTankATenthLaterUnlessSwitchedOff) {
     EXPECT_EQ(ActiveCopies(r.shells1), 2);
     EXPECT_EQ(r.tank2->currentStateName(), "1");
     EXPECT_EQ(tank()._bullet, 5);  // the second tank takes no shell of the magazine
-    EXPECT_NEAR(r.shells1->pooledObjects[1]->transform().position().x,
-                tank().shootPos2->transform().position().x, 1e-5f);
+    EXPECT_NEAR(r.shells1->pooledObjects[1]->transform().position().x, tank().shootPos2->transform().position().x,
+                1e-5f);
 
     tank()._isCanFire = true;
     r.Tap(kEmptySpot);
@@ -191,7 +191,7 @@ TEST_F(TankTest, TheClockRatesFollowRapidShotAndTheCoolTimeAndReloadCards) {
         float coolRate, reloadRate;
     };
     const Case cases[] = {
-        {false, -1, 1.5f, 2.f}, {true, -1, 3.5f, 4.f}, {false, 8, 1.6f, 2.f},
+        {false, -1, 1.5f, 2.f}, {true, -1, 3.5f, 4.f},  {false, 8, 1.6f, 2.f},
         {true, 11, 3.6f, 4.f},  {false, 5, 1.5f, 2.1f},
     };
     BossButtonControll& boss = *BossButtonControll::Instance();

@@ -119,8 +119,11 @@ TEST_F(TargetTest, ABossFightsAtItsStoredLevelWithinOneToFive) {
         int fought;
         const std::string& hp;
     };
-    const Case cases[] = {{0, 1, row.hp_level1.text()}, {1, 1, row.hp_level1.text()}, {3, 3, row.hp_level3.text()},
-                          {5, 5, row.hp_level5.text()}, {6, 6, row.hp_level5.text()}};
+    const Case cases[] = {{0, 1, row.hp_level1.text()},
+                          {1, 1, row.hp_level1.text()},
+                          {3, 3, row.hp_level3.text()},
+                          {5, 5, row.hp_level5.text()},
+                          {6, 6, row.hp_level5.text()}};
     for (const Case& c : cases) {
         SCOPED_TRACE("stored level " + std::to_string(c.stored));
         progress.bossLv[2] = c.stored;

@@ -75,12 +75,9 @@ TEST(GameManagerCurrency, CoinChangesRefreshTheShopAndDiamondChangesBothMenus) {
         bool achievements;
     };
     const Case cases[] = {
-        {"coins added", RT::Coin, false, true, false},
-        {"coins spent", RT::Coin, true, true, false},
-        {"diamonds added", RT::Dia, false, true, true},
-        {"diamonds spent", RT::Dia, true, true, true},
-        {"no currency", RT::None, false, false, false},
-        {"no currency spent", RT::None, true, false, false},
+        {"coins added", RT::Coin, false, true, false},  {"coins spent", RT::Coin, true, true, false},
+        {"diamonds added", RT::Dia, false, true, true}, {"diamonds spent", RT::Dia, true, true, true},
+        {"no currency", RT::None, false, false, false}, {"no currency spent", RT::None, true, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -163,7 +163,8 @@ TEST(ShopPurchase, ThePurchaseThatReachesTheCapClosesItsSlotAtOnce) {
     };
     const Case cases[] = {
         {kTank, "lv_tank", [] { return int(TankTable::Instance()->NumRows()); }},
-        {kCri, "lv_critical", [] { return int(Cell(AchievementTable::Instance()->Find_level("0")->max_critical.text())); }},
+        {kCri, "lv_critical",
+         [] { return int(Cell(AchievementTable::Instance()->Find_level("0")->max_critical.text())); }},
         {kDummy, "lv_dummy", [] { return int(DummyTable::Instance()->NumRows()); }},
         {kRapid, "lv_rapid", [] { return int(SkillTable::Instance()->NumRows()); }},
         {kDual, "lv_dual", [] { return int(SkillTable::Instance()->NumRows()); }},

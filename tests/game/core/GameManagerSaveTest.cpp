@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/ui/Text.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/boss/BossTime.h"
 #include "game/combat/TankControll.h"
 #include "game/combat/TargetContorller.h"
@@ -66,11 +66,31 @@ TEST(GameManagerSave, FirstRunWritesEveryKeyInOrderThenLoadsIt) {
 
         engine::SettingsStore& store = world.store();
         const std::vector<std::pair<std::string, int>> ints = {
-            {"lv_tank", 1}, {"lv_critical", 1}, {"lv_dummy", 1}, {"lv_rapid", 0}, {"lv_dual", 0}, {"lv_heli", 0},
-            {"image_heli", 0}, {"lv_tank_achievement", 1}, {"lv_cri_achievement", 1}, {"lv_dummy_achievement", 1},
-            {"lv_rapid_achievement", 0}, {"lv_dual_achievement", 0}, {"lv_heli_achievement", 0}, {"adslevel", 1},
-            {"adsexp", 0}, {"adslevel2", 1}, {"tuto1", 0}, {"tuto2", 0}, {"tuto3", 0}, {"bgm", 1}, {"sound", 1},
-            {"default_setup", 1}, {"bossState15", 0}, {"bossLv15", 1}, {"cardState15", 0},
+            {"lv_tank", 1},
+            {"lv_critical", 1},
+            {"lv_dummy", 1},
+            {"lv_rapid", 0},
+            {"lv_dual", 0},
+            {"lv_heli", 0},
+            {"image_heli", 0},
+            {"lv_tank_achievement", 1},
+            {"lv_cri_achievement", 1},
+            {"lv_dummy_achievement", 1},
+            {"lv_rapid_achievement", 0},
+            {"lv_dual_achievement", 0},
+            {"lv_heli_achievement", 0},
+            {"adslevel", 1},
+            {"adsexp", 0},
+            {"adslevel2", 1},
+            {"tuto1", 0},
+            {"tuto2", 0},
+            {"tuto3", 0},
+            {"bgm", 1},
+            {"sound", 1},
+            {"default_setup", 1},
+            {"bossState15", 0},
+            {"bossLv15", 1},
+            {"cardState15", 0},
         };
         for (const auto& [key, value] : ints) EXPECT_EQ(store.GetInt(key), value) << key;
         EXPECT_EQ(store.GetString("count_dia"), "0");
@@ -98,10 +118,29 @@ TEST(GameManagerSave, FirstRunWritesEveryKeyInOrderThenLoadsIt) {
     keys = KeysInWriteOrder(save.path);  // the store holds the file until it closes
 
     std::vector<std::string> expected = {
-        "lv_tank", "lv_critical", "lv_dummy", "lv_rapid", "lv_dual", "lv_heli", "image_heli",
-        "lv_tank_achievement", "lv_cri_achievement", "lv_dummy_achievement", "lv_rapid_achievement",
-        "lv_dual_achievement", "lv_heli_achievement", "count_dia", "count_coin", "adslevel", "adsexp", "adslevel2",
-        "tuto1", "tuto2", "tuto3", "bgm", "sound",
+        "lv_tank",
+        "lv_critical",
+        "lv_dummy",
+        "lv_rapid",
+        "lv_dual",
+        "lv_heli",
+        "image_heli",
+        "lv_tank_achievement",
+        "lv_cri_achievement",
+        "lv_dummy_achievement",
+        "lv_rapid_achievement",
+        "lv_dual_achievement",
+        "lv_heli_achievement",
+        "count_dia",
+        "count_coin",
+        "adslevel",
+        "adsexp",
+        "adslevel2",
+        "tuto1",
+        "tuto2",
+        "tuto3",
+        "bgm",
+        "sound",
     };
     for (int i = 0; i < 16; ++i)
         for (const char* base : {"bossState", "bossLv", "cardState"}) expected.push_back(base + std::to_string(i));
@@ -229,7 +268,8 @@ TEST(GameManagerSave, OutOfRangeLevelsPlayAsTheLevelTheyWereBroughtTo) {
     ASSERT_TRUE(tank && target);
     EXPECT_EQ(tank->_baseBullet, DecimalText::ToInt32(TankTable::Instance()->Find_level("1")->bullet.text()).value());
     EXPECT_GT(target->damageDealt, 0);
-    EXPECT_EQ(target->_maxHpByLv, DecimalText::ToInt64(DummyTable::Instance()->Find_level("200")->maxhp.text()).value());
+    EXPECT_EQ(target->_maxHpByLv,
+              DecimalText::ToInt64(DummyTable::Instance()->Find_level("200")->maxhp.text()).value());
 }
 
 TEST(GameManagerSave, NegativeDiamondsShowAsZeroFromTheFirstFrameWithoutBeingStored) {

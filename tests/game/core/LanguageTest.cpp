@@ -52,7 +52,9 @@ TEST(Language, TextChangeSetsTheTextAndOnlyANonZeroSize) {
         int fontSize;  // 24 = the label's own size, untouched
     };
     const Case cases[] = {
-        {"ko", 0, 25, 25, "가", 24}, {"ja", 0, 25, 25, "あ", 25}, {"fr", 30, 28, 27, "A", 27},
+        {"ko", 0, 25, 25, "가", 24},
+        {"ja", 0, 25, 25, "あ", 25},
+        {"fr", 30, 28, 27, "A", 27},
         {"zh", 30, 28, 0, "A", 24},
     };
     GameTestScene world;

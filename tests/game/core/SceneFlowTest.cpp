@@ -98,8 +98,8 @@ TEST(Screen, KeepsTheScreenOnAsksForTheResolutionAndZoomsByTankLevel) {
     EXPECT_EQ(world.system().resolution()->height, 1024);
     EXPECT_TRUE(world.system().resolution()->fullscreen);
 
-    const std::pair<int, float> cases[] = {{1, 5},    {54, 5}, {55, 5.5f}, {66, 5.5f},  {67, 6},
-                                           {83, 6},   {84, 6.8f}, {85, 7.5f}, {250, 7.5f}};
+    const std::pair<int, float> cases[] = {{1, 5},  {54, 5},    {55, 5.5f}, {66, 5.5f}, {67, 6},
+                                           {83, 6}, {84, 6.8f}, {85, 7.5f}, {250, 7.5f}};
     for (const auto& [level, size] : cases) {
         world.gm()._lvTank = level;
         ScreenSize::Instance()->CamSizeCheck();

@@ -117,7 +117,7 @@ TEST_F(SoundTest, ATrackChangeWhileTheMusicIsOffIsDropped) {
     Load();
     player->MusicChange(SoundPlayer::kBossBattle);  // a boss battle starts
     EXPECT_EQ(Playing(), "boss");
-    player->BGMCotroll();  // music off during the battle
+    player->BGMCotroll();                           // music off during the battle
     player->MusicChange(SoundPlayer::kNormalPlay);  // the battle ends: dropped
     EXPECT_TRUE(world.audio().PlayingClips().empty());
     player->BGMCotroll();

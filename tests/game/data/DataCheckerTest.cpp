@@ -61,12 +61,12 @@ std::string CsvLine(const std::vector<std::string>& cells) {
 class BrokenTables : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("barrage-tables-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("barrage-tables-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
-        for (const auto& entry : fs::directory_iterator(kShipped)) fs::copy_file(entry.path(), dir_ / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(kShipped))
+            fs::copy_file(entry.path(), dir_ / entry.path().filename());
     }
     void TearDown() override { fs::remove_all(dir_); }
 
@@ -83,7 +83,8 @@ protected:
     // Rewrites line n (1-based) of file through edit, which gets and changes its cells.
     void EditLine(const std::string& file, int n, const std::function<void(std::vector<std::string>&)>& edit) {
         std::vector<std::string> lines = Lines(file);
-        std::vector<std::string> cells = engine::CsvReader::Parse(lines.at(static_cast<size_t>(n - 1))).rows.at(0).cells;
+        std::vector<std::string> cells =
+            engine::CsvReader::Parse(lines.at(static_cast<size_t>(n - 1))).rows.at(0).cells;
         edit(cells);
         lines[static_cast<size_t>(n - 1)] = CsvLine(cells);
         Write(file, lines);
@@ -97,7 +98,8 @@ protected:
         std::vector<DataFault> faults = DataChecker::CheckFolder(dir_.string());
         bool found = false;
         for (const DataFault& f : faults)
-            found |= f.file == file && f.line == line && f.column == column && f.rule.find(rulePart) != std::string::npos;
+            found |=
+                f.file == file && f.line == line && f.column == column && f.rule.find(rulePart) != std::string::npos;
         EXPECT_TRUE(found) << "wanted " << file << ":" << line << " [" << column << "] " << rulePart << "\ngot:\n"
                            << Listing(faults);
     }
@@ -123,8 +125,8 @@ TEST_F(BrokenTables, KeysThatAreNotPlainDecimal) {
 }
 
 TEST_F(BrokenTables, KeysOutOfOrderOrDuplicated) {
-    SetCell("DummyTable.csv", 11, 0, "9");    // level 10 written as 9 again
-    SetCell("HeliTable.csv", 6, 0, "6");      // level 5 missing
+    SetCell("DummyTable.csv", 11, 0, "9");  // level 10 written as 9 again
+    SetCell("HeliTable.csv", 6, 0, "6");    // level 5 missing
     ExpectFault("DummyTable.csv", 11, "level", "duplicate or out-of-order key \"9\"");
     ExpectFault("HeliTable.csv", 6, "level", "key \"6\" where 5 is expected");
 }
@@ -137,10 +139,10 @@ TEST_F(BrokenTables, KeyAtTheTopOf32BitsNamesTheNextKeyUnwrapped) {
 
 TEST_F(BrokenTables, CellsThatDoNotConvert) {
     SetCell("TankTable.csv", 14, kTankPrice, "abc");
-    SetCell("TankTable.csv", 15, 5, "1,5");                    // rof with a decimal comma
-    SetCell("CardTable.csv", 2, kCardLevel2, "2.5");            // an extra-shell card must be whole
-    SetCell("CardTable.csv", 4, kCardLevel1, "7.5");            // a percentage card may not be
-    SetCell("AdLevelTable.csv", 3, 3, "-5");                    // recv_dia is also read unsigned
+    SetCell("TankTable.csv", 15, 5, "1,5");           // rof with a decimal comma
+    SetCell("CardTable.csv", 2, kCardLevel2, "2.5");  // an extra-shell card must be whole
+    SetCell("CardTable.csv", 4, kCardLevel1, "7.5");  // a percentage card may not be
+    SetCell("AdLevelTable.csv", 3, 3, "-5");          // recv_dia is also read unsigned
     ExpectFault("TankTable.csv", 14, "price", "\"abc\" is not a 64-bit integer");
     ExpectFault("TankTable.csv", 15, "rof", "\"1,5\" is not a decimal number");
     ExpectFault("CardTable.csv", 2, "level_2", "\"2.5\" is not a 32-bit integer");

@@ -73,8 +73,8 @@ TEST_F(TableLoad, LookupsAreExactTextComparisons) {
 }
 
 TEST_F(TableLoad, DuplicatesFindTheFirstAndFindAllBothInOrder) {
-    ASSERT_TRUE(table_.Load(Asset(std::string(kHeader) + TankRow("1", "10") + TankRow("2", "10") +
-                                  TankRow("1", "30"))));
+    ASSERT_TRUE(
+        table_.Load(Asset(std::string(kHeader) + TankRow("1", "10") + TankRow("2", "10") + TankRow("1", "30"))));
     // the key column (through the index) and another column (by scan) agree
     ASSERT_NE(table_.Find_level("1"), nullptr);
     EXPECT_EQ(table_.Find_level("1")->price.text(), "10");

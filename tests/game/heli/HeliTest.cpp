@@ -48,12 +48,9 @@ TEST(HeliWeapons, ALevelArmsExactlyTheWeaponsWhoseDamageIsAboveZero) {
     const struct {
         int level;
         bool gun, rocket, missile;
-    } cases[] = {{1, true, false, false},
-                 {2, false, true, false},  // no gun, but small rockets
-                 {3, true, true, false},
-                 {4, true, true, true},
-                 {5, false, false, true},
-                 {1, true, false, false}};  // a lower level switches the others off again
+    } cases[] = {{1, true, false, false}, {2, false, true, false},  // no gun, but small rockets
+                 {3, true, true, false},  {4, true, true, true},
+                 {5, false, false, true}, {1, true, false, false}};  // a lower level switches the others off again
     for (const auto& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         rig.gm()._lvHeli = c.level;
@@ -176,15 +173,10 @@ TEST(HeliGun, CardsBoostDamageMagazineAndReloadByThePairRule) {
         int32_t damage, magazine;
         float reloadBoost;
     } cases[] = {
-        {1, {}, 15, 10, 0},
-        {1, {{6, 2}}, 16, 10, 0},  // +10 %: 16.5
-        {2, {{6, 2}}, 27, 10, 0},  // 27.5
-        {1, {{9, 2}}, 16, 10, 0},
-        {1, {{6, 2}, {9, 2}}, 18, 10, 0},
-        {1, {{6, 6}}, 22, 10, 0},  // +50 %: 22.5
-        {1, {{1, 2}}, 15, 12, 0},
-        {1, {{1, 2}, {4, 3}}, 15, 16, 0},
-        {1, {{7, 2}, {10, 6}}, 15, 10, 0.6f},
+        {1, {}, 15, 10, 0},       {1, {{6, 2}}, 16, 10, 0},                                    // +10 %: 16.5
+        {2, {{6, 2}}, 27, 10, 0},                                                              // 27.5
+        {1, {{9, 2}}, 16, 10, 0}, {1, {{6, 2}, {9, 2}}, 18, 10, 0}, {1, {{6, 6}}, 22, 10, 0},  // +50 %: 22.5
+        {1, {{1, 2}}, 15, 12, 0}, {1, {{1, 2}, {4, 3}}, 15, 16, 0}, {1, {{7, 2}, {10, 6}}, 15, 10, 0.6f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("case " + std::to_string(&c - cases));

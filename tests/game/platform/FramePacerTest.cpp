@@ -11,10 +11,12 @@ TEST(FramePacer, RateIsTheDisplaysCappedAtSixtyUnlessAskedForMore) {
         double fps;
     };
     const Case cases[] = {
-        {60, 0, 60}, {144, 0, 60}, {144, 120, 120}, {144, 240, 144}, {50, 0, 50}, {0, 0, 60}, {0, 144, 60}, {30, 60, 30},
+        {60, 0, 60}, {144, 0, 60}, {144, 120, 120}, {144, 240, 144},
+        {50, 0, 50}, {0, 0, 60},   {0, 144, 60},    {30, 60, 30},
     };
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(FramePacer(c.refresh, c.maxFps, false).framesPerSecond(), c.fps)
-        << c.refresh << " Hz, cap " << c.maxFps;
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(FramePacer(c.refresh, c.maxFps, false).framesPerSecond(), c.fps)
+            << c.refresh << " Hz, cap " << c.maxFps;
 }
 
 TEST(FramePacer, FramesKeepToAGridSoALateWakeIsMadeUpAndAStallStartsAfresh) {

@@ -9,10 +9,10 @@
 
 #include "engine/core/Log.h"
 
+#include <SDL2/SDL_ttf.h>
 #include "SdlTestSupport.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlTextLayout.h"
-#include <SDL2/SDL_ttf.h>
 
 using engine::Color;
 using engine::DrawItem;
@@ -50,8 +50,8 @@ protected:
         return Picture(path);
     }
 
-    static DrawItem Label(const std::string& text, Box box, TextAlign align = TextAlign::Center,
-                          bool outline = false, int size = 40) {
+    static DrawItem Label(const std::string& text, Box box, TextAlign align = TextAlign::Center, bool outline = false,
+                          int size = 40) {
         DrawItem item;
         item.kind = DrawItem::Kind::Text;
         item.text.text = text;
@@ -73,8 +73,9 @@ TEST_F(SdlOffscreen, LabelsInKoreanJapaneseAndEnglishAreDrawnWithRealGlyphs) {
     quad.quad.center = {288, 700};
     quad.quad.size = {300, 200};
     quad.quad.color = Color::Rgb(230, 120, 30);
-    const Picture a = Shoot({quad, Label("한국어 텍스트", ko), Label("日本語のテキスト", ja), Label("English text", en)},
-                            "three-languages");
+    const Picture a =
+        Shoot({quad, Label("한국어 텍스트", ko), Label("日本語のテキスト", ja), Label("English text", en)},
+              "three-languages");
     ASSERT_TRUE(a.ok());
     EXPECT_EQ(a.width(), 576);
     EXPECT_EQ(a.height(), 1024);
@@ -189,45 +190,60 @@ TEST_P(QuadCases, Draw) {
 
 INSTANTIATE_TEST_SUITE_P(
     Options, QuadCases,
-    ::testing::Values(
-        QuadCase{"plain", [](engine::DrawQuad&) {}, {'r', 'b', 'g', 'w'}},
-        QuadCase{"flipX", [](engine::DrawQuad& q) { q.flipX = true; }, {'b', 'r', 'w', 'g'}},
-        QuadCase{"negativeWidthFlips", [](engine::DrawQuad& q) { q.size.x = -200; }, {'b', 'r', 'w', 'g'}},
-        QuadCase{"fillHalf", [](engine::DrawQuad& q) { q.fillAmount = 0.5f; }, {'r', 'k', 'g', 'k'}},
-        QuadCase{"fillNothing", [](engine::DrawQuad& q) { q.fillAmount = 0; }, {'k', 'k', 'k', 'k'}},
-        QuadCase{"offsetHalfAcross", [](engine::DrawQuad& q) { q.textureOffset = {0.5f, 0}; }, {'b', 'r', 'w', 'g'}},
-        QuadCase{"offsetWholeTurnIsNoOffset", [](engine::DrawQuad& q) { q.textureOffset = {-2, 3}; },
-                 {'r', 'b', 'g', 'w'}},
-        // v points up: a positive y offset moves the picture down.
-        QuadCase{"offsetHalfUp", [](engine::DrawQuad& q) { q.textureOffset = {0, 0.5f}; }, {'g', 'w', 'r', 'b'}},
-        QuadCase{"offsetAndFill",
-                 [](engine::DrawQuad& q) {
-                     q.textureOffset = {0.5f, 0};
-                     q.fillAmount = 0.5f;
-                 },
-                 {'b', 'k', 'w', 'k'}},
-        QuadCase{"tinted", [](engine::DrawQuad& q) { q.color = {0, 1, 0, 1}; }, {'x', 'x', 'g', 'g'}},
-        QuadCase{"halfTransparentWhite",
-                 [](engine::DrawQuad& q) {
-                     q.sprite = nullptr;
-                     q.color = Color::White(0.5f);
-                 },
-                 {'h', 'h', 'h', 'h'}},
-        // Counter-clockwise: the right edge goes to the top (a square, so the quarters
-        // stay where they were).
-        QuadCase{"rotated90",
-                 [](engine::DrawQuad& q) {
-                     q.size = {100, 100};
-                     q.rotation = 90;
-                 },
-                 {'b', 'w', 'r', 'g'}},
-        QuadCase{"rotated90WithScroll",
-                 [](engine::DrawQuad& q) {
-                     q.size = {100, 100};
-                     q.rotation = 90;
-                     q.textureOffset = {0.5f, 0};
-                 },
-                 {'r', 'g', 'b', 'w'}}),
+    ::testing::Values(QuadCase{"plain", [](engine::DrawQuad&) {}, {'r', 'b', 'g', 'w'}},
+                      QuadCase{"flipX", [](engine::DrawQuad& q) { q.flipX = true; }, {'b', 'r', 'w', 'g'}},
+                      QuadCase{
+                          "negativeWidthFlips", [](engine::DrawQuad& q) { q.size.x = -200; }, {'b', 'r', 'w', 'g'}},
+                      QuadCase{"fillHalf", [](engine::DrawQuad& q) { q.fillAmount = 0.5f; }, {'r', 'k', 'g', 'k'}},
+                      QuadCase{"fillNothing", [](engine::DrawQuad& q) { q.fillAmount = 0; }, {'k', 'k', 'k', 'k'}},
+                      QuadCase{"offsetHalfAcross",
+                               [](engine::DrawQuad& q) {
+                                   q.textureOffset = {0.5f, 0};
+                               },
+                               {'b', 'r', 'w', 'g'}},
+                      QuadCase{"offsetWholeTurnIsNoOffset",
+                               [](engine::DrawQuad& q) {
+                                   q.textureOffset = {-2, 3};
+                               },
+                               {'r', 'b', 'g', 'w'}},
+                      // v points up: a positive y offset moves the picture down.
+                      QuadCase{"offsetHalfUp",
+                               [](engine::DrawQuad& q) {
+                                   q.textureOffset = {0, 0.5f};
+                               },
+                               {'g', 'w', 'r', 'b'}},
+                      QuadCase{"offsetAndFill",
+                               [](engine::DrawQuad& q) {
+                                   q.textureOffset = {0.5f, 0};
+                                   q.fillAmount = 0.5f;
+                               },
+                               {'b', 'k', 'w', 'k'}},
+                      QuadCase{"tinted",
+                               [](engine::DrawQuad& q) {
+                                   q.color = {0, 1, 0, 1};
+                               },
+                               {'x', 'x', 'g', 'g'}},
+                      QuadCase{"halfTransparentWhite",
+                               [](engine::DrawQuad& q) {
+                                   q.sprite = nullptr;
+                                   q.color = Color::White(0.5f);
+                               },
+                               {'h', 'h', 'h', 'h'}},
+                      // Counter-clockwise: the right edge goes to the top (a square, so the quarters
+                      // stay where they were).
+                      QuadCase{"rotated90",
+                               [](engine::DrawQuad& q) {
+                                   q.size = {100, 100};
+                                   q.rotation = 90;
+                               },
+                               {'b', 'w', 'r', 'g'}},
+                      QuadCase{"rotated90WithScroll",
+                               [](engine::DrawQuad& q) {
+                                   q.size = {100, 100};
+                                   q.rotation = 90;
+                                   q.textureOffset = {0.5f, 0};
+                               },
+                               {'r', 'g', 'b', 'w'}}),
     [](const ::testing::TestParamInfo<QuadCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SdlOffscreen, RotatedPlainRectangle) {
@@ -240,9 +256,9 @@ TEST_F(SdlOffscreen, RotatedPlainRectangle) {
     ASSERT_TRUE(p.ok());
     auto green = [&](int x, int y) { return p.At(x, y).g > 200 && p.At(x, y).r < 50; };
     EXPECT_TRUE(green(288, 300));
-    EXPECT_TRUE(green(288 + 60, 300 - 60));   // up and to the right: turned counter-clockwise
+    EXPECT_TRUE(green(288 + 60, 300 - 60));  // up and to the right: turned counter-clockwise
     EXPECT_FALSE(green(288 + 60, 300 + 60));
-    EXPECT_FALSE(green(288 + 90, 300));       // where the unturned bar would reach
+    EXPECT_FALSE(green(288 + 90, 300));  // where the unturned bar would reach
 }
 
 // The window frees a picture's pixels once it is a texture: later frames and the

@@ -91,7 +91,7 @@ TEST_F(SdlRedraw, AnUnchangedFrameDrawsAndPresentsNothingAndAMoveRedrawsOnlyWhat
     const auto sky = Checker(64, 64), box = Checker(30, 20);
     DrawList list;
     list.clearColor = Color::Rgb(20, 30, 40);
-    list.items = {Quad(sky, 288, 512, 576, 1024),  Quad(box, 100, 100, 90, 60, 30), Quad(box, 450, 900, 60, 40),
+    list.items = {Quad(sky, 288, 512, 576, 1024), Quad(box, 100, 100, 90, 60, 30), Quad(box, 450, 900, 60, 40),
                   Quad(nullptr, 300, 600, 80, 80), Quad(box, 120, 130, 50, 50, 75)};
     DrawItem label;
     label.kind = DrawItem::Kind::Text;

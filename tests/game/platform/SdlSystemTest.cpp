@@ -33,8 +33,9 @@ TEST(SdlSystem, OverrideWinsOverTheDevice) {
 TEST(SdlSystem, LocalTicksAreUtcPlusTheOffset) {
     SdlSystem sys(nullptr, "", false);
     using namespace std::chrono;
-    const int64_t utc = platform::kUnixEpochTicks +
-                        duration_cast<seconds>(system_clock::now().time_since_epoch()).count() * platform::kTicksPerSecond;
+    const int64_t utc =
+        platform::kUnixEpochTicks +
+        duration_cast<seconds>(system_clock::now().time_since_epoch()).count() * platform::kTicksPerSecond;
     const int64_t offset = sys.UtcOffsetTicks();
     EXPECT_EQ(offset % (15 * 60 * platform::kTicksPerSecond), 0);  // zones are whole quarter hours
     EXPECT_LE(std::abs(offset), 14 * 3600 * platform::kTicksPerSecond);

@@ -76,7 +76,8 @@ public:
     }
 
 private:
-    template <class Fn> void ForInk(Box b, Rgba bg, Fn&& fn) const {
+    template <class Fn>
+    void ForInk(Box b, Rgba bg, Fn&& fn) const {
         for (int y = b.y; y < b.y + b.h; ++y)
             for (int x = b.x; x < b.x + b.w; ++x) {
                 const Rgba p = At(x, y);

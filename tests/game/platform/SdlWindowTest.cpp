@@ -171,7 +171,7 @@ TEST(SdlWindowFit, ScaleSteps) {
     EXPECT_FLOAT_EQ(SdlWindow::FitScale(1920, 1040), 0.875f);  // 1080p desktop: 504 x 896
     EXPECT_FLOAT_EQ(SdlWindow::FitScale(3840, 2100), 1.5f);
     EXPECT_FLOAT_EQ(SdlWindow::FitScale(1024, 768), 0.625f);
-    EXPECT_FLOAT_EQ(SdlWindow::FitScale(300, 2000), 0.375f);   // a narrow display limits by width
+    EXPECT_FLOAT_EQ(SdlWindow::FitScale(300, 2000), 0.375f);  // a narrow display limits by width
     EXPECT_FLOAT_EQ(SdlWindow::FitScale(100, 100), 0.25f);
 }
 

@@ -204,22 +204,25 @@ TEST_F(AchievementTest, TheCapEndsATrackAndLaterPressesChangeNothing) {
 TEST_F(AchievementTest, TheLinesInTheThreeLanguagesWithTheirFontSizes) {
     struct Texts {
         const char* language;
-        int32_t size;  // the language's scene size
+        int32_t size;                         // the language's scene size
         std::array<const char*, 6> open;      // fresh game: levels 2, 2, 2, 1, 1, 1
         std::array<const char*, 6> complete;  // at the caps
     };
     const Texts cases[] = {
-        {"ko", kSizeKr,
+        {"ko",
+         kSizeKr,
          {"탱크 레벨 2 달성", "치명타확률 레벨 2 달성", "침략자 레벨 2 달성", "포탄난사 레벨 1 달성",
           "탱크지원 레벨 1 달성", "헬기지원 레벨 1 달성"},
          {"탱크 업적 완료", "치명타확률 업적 완료", "침략자 업적 완료", "포탄난사 업적 완료", "탱크지원 업적 완료",
           "헬기지원 업적 완료"}},
-        {"ja", kSizeJp,
+        {"ja",
+         kSizeJp,
          {"「タンク」レベル2 達成", "「弱点攻撃」レベル2 達成", "「怪獣」レベル2 達成", "「速射」レベル1 達成",
           "「支援射撃」レベル1 達成", "「ガンシップ」レベル1 達成"},
          {"「タンク」強化完了 達成", "「弱点攻撃」強化完了 達成", "「怪獣」強化完了 達成", "「速射」強化完了 達成",
           "「支援射撃」強化完了 達成", "「ガンシップ」強化完了 達成"}},
-        {"en", kSizeEn,
+        {"en",
+         kSizeEn,
          {"Achieve 'Tank' level 2", "Achieve 'Critical Hit' level 2", "Achieve 'Invader' level 2",
           "Achieve 'Rapid Fire' level 1", "Achieve 'Fire Support' level 1", "Achieve 'Gunship' level 1"},
          {"Achieve 'Tank' level max", "Achieve 'Critical Hit' level max", "Achieve 'Invader' level max",
@@ -343,15 +346,16 @@ TEST(AchievementScene, EachClaimButtonClaimsItsOwnTrack) {
     world.Frames(1);  // the lines set themselves up as the menu first shows
     const AchievementTable& table = *AchievementTable::Instance();
     const std::array<LongCell AchievementTableRow::*, 6> rewards = {
-        &AchievementTableRow::reward_tankLv,   &AchievementTableRow::reward_critical_Lv,
-        &AchievementTableRow::reward_targetLv, &AchievementTableRow::reward_rapidLv,
+        &AchievementTableRow::reward_tankLv,       &AchievementTableRow::reward_critical_Lv,
+        &AchievementTableRow::reward_targetLv,     &AchievementTableRow::reward_rapidLv,
         &AchievementTableRow::reward_backuptankLv, &AchievementTableRow::reward_heliLv};
     for (size_t i = 0; i < kTracks.size(); ++i) {
         const TrackCase& t = kTracks[i];
         SCOPED_TRACE(t.name);
         const std::string n = "Achievement" + std::to_string(i);
         const int32_t next = gm.*t.achievement + 1;
-        const int64_t reward = DecimalText::ToInt64((table.Find_level(std::to_string(next))->*rewards[i]).text()).value();
+        const int64_t reward =
+            DecimalText::ToInt64((table.Find_level(std::to_string(next))->*rewards[i]).text()).value();
         EXPECT_EQ(world.engine().Find(n + "Reward")->GetComponent<engine::Text>()->text, std::to_string(reward));
         const int64_t dia = gm._dia;
         press(n + "Button");
@@ -378,12 +382,16 @@ TEST(AchievementScene, EachLineShowsItsProgressTowardTheNextClaim) {
     ASSERT_TRUE(open && open->GetComponent<engine::Button>()->Press());
     world.Frames(1);
     auto text = [&](int line) {
-        return world.engine().Find("Achievement" + std::to_string(line) + "ProgressText")->GetComponent<engine::Text>()->text;
+        return world.engine()
+            .Find("Achievement" + std::to_string(line) + "ProgressText")
+            ->GetComponent<engine::Text>()
+            ->text;
     };
     EXPECT_EQ(text(0), "4 ready to claim");
     EXPECT_EQ(text(3), "Lv.3 / 4");
     EXPECT_EQ(text(4), "Lv.0 / 1");
-    for (int claim = 0; claim < 4; ++claim) world.engine().Find("Achievement0Button")->GetComponent<engine::Button>()->Press();
+    for (int claim = 0; claim < 4; ++claim)
+        world.engine().Find("Achievement0Button")->GetComponent<engine::Button>()->Press();
     world.Frames(1);
     EXPECT_EQ(text(0), "Lv.34 / 35");
     auto* line = world.engine().Find("Achievement3")->GetComponent<AchievementButtonCheck>();

@@ -62,11 +62,20 @@ struct Kind {
     IntCell SkillTableRow::*duration;
 };
 
-const Kind kDual{SkillType::Dual, "lv_dual", &GameManager::_lvDual, &SkillTableRow::price_dual,
-                 &SkillTableRow::reqdia_dual, &SkillTableRow::maxtime_dual};
-const Kind kRapid{SkillType::Rapid, "lv_rapid", &GameManager::_lvRapid, &SkillTableRow::price_rapid,
-                  &SkillTableRow::reqdia_rapid, &SkillTableRow::maxtime_rapid};
-const Kind kHeli{SkillType::Gunship, "lv_heli", &GameManager::_lvHeli, &SkillTableRow::price_heli,
+const Kind kDual{SkillType::Dual,
+                 "lv_dual",
+                 &GameManager::_lvDual,
+                 &SkillTableRow::price_dual,
+                 &SkillTableRow::reqdia_dual,
+                 &SkillTableRow::maxtime_dual};
+const Kind kRapid{SkillType::Rapid,
+                  "lv_rapid",
+                  &GameManager::_lvRapid,
+                  &SkillTableRow::price_rapid,
+                  &SkillTableRow::reqdia_rapid,
+                  &SkillTableRow::maxtime_rapid};
+const Kind kHeli{SkillType::Gunship,          "lv_heli",
+                 &GameManager::_lvHeli,       &SkillTableRow::price_heli,
                  &SkillTableRow::reqdia_heli, &SkillTableRow::maxtime_heli};
 const Kind kTimed[] = {kDual, kRapid, kHeli};
 
@@ -121,8 +130,10 @@ Skill AddSkill(engine::Scene& scene, const std::string& name, SkillType type) {
     b._active = kRunning;
     b._buttonImage = s.image;
     b._popUp = s.popUp;
-    if (type == SkillType::Burst) b._cost = 1;
-    else s.root->SetActive(false);  // GameManager shows it from level 1
+    if (type == SkillType::Burst)
+        b._cost = 1;
+    else
+        s.root->SetActive(false);  // GameManager shows it from level 1
     s.script = &b;
     return s;
 }
@@ -134,7 +145,8 @@ protected:
     SkillTest() {
         world.options.configureGameManager = [this](GameManager& gm) { gm_ = &gm; };
         world.options.addObjects = [this](engine::Scene& scene) { Build(scene); };
-        for (const char* name : {"heli0", "heli1", "heli2"}) world.engine().resources().AddSprite("Heli", Picture(name));
+        for (const char* name : {"heli0", "heli1", "heli2"})
+            world.engine().resources().AddSprite("Heli", Picture(name));
     }
     void TearDown() override {
         for (const std::string& line : world.log()) EXPECT_NE(line.rfind("E ", 0), 0u) << line;
@@ -417,7 +429,8 @@ TEST_F(SkillTest, BurstRunningOutOfDiamondsSwitchesTheButtonOff) {
 // ---------------------------------------------------------------- texts
 
 TEST_F(SkillTest, TheLevelLabelFollowsTheSystemLanguage) {
-    const std::pair<const char*, const char*> cases[] = {{"ko", "레벨 5"}, {"ja", "Lv.5"}, {"en", "Lv.5"}, {"fr", "Lv.5"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"ko", "레벨 5"}, {"ja", "Lv.5"}, {"en", "Lv.5"}, {"fr", "Lv.5"}};
     for (const auto& [language, label] : cases) {
         SCOPED_TRACE(language);
         world.system().SetLanguage(language);

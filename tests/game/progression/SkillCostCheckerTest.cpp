@@ -157,7 +157,9 @@ struct Expected {
 // fire support 1 of 4, gunship 1 of 2.
 const Levels kOffer = {2, 1, 2, 2, 1, 1};
 const Expected kOfferLines[] = {
-    {Kind::TankUpgrade, {"탱크강화(레벨2 -> 레벨3)", "「タンク」強化(Lv.2 -> Lv.3)", "'Tank' upgrade(Lv.2 -> Lv.3)"}, "18"},
+    {Kind::TankUpgrade,
+     {"탱크강화(레벨2 -> 레벨3)", "「タンク」強化(Lv.2 -> Lv.3)", "'Tank' upgrade(Lv.2 -> Lv.3)"},
+     "18"},
     {Kind::CriUpgrade,
      {"치명타확률 강화(3% -> 6%)", "「弱点攻撃」強化(3% -> 6%)", "'Critical Hit' upgrade(3% -> 6%)"},
      "40"},

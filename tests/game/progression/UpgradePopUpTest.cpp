@@ -311,7 +311,9 @@ TEST_F(UpgradeSceneTest, HoldingABuyButtonRepeatsThePurchase) {
 
     // Coins for two levels: two purchases, then the button greys and the hold ends (the
     // field goes on paying a few coins for hits meanwhile).
-    const auto price = [](int level) { return std::stoll(TankTable::Instance()->Find_level(std::to_string(level))->price.text()); };
+    const auto price = [](int level) {
+        return std::stoll(TankTable::Instance()->Find_level(std::to_string(level))->price.text());
+    };
     gm.DecreaseResourceVolue(GameManager::ResourceType::Coin, gm._coin - price(17) - price(18));
     Finger("ShopSlot0Button", engine::TouchPhase::Began);
     world.RunSeconds(3);

@@ -35,8 +35,10 @@ std::unique_ptr<SettingsStore> PlayedSave() {
     world.Load();  // the first-run reset writes every key
     auto store = SettingsStore::Open(":memory:");
     for (const SettingsStore::Entry& e : world.store().All()) {
-        if (e.kind == SettingsStore::Kind::Int) store->SetInt(e.key, e.intValue);
-        else store->SetString(e.key, e.stringValue);
+        if (e.kind == SettingsStore::Kind::Int)
+            store->SetInt(e.key, e.intValue);
+        else
+            store->SetString(e.key, e.stringValue);
     }
     store->SetInt("lv_tank", 121);
     store->SetString("count_coin", "123456");
@@ -101,17 +103,20 @@ TEST(SaveTransfer, ABadFileIsRefusedNamingTheKeyAndTheReason) {
         {edit("\"123456\"", "\"1000000000\""), "count_coin: 1000000000 is out of range 0..999999999"},
         {edit("\"123456\"", "\"12e3\""), "count_coin: \"12e3\" is not a decimal amount"},
         {edit("\"value\":\"-1\"", "\"value\":\"-2\""), "count_dia: -2 is out of range -1.."},
-        {edit("\"key\":\"beforeTime3\",\"kind\":\"string\",\"value\":\"-", "\"key\":\"beforeTime3\",\"kind\":\"string\",\"value\":\"1"),
+        {edit("\"key\":\"beforeTime3\",\"kind\":\"string\",\"value\":\"-",
+              "\"key\":\"beforeTime3\",\"kind\":\"string\",\"value\":\"1"),
          "beforeTime3: \"1"},
         {edit("\"bossLv3\"", "\"bossLv16\""), "bossLv16: not a key of the save"},
         {edit("\"bossLv3\"", "\"bossLv03\""), "bossLv03: not a key of the save"},
         {edit("\"cuponNum1\"", "\"cuponNum3\""), "cuponNum3: not a key of the save"},
         {edit("\"bgm\"", "\"music\""), "music: not a key of the save"},
         {edit("\"bgm\"", "\"sound\""), "sound: listed twice"},
-        {edit("{\"key\":\"bgm\",\"kind\":\"int\",\"value\":1},", ""), "bgm: missing (a set-up save holds every first-run key)"},
+        {edit("{\"key\":\"bgm\",\"kind\":\"int\",\"value\":1},", ""),
+         "bgm: missing (a set-up save holds every first-run key)"},
         {edit("\"default_setup\",\"kind\":\"int\",\"value\":1", "\"default_setup\",\"kind\":\"int\",\"value\":0"),
          "default_setup: 0 is out of range 1..1"},
-        {edit("\"kind\":\"int\",\"value\":1}", "\"kind\":\"int\",\"value\":1,\"extra\":2}"), ": unknown member \"extra\""},
+        {edit("\"kind\":\"int\",\"value\":1}", "\"kind\":\"int\",\"value\":1,\"extra\":2}"),
+         ": unknown member \"extra\""},
         {edit("\"kind\":\"int\"", "\"kind\":\"float\""), ": kind \"float\" is neither \"int\" nor \"string\""},
     };
     for (const Case& c : cases) {
@@ -152,7 +157,8 @@ TEST(SaveTransfer, AHugeOrDeepFileIsRefusedWithinBounds) {
     for (const Case& c : cases) {
         const SaveTransfer::Checked checked = SaveTransfer::Check(c.text, Rules());
         EXPECT_FALSE(checked.ok()) << c.error;
-        EXPECT_NE(checked.error.find(c.error), std::string::npos) << checked.error.substr(0, 200) << "\nwanted: " << c.error;
+        EXPECT_NE(checked.error.find(c.error), std::string::npos)
+            << checked.error.substr(0, 200) << "\nwanted: " << c.error;
         EXPECT_LT(checked.error.size(), 200u) << checked.error.substr(0, 200);
     }
 }

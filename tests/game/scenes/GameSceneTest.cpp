@@ -28,7 +28,7 @@
 
 namespace {
 
-const char* const kTables[] = {"AchievementTable", "AdLevelTable", "BossTable", "CardTable",
+const char* const kTables[] = {"AchievementTable", "AdLevelTable", "BossTable",  "CardTable",
                                "DummyTable",       "HeliTable",    "SkillTable", "TankTable"};
 
 // "ShopSlot{0-5}Price" -> ShopSlot0Price .. ShopSlot5Price.
@@ -73,8 +73,8 @@ protected:
         engine_ = std::make_unique<engine::Engine>(engine::Services{store_.get(), &system_, &audio_});
         GameAssets assets;
         for (const char* table : kTables)
-            ASSERT_TRUE(engine::ReadTextAsset(std::string(BARRAGE_ASSETS) + "/tables/" + table + ".csv",
-                                              assets.tables[table]));
+            ASSERT_TRUE(
+                engine::ReadTextAsset(std::string(BARRAGE_ASSETS) + "/tables/" + table + ".csv", assets.tables[table]));
         SceneRegistry::RegisterScenes(*engine_, assets);
     }
 
@@ -128,7 +128,8 @@ TEST_F(GameSceneTest, DocumentedNamesExistOnceAndCoverEveryButtonAndLabel) {
         const std::set<std::string> documented = DocumentedNames(index);
         EXPECT_FALSE(documented.empty());
         for (const std::string& name : documented) EXPECT_EQ(count[name], 1) << name;
-        for (const std::string& name : widgets) EXPECT_TRUE(documented.count(name)) << name << " is not in docs/scene.md";
+        for (const std::string& name : widgets)
+            EXPECT_TRUE(documented.count(name)) << name << " is not in docs/scene.md";
     }
 }
 

@@ -20,14 +20,14 @@
 
 namespace {
 
-const char* const kTables[] = {"AchievementTable", "AdLevelTable", "BossTable", "CardTable",
+const char* const kTables[] = {"AchievementTable", "AdLevelTable", "BossTable",  "CardTable",
                                "DummyTable",       "HeliTable",    "SkillTable", "TankTable"};
 
 GameAssets Assets() {
     GameAssets assets;
     for (const char* table : kTables)
-        EXPECT_TRUE(engine::ReadTextAsset(std::string(BARRAGE_ASSETS) + "/tables/" + table + ".csv",
-                                          assets.tables[table]));
+        EXPECT_TRUE(
+            engine::ReadTextAsset(std::string(BARRAGE_ASSETS) + "/tables/" + table + ".csv", assets.tables[table]));
     return assets;
 }
 

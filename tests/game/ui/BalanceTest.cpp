@@ -41,9 +41,8 @@ bool Meet(const engine::ScreenRect& a, const engine::ScreenRect& b) {
 }
 
 TEST_F(BalanceTest, NoPanelReachesUpToTheCounters) {
-    const std::string panels[] = {"ShopPopup", "AchievementPopup", "SettingsPopup", "BossPopup",
-                                  "CardListPopup", "RandomBoxPopup", "TankUpgradePopup", "RewardPanel",
-                                  "FailedPanel"};
+    const std::string panels[] = {"ShopPopup",      "AchievementPopup", "SettingsPopup", "BossPopup",  "CardListPopup",
+                                  "RandomBoxPopup", "TankUpgradePopup", "RewardPanel",   "FailedPanel"};
     for (const char* counter : {"CoinCounter", "DiaCounter"})
         for (const std::string& p : panels) {
             const engine::ScreenRect panel = Rect(p + "Panel");

@@ -145,11 +145,10 @@ TEST_F(CouponTest, PanelSwitchesItselfOffOnOtherLanguages) {
 
 TEST(CouponUpperCase, MapsLettersToTheirSingleUpperCaseAndLeavesTheRest) {
     const std::vector<std::pair<char32_t, char32_t>> cases{
-        {U'a', U'A'},       {U'z', U'Z'},       {U'Q', U'Q'},       {U'7', U'7'},       {U'-', U'-'},
-        {U'é', U'É'},       {U'þ', U'Þ'},       {U'÷', U'÷'},       {U'ÿ', U'Ÿ'},       {U'ß', U'ß'},
-        {U'ā', U'Ā'},       {U'Ā', U'Ā'},       {U'ı', U'I'},       {U'ĺ', U'Ĺ'},       {U'ž', U'Ž'},
-        {U'ſ', U'S'},       {U'ω', U'Ω'},       {U'ς', U'Σ'},       {U'ж', U'Ж'},       {U'ё', U'Ё'},
-        {U'한', U'한'},     {U'か', U'か'},
+        {U'a', U'A'}, {U'z', U'Z'}, {U'Q', U'Q'},   {U'7', U'7'},   {U'-', U'-'}, {U'é', U'É'},
+        {U'þ', U'Þ'}, {U'÷', U'÷'}, {U'ÿ', U'Ÿ'},   {U'ß', U'ß'},   {U'ā', U'Ā'}, {U'Ā', U'Ā'},
+        {U'ı', U'I'}, {U'ĺ', U'Ĺ'}, {U'ž', U'Ž'},   {U'ſ', U'S'},   {U'ω', U'Ω'}, {U'ς', U'Σ'},
+        {U'ж', U'Ж'}, {U'ё', U'Ё'}, {U'한', U'한'}, {U'か', U'か'},
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(InputFieldControl::ToUpper(in), out) << "U+" << std::hex << uint32_t(in);
@@ -214,7 +213,8 @@ TEST_F(CouponSceneTest, EnterEndsTheEntryAndWhatFollowsGoesNowhere) {
     engine::InputField* field = engine::InputField::Focused(world.engine());
     ASSERT_NE(field, nullptr);
     using engine::KeyEntry;
-    world.engine().input().SetFrameTyping({KeyEntry::Typed("ab"), KeyEntry::Of(KeyEntry::Kind::Enter), KeyEntry::Typed("c")});
+    world.engine().input().SetFrameTyping(
+        {KeyEntry::Typed("ab"), KeyEntry::Of(KeyEntry::Kind::Enter), KeyEntry::Typed("c")});
     world.Frames(1);
     EXPECT_EQ(field->text, "AB");
     EXPECT_FALSE(field->isFocused());
