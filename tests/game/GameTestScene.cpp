@@ -1,16 +1,11 @@
 #include "tests/game/GameTestScene.h"
 
-#include "game/scenes/GameAssets.h"
-#include "game/scenes/GameScene.h"
-#include "game/scenes/SceneRegistry.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -19,8 +14,6 @@
 #include "game/boss/BossButtonControll.h"
 #include "game/combat/TankControll.h"
 #include "game/core/GameManager.h"
-#include "game/core/SfxPlayer.h"
-#include "game/core/SoundPlayer.h"
 #include "game/data/AchievementTable.h"
 #include "game/data/AdLevelTable.h"
 #include "game/data/BossTable.h"
@@ -29,6 +22,12 @@
 #include "game/data/HeliTable.h"
 #include "game/data/SkillTable.h"
 #include "game/data/TankTable.h"
+#include "game/scenes/GameAssets.h"
+#include "game/scenes/GameScene.h"
+#include "game/scenes/GameSceneManagers.h"
+#include "game/scenes/GameSceneRefs.h"
+#include "game/scenes/SceneRegistry.h"
+#include "game/scenes/SplashScene.h"
 
 namespace gametest {
 
@@ -82,32 +81,47 @@ GameTestScene::~GameTestScene() {
     engine::Log::Capture(nullptr);
 }
 
+GameAssets GameTestScene::Assets() const {
+    GameAssets assets;
+    for (const char* table : kTables) {
+        assets.tables[table] = TableText(table);
+        if (auto it = options.tableTexts.find(table); it != options.tableTexts.end())
+            assets.tables[table].text = it->second;
+    }
+    return assets;
+}
+
 std::function<void(engine::Scene&)> GameTestScene::GameSceneBuilder() {
-    return [this](engine::Scene& scene) { Build(scene); };
+    SceneRegistry::RegisterScenes(engine(), Assets());  // the game's pictures and sounds, once per engine
+    return
+        [assets = Assets(), configure = options.configureGameManager, add = options.addObjects](engine::Scene& scene) {
+            GameScene::Build(scene, assets);
+            if (configure) configure(*scene.engine().FindObjectOfType<GameManager>());
+            if (add) add(scene);
+        };
 }
 
 void GameTestScene::Load() {
-    engine_->RegisterScene(0, GameSceneBuilder());
-    engine_->LoadSceneNow(0);
+    if (options.world != World::Game) {
+        engine_->RegisterScene(SplashScene::kIndex, [this](engine::Scene& scene) {
+            if (options.world == World::HandMade)
+                BuildHandMade(scene);
+            else
+                BuildBare(scene);
+        });
+        engine_->LoadSceneNow(SplashScene::kIndex);
+        return;
+    }
+    engine_->RegisterScene(GameScene::kIndex, GameSceneBuilder());
+    engine_->LoadSceneNow(GameScene::kIndex);
 }
 
-void GameTestScene::Build(engine::Scene& scene) {
-    AddTables(scene);
-    if (options.gameManager) AddGameManager(scene);
-    if (options.bosses >= 0) {
-        auto& boss = scene.CreateObject("BossButtonControll").AddComponent<BossButtonControll>();
-        boss.btnControll.assign(size_t(options.bosses), nullptr);
-    }
-    if (options.adsHelper) scene.CreateObject("AdsHelper").AddComponent<AdsHelper>();
-    if (options.inertTank) scene.CreateObject("Tank").AddComponent<TankControll>().SetEnabled(false);
-    if (options.sound) {
-        engine::GameObject& music = scene.CreateObject("SoundPlayer");
-        music.AddComponent<engine::AudioSource>();
-        music.AddComponent<SoundPlayer>();
-        engine::GameObject& sfx = scene.CreateObject("SfxPlayer");
-        sfx.AddComponent<engine::AudioSource>();
-        sfx.AddComponent<SfxPlayer>();
-    }
+void GameTestScene::BuildBare(engine::Scene& scene) {
+    const GameAssets assets = Assets();
+    GameSceneRefs refs;
+    refs.scene = &scene;
+    refs.assets = &assets;
+    GameSceneManagers::BuildTables(refs);
     if (options.addObjects) options.addObjects(scene);
 }
 
@@ -116,6 +130,16 @@ engine::TextAsset GameTestScene::TableText(const std::string& table) {
     const std::string path = std::string(BARRAGE_ASSETS) + "/tables/" + table + ".csv";
     EXPECT_TRUE(engine::ReadTextAsset(path, asset)) << "cannot read " << path;
     return asset;
+}
+
+void GameTestScene::BuildHandMade(engine::Scene& scene) {
+    AddTables(scene);
+    AddGameManager(scene);
+    auto& boss = scene.CreateObject("BossButtonControll").AddComponent<BossButtonControll>();
+    boss.btnControll.assign(16, nullptr);
+    scene.CreateObject("AdsHelper").AddComponent<AdsHelper>();
+    scene.CreateObject("Tank").AddComponent<TankControll>().SetEnabled(false);
+    if (options.addObjects) options.addObjects(scene);
 }
 
 void GameTestScene::AddTables(engine::Scene& scene) {
@@ -209,20 +233,7 @@ bool GameTestScene::LoggedContaining(const std::string& part) const {
 }
 
 void GameTestScene::LoadRealGameScene() {
-    GameAssets assets;
-    for (const char* table : {"AchievementTable", "AdLevelTable", "BossTable", "CardTable", "DummyTable", "HeliTable",
-                              "SkillTable", "TankTable"}) {
-        assets.tables[table] = TableText(table);
-        if (auto it = options.tableTexts.find(table); it != options.tableTexts.end())
-            assets.tables[table].text = it->second;
-    }
-    SceneRegistry::RegisterScenes(engine(), assets);
-    if (options.addObjects)
-        engine().RegisterScene(GameScene::kIndex, [assets, add = options.addObjects](engine::Scene& scene) {
-            GameScene::Build(scene, assets);
-            add(scene);
-        });
-    engine().LoadSceneNow(GameScene::kIndex);
+    Load();
     Frames(1);
 }
 

@@ -1,17 +1,9 @@
 // Shared scaffolding of the game tests: a headless engine (settings store in memory or
-// in a file, platform::NullSystem, platform::NullAudio) whose scene holds, in this
-// order, what the game scene creates first:
-//   1. the eight tables, loaded from assets/tables (objects named after their class);
-//   2. GameManager with its scene values: currency labels, six shop slots and six
-//      achievement lines, alarm badges, skill and auto-fire objects, distinct colours;
-//   3. BossButtonControll with `bosses` challenge entries (null entries);
-//   4. AdsHelper;
-//   5. an inert TankControll (component disabled: no Start/Update), so GameManager
-//      finds the tank and tests can set _holdFire;
-//   6. optionally (Options::sound) a SoundPlayer and an SfxPlayer, each with its own
-//      AudioSource and no clips, for code that checks the effects switch;
-//   7. whatever Options::addObjects creates.
-// One fixture at a time: the log capture and Engine::Current() are process-wide.
+// in a file, platform::NullSystem, platform::NullAudio) that loads the game scene as the
+// app builds it (GameScene::Build, the shipped tables unless Options::tableTexts replace
+// some), then Options::configureGameManager on its GameManager and Options::addObjects
+// for the test's own objects. Options::world picks a smaller world instead (World below);
+// the test's objects are added to it too.
 // The log is captured (and the console silenced) for the fixture's lifetime.
 //
 // Typical use:
@@ -23,6 +15,7 @@
 //   EXPECT_EQ(world.gm()._dia, 2);
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -32,6 +25,7 @@
 #include "engine/core/Engine.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/util/TextAsset.h"
+#include "game/scenes/GameAssets.h"
 #include "platform/null/NullAudio.h"
 #include "platform/null/NullSystem.h"
 
@@ -42,19 +36,30 @@ namespace gametest {
 
 class GameTestScene {
 public:
+    enum class World {
+        Game,  // the game scene as the app builds it
+        // The tables, then a GameManager of its own (currency labels, six shop slots and six
+        // achievement lines, alarm badges, skill and auto-fire objects, distinct colours), a
+        // BossButtonControll with 16 null challenge entries, an AdsHelper and a disabled
+        // TankControll (no Start/Update; tests set _holdFire). Kept for the tests that still
+        // read these hand-made managers instead of the scene's.
+        HandMade,
+        Tables,  // only the eight tables (the game's own table set-up)
+    };
+
     struct Options {
-        bool gameManager = true;
-        bool inertTank = true;
-        bool adsHelper = true;
-        bool sound = false;
-        int bosses = 16;  // challenge entries of BossButtonControll; < 0 leaves it out
+        World world = World::Game;
         // Replaces a table's CSV text: key = class name ("SkillTable"), value = the text.
         std::map<std::string, std::string> tableTexts;
         // Runs on GameManager before it wakes (dataReset, _isShopPopUp, ...).
         std::function<void(GameManager&)> configureGameManager;
-        // Adds the test's own objects after the managers.
+        // Adds the test's own objects after the scene's.
         std::function<void(engine::Scene&)> addObjects;
     };
+
+    static constexpr std::array<const char*, 8> kTables = {"AchievementTable", "AdLevelTable", "BossTable",
+                                                           "CardTable",        "DummyTable",   "HeliTable",
+                                                           "SkillTable",       "TankTable"};
 
     // ":memory:" keeps the save in memory; a file path makes a real SQLite file.
     explicit GameTestScene(const std::string& storePath = ":memory:");
@@ -64,14 +69,13 @@ public:
 
     Options options;  // read by every build of the scene
 
-    // Builds the scene as scene 0 and loads it at once (Awake, OnEnable done; Start runs
-    // with the first frame). Calling it again is a restart on the same store.
+    // Builds the scene and loads it at once (Awake, OnEnable done; Start runs with the
+    // first frame). Calling it again is a restart on the same store.
     void Load();
-    // Builds the game scene exactly as the app does (real scene set-up, shipped tables) on
-    // this fixture's engine and store, and runs its first frame. Options::tableTexts
-    // replace tables as in Load(); Options::addObjects runs after the game scene's set-up.
+    // Load(), then the first frame.
     void LoadRealGameScene();
-    // The scene builder, to register the game scene under another index (e.g. 1 after a splash).
+    // The game scene's builder with this fixture's options, to register it under another
+    // index (e.g. 1 after a splash of the test's own).
     std::function<void(engine::Scene&)> GameSceneBuilder();
 
     void Frames(int n, float dt = 1.f / 60);
@@ -83,7 +87,7 @@ public:
     platform::NullSystem& system() { return system_; }
     platform::NullAudio& audio() { return audio_; }
     GameManager& gm();     // the scene's GameManager; the test fails when there is none
-    TankControll* tank();  // the inert tank, or nullptr
+    TankControll* tank();  // the scene's tank, or nullptr
 
     // Captured lines, prefixed "I ", "E " or "D ".
     const std::vector<std::string>& log() const { return log_; }
@@ -95,7 +99,10 @@ public:
     static engine::TextAsset TableText(const std::string& table);
 
 private:
-    void Build(engine::Scene& scene);
+    // The eight table texts as the game delivers them, with Options::tableTexts applied.
+    GameAssets Assets() const;
+    void BuildBare(engine::Scene& scene);
+    void BuildHandMade(engine::Scene& scene);
     void AddTables(engine::Scene& scene);
     void AddGameManager(engine::Scene& scene);
 

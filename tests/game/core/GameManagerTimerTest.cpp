@@ -128,6 +128,7 @@ TEST_F(TimerTest, TheDiamondAdRewardAtTheLastLevelPaysThatLevelAgain) {
 
 TEST(GameManagerScene, LoadSceneReplacesTheSceneAndManagersAreFoundAfresh) {
     GameTestScene world;
+    world.options.world = GameTestScene::World::HandMade;  // not yet moved to the scene's objects
     world.Load();
     world.engine().RegisterScene(1, world.GameSceneBuilder());
     world.Frames(1);

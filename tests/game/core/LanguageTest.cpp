@@ -58,7 +58,7 @@ TEST(Language, TextChangeSetsTheTextAndOnlyANonZeroSize) {
         {"zh", 30, 28, 0, "A", 24},
     };
     GameTestScene world;
-    world.options.gameManager = false;
+    world.options.world = GameTestScene::World::Tables;
     engine::Text* label = nullptr;
     world.options.addObjects = [&](engine::Scene& s) { label = &s.CreateObject("Label").AddComponent<engine::Text>(); };
     world.Load();
@@ -76,7 +76,7 @@ TEST(Language, TextChangeSetsTheTextAndOnlyANonZeroSize) {
 struct LangScene {
     explicit LangScene(const char* code, bool tuto) {
         world.system().SetLanguage(code);
-        world.options.gameManager = false;
+        world.options.world = GameTestScene::World::Tables;
         world.options.addObjects = [this, tuto](engine::Scene& s) {
             engine::GameObject& label = s.CreateObject("Hint");
             text = &label.AddComponent<engine::Text>();

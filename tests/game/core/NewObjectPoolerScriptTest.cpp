@@ -19,6 +19,7 @@ using gametest::GameTestScene;
 class PoolTest : public testing::Test {
 protected:
     void SetUp() override {
+        world.options.world = GameTestScene::World::HandMade;  // not yet moved to the scene's objects
         world.options.addObjects = [this](engine::Scene& scene) {
             a = &AddPool(scene, "PoolA", 20, true);
             b = &AddPool(scene, "PoolB", 3, false);

@@ -54,6 +54,7 @@ TEST(Splash, FadesInHoldsFadesOutThenLoadsTheGameScene) {
 
 TEST(Title, ATapHidesTheInvitationAtOnceAndTheOverlayFadesIn018Seconds) {
     GameTestScene world;
+    world.options.world = GameTestScene::World::HandMade;  // not yet moved to the scene's objects
     TitleConttoll* title = nullptr;
     world.options.configureGameManager = [](GameManager& gm) { gm._isShopPopUp = true; };
     world.options.addObjects = [&](engine::Scene& s) {
@@ -85,6 +86,7 @@ TEST(Title, ATapHidesTheInvitationAtOnceAndTheOverlayFadesIn018Seconds) {
 
 TEST(Screen, KeepsTheScreenOnAsksForTheResolutionAndZoomsByTankLevel) {
     GameTestScene world;
+    world.options.world = GameTestScene::World::HandMade;  // not yet moved to the scene's objects
     engine::Camera* cam = nullptr;
     world.options.addObjects = [&](engine::Scene& s) {
         engine::GameObject& o = s.CreateObject("MainCamera");

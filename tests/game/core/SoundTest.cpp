@@ -30,6 +30,7 @@ engine::AudioClipPtr Clip(const std::string& name) {
 class SoundTest : public testing::Test {
 protected:
     void Load(const char* language = "en", bool effectActiveAtLoad = false) {
+        world.options.world = GameTestScene::World::HandMade;  // not yet moved to the scene's objects
         world.system().SetLanguage(language);
         world.options.addObjects = [this, effectActiveAtLoad](engine::Scene& s) {
             engine::GameObject& music = s.CreateObject("SoundPlayer");

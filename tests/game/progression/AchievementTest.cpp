@@ -69,6 +69,7 @@ constexpr int32_t kSizeKr = 21, kSizeJp = 22, kSizeEn = 23;
 class AchievementTest : public testing::Test {
 protected:
     AchievementTest() {
+        world.options.world = GameTestScene::World::HandMade;  // not yet moved to the scene's objects
         world.options.tableTexts["AchievementTable"] = kTable;
         world.options.addObjects = [this](engine::Scene& scene) { AddLines(scene); };
     }

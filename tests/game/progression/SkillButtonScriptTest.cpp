@@ -143,6 +143,7 @@ Skill AddSkill(engine::Scene& scene, const std::string& name, SkillType type) {
 class SkillTest : public testing::Test {
 protected:
     SkillTest() {
+        world.options.world = gametest::GameTestScene::World::HandMade;  // not yet moved to the scene's objects
         world.options.configureGameManager = [this](GameManager& gm) { gm_ = &gm; };
         world.options.addObjects = [this](engine::Scene& scene) { Build(scene); };
         for (const char* name : {"heli0", "heli1", "heli2"})

@@ -85,6 +85,7 @@ engine::SpritePtr Picture(const std::string& name) {
 class SkillCostCheckerTest : public testing::Test {
 protected:
     SkillCostCheckerTest() {
+        world.options.world = GameTestScene::World::HandMade;  // not yet moved to the scene's objects
         world.options.tableTexts = {{"TankTable", kTankTable},
                                     {"DummyTable", kDummyTable},
                                     {"SkillTable", kSkillTable},

@@ -68,6 +68,7 @@ struct PopupParts {
 class UpgradePopUpTest : public testing::Test {
 protected:
     UpgradePopUpTest() {
+        world.options.world = GameTestScene::World::HandMade;  // not yet moved to the scene's objects
         world.options.tableTexts = {{"TankTable", kTankTable}, {"DummyTable", kDummyTable}, {"HeliTable", kHeliTable}};
         world.options.addObjects = [this](engine::Scene& scene) { AddObjects(scene); };
     }
