@@ -11,6 +11,7 @@
 #include "game/core/DecimalText.h"
 #include "game/core/GameManager.h"
 #include "game/data/AdLevelTable.h"
+#include "game/scenes/GameScene.h"
 #include "tests/game/GameTestScene.h"
 
 namespace {
@@ -128,16 +129,15 @@ TEST_F(TimerTest, TheDiamondAdRewardAtTheLastLevelPaysThatLevelAgain) {
 
 TEST(GameManagerScene, LoadSceneReplacesTheSceneAndManagersAreFoundAfresh) {
     GameTestScene world;
-    world.options.world = GameTestScene::World::HandMade;  // not yet moved to the scene's objects
+    int builds = 0;
+    world.options.addObjects = [&builds](engine::Scene&) { ++builds; };
     world.Load();
-    world.engine().RegisterScene(1, world.GameSceneBuilder());
     world.Frames(1);
-    GameManager* before = &world.gm();
-    EXPECT_EQ(before->gameObject().scene().buildIndex(), 0);
-    before->LoadScene(1);
+    world.gm().LoadScene(GameScene::kIndex);  // the game scene loads itself again, as a restart does
     world.Frames(2);
-    ASSERT_EQ(world.engine().activeScene()->buildIndex(), 1);
-    EXPECT_EQ(world.gm().gameObject().scene().buildIndex(), 1);
+    EXPECT_EQ(builds, 2);
+    ASSERT_EQ(world.engine().activeScene()->buildIndex(), GameScene::kIndex);
+    EXPECT_EQ(&world.gm().gameObject().scene(), world.engine().activeScene());
 }
 
 }  // namespace

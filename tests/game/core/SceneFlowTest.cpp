@@ -86,14 +86,10 @@ TEST(Title, ATapHidesTheInvitationAtOnceAndTheOverlayFadesIn018Seconds) {
 
 TEST(Screen, KeepsTheScreenOnAsksForTheResolutionAndZoomsByTankLevel) {
     GameTestScene world;
-    world.options.world = GameTestScene::World::HandMade;  // not yet moved to the scene's objects
-    engine::Camera* cam = nullptr;
-    world.options.addObjects = [&](engine::Scene& s) {
-        engine::GameObject& o = s.CreateObject("MainCamera");
-        cam = &o.AddComponent<engine::Camera>();
-        o.AddComponent<ScreenSize>();
-    };
     world.Load();
+    ASSERT_NE(ScreenSize::Instance(), nullptr);
+    const engine::Camera* cam = ScreenSize::Instance()->GetComponent<engine::Camera>();  // the scene's main camera
+    ASSERT_NE(cam, nullptr);
     EXPECT_EQ(world.system().keepScreenOn(), std::optional<bool>(true));
     ASSERT_TRUE(world.system().resolution().has_value());
     EXPECT_EQ(world.system().resolution()->width, 576);
