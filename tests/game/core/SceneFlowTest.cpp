@@ -54,19 +54,9 @@ TEST(Splash, FadesInHoldsFadesOutThenLoadsTheGameScene) {
 
 TEST(Title, ATapHidesTheInvitationAtOnceAndTheOverlayFadesIn018Seconds) {
     GameTestScene world;
-    world.options.world = GameTestScene::World::HandMade;  // not yet moved to the scene's objects
-    TitleConttoll* title = nullptr;
-    world.options.configureGameManager = [](GameManager& gm) { gm._isShopPopUp = true; };
-    world.options.addObjects = [&](engine::Scene& s) {
-        engine::GameObject& overlay = s.CreateObject("Title");
-        title = &overlay.AddComponent<TitleConttoll>();
-        title->back = &s.CreateObject("TitleBack", &overlay).AddComponent<engine::UIImage>();
-        title->logo = &s.CreateObject("TitleLogo", &overlay).AddComponent<engine::UIImage>();
-        title->blinkObj = &s.CreateObject("TapToStart", &overlay);
-        title->copyloght = &s.CreateObject("Notice", &overlay);
-        title->caution = &s.CreateObject("Caution", &overlay);
-    };
-    world.Load();
+    world.Load();  // the game scene opens under its title overlay
+    TitleConttoll* title = world.engine().FindObjectOfType<TitleConttoll>();
+    ASSERT_NE(title, nullptr);
     world.Frames(30);  // the title waits for the tap
     EXPECT_EQ(title->back->color.a, 1);
     EXPECT_TRUE(world.gm()._isShopPopUp);
