@@ -1,5 +1,7 @@
 #include "app/sim/SimRun.h"
 
+#include <time.h>
+
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -46,6 +48,14 @@ bool EnterGame(engine::Engine& e, Frames& frames) {
     return false;
 }
 
+// The processor time of this thread alone: runs share the process, each on its thread
+// (the process's where a system has no per-thread clock).
+double ThreadCpuSeconds() {
+    timespec t{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0) return double(std::clock()) / CLOCKS_PER_SEC;
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 bool Finished(const SimSample& s) { return s.tank >= SimRun::kLastTankLevel && s.cards >= SimRun::kCards; }
 
 }  // namespace
@@ -69,7 +79,7 @@ bool Launch(engine::Engine& e, Frames& frames, SimControls& controls, std::strin
 
 bool SimRun::Play(const SimRunConfig& config, SimRunResult& result, std::string& error) {
     const auto wallStart = std::chrono::steady_clock::now();
-    const std::clock_t cpuStart = std::clock();
+    const double cpuStart = ThreadCpuSeconds();
     platform::NullSystem system;
     system.SetLanguage(config.language);
     std::vector<std::string> faults;
@@ -119,7 +129,7 @@ bool SimRun::Play(const SimRunConfig& config, SimRunResult& result, std::string&
     result.events = std::move(player.events());
     result.gameSeconds = double(f) / SimPlayer::kFramesPerSecond;
     result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    result.cpuSeconds = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    result.cpuSeconds = ThreadCpuSeconds() - cpuStart;
     return true;
 }
 

@@ -42,7 +42,7 @@ struct SimRunResult {
     int run = 0;
     uint64_t seed = 0;
     double gameSeconds = 0, wallSeconds = 0;
-    double cpuSeconds = 0;  // of the process that ran it: the speed a shared machine's load leaves alone
+    double cpuSeconds = 0;  // of the thread that ran it: the speed a shared machine's load leaves alone
     std::vector<SimSample> samples;
     std::vector<SimEvent> events;
 

@@ -1,7 +1,7 @@
 // `barrage sim` through the binary: short runs of each policy write the four files in
-// their shape, the greedy player beats the idle one, two jobs give exactly what the same
-// two runs give one after the other, and a bad policy file stops before anything is
-// written. Runs are a few game minutes, so the suite stays fast.
+// their shape, the greedy player beats the idle one, four jobs (threads of one process)
+// give exactly what the same eight runs give one after the other, and a bad policy file
+// stops before anything is written. Runs are a few game minutes, so the suite stays fast.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -95,23 +95,22 @@ TEST(SimScenario, EachPolicyWritesTheFourFilesAndGreedyBeatsIdle) {
     EXPECT_GT(kinds["claim"], 0);
 }
 
-TEST(SimScenario, TwoJobsGiveWhatTheSameRunsGiveOneAfterTheOther) {
+TEST(SimScenario, FourJobsOnThreadsGiveWhatTheSameRunsGiveOneAfterTheOther) {
     TempDir dir;
-    const fs::path one = dir.path / "one", two = dir.path / "two";
-    ASSERT_EQ(Barrage(dir, "--seed 5 sim --hours 0.04 --policy greedy --runs 2 --jobs 1 --out " + Quote(one.string()))
+    const fs::path one = dir.path / "one", four = dir.path / "four";
+    ASSERT_EQ(Barrage(dir, "--seed 5 sim --hours 0.04 --policy greedy --runs 8 --jobs 1 --out " + Quote(one.string()))
                   .exitCode,
               0);
-    ASSERT_EQ(Barrage(dir, "--seed 5 sim --hours 0.04 --policy greedy --runs 2 --jobs 2 --out " + Quote(two.string()))
+    ASSERT_EQ(Barrage(dir, "--seed 5 sim --hours 0.04 --policy greedy --runs 8 --jobs 4 --out " + Quote(four.string()))
                   .exitCode,
               0);
     for (const char* file : {"progress.csv", "events.csv", "progress.svg"})
-        EXPECT_EQ(ReadFile(one / file), ReadFile(two / file)) << file;
-    EXPECT_EQ(SummaryWithoutSpeed(one), SummaryWithoutSpeed(two));
-    const auto rows = ReadCsv(two / "progress.csv");
-    ASSERT_EQ(rows.size(), 6u);  // two runs, minutes 0 to 2 each, run 1 first
-    EXPECT_EQ(rows[0].at("run"), "1");
-    EXPECT_EQ(rows[5].at("run"), "2");
-    EXPECT_NE(ReadFile(two / "summary.md").find("(seeds 5 - 6)"), std::string::npos);
+        EXPECT_EQ(ReadFile(one / file), ReadFile(four / file)) << file;
+    EXPECT_EQ(SummaryWithoutSpeed(one), SummaryWithoutSpeed(four));
+    const auto rows = ReadCsv(four / "progress.csv");
+    ASSERT_EQ(rows.size(), 24u);  // eight runs, minutes 0 to 2 each, in run order
+    for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].at("run"), std::to_string(i / 3 + 1)) << "row " << i;
+    EXPECT_NE(ReadFile(four / "summary.md").find("(seeds 5 - 12)"), std::string::npos);
 }
 
 TEST(SimScenario, BadPolicyIsRefusedBeforeAnythingIsWritten) {
