@@ -79,7 +79,7 @@ int BarrageApp::Main(int argc, char** argv) {
     sim->add_option("--out", o.simOut, "Folder for progress.csv, events.csv, summary.md and progress.svg")->required();
     sim->add_option("--runs", o.simRuns, "Runs, with seeds S, S+1, ... (--seed S, default 1)")
         ->check(CLI::Range(1, 100000));
-    sim->add_option("--jobs", o.simJobs, "Runs at a time, each in a process of its own")->check(CLI::Range(1, 256));
+    sim->add_option("--jobs", o.simJobs, "Runs at a time, each on a thread of its own")->check(CLI::Range(1, 256));
     auto* saveCmd = app.add_subcommand("save", "Copy the save to a JSON file and back");
     saveCmd->require_subcommand(1);
     auto* exportCmd =

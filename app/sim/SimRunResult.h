@@ -1,10 +1,8 @@
 // What one simulated run leaves behind: a sample every game minute, every decision the
-// player made, and how fast it ran. A child process hands it to the parent as text
-// (Write / Read), so the figures are the same whichever process ran it.
+// player made, and how fast it ran. Write gives a sample's or an event's CSV row.
 #pragma once
 
 #include <cstdint>
-#include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -23,7 +21,6 @@ struct SimSample {
     // The six levels in the shop's order.
     int64_t Level(int line) const;
     void Write(std::ostream& out) const;
-    bool Read(const std::string& csv);
 };
 
 // One row of events.csv. `amount` is coins or diamonds paid or earned, or seconds left.
@@ -35,7 +32,6 @@ struct SimEvent {
     std::string result;
 
     void Write(std::ostream& out) const;
-    bool Read(const std::string& csv);
 };
 
 struct SimRunResult {
@@ -48,7 +44,4 @@ struct SimRunResult {
 
     double Speed() const { return wallSeconds > 0 ? gameSeconds / wallSeconds : 0; }
     double CpuSpeed() const { return cpuSeconds > 0 ? gameSeconds / cpuSeconds : 0; }
-    void Write(std::ostream& out) const;
-    // False when the text is not one whole result.
-    bool Read(std::istream& in);
 };

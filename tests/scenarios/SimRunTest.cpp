@@ -1,4 +1,4 @@
-// A run handed art and sound made beforehand (as every child of `barrage sim` is) plays
+// A run handed art and sound made beforehand (as every run of `barrage sim` is) plays
 // exactly as a run that makes its own: nothing the game reads may be missing from, or
 // different in, what SimRun::MakeArt makes.
 #include <gtest/gtest.h>
