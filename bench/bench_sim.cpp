@@ -41,8 +41,8 @@ void BM_GreedyRun(benchmark::State& state) {
 }
 BENCHMARK(BM_GreedyRun)->Arg(kRunMinutes)->Iterations(1)->Unit(benchmark::kSecond);
 
-// J greedy runs at J jobs, as `barrage sim --runs J --jobs J` plays them (the parent's art
-// included). `linear` compares all runs' game seconds per wall second with J times a run's
+// J greedy runs at J jobs, as `barrage sim --runs J --jobs J` plays them (the art made
+// once before them included). `linear` compares all runs' game seconds per wall second with J times a run's
 // own speed per second of its processor time: 1 is perfect scaling, and what falls short
 // is the simulator's fixed cost, the machine's other load (`load`, the load average before
 // the start: these machines are shared) and what the runs cost each other (caches, memory).
