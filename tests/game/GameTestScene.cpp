@@ -66,6 +66,14 @@ Slot AddSlot(engine::Scene& scene, const std::string& prefix, int i, engine::Gam
     return s;
 }
 
+// The scene is not loaded while it builds, so the engine's finds do not see it yet.
+GameManager& BuiltGameManager(const engine::Scene& scene) {
+    for (const auto& object : scene.objects())
+        if (auto* gm = object->GetComponent<GameManager>()) return *gm;
+    std::fprintf(stderr, "GameTestScene: the game scene built no GameManager\n");
+    std::abort();
+}
+
 }  // namespace
 
 GameTestScene::GameTestScene(const std::string& storePath) {
@@ -96,7 +104,7 @@ std::function<void(engine::Scene&)> GameTestScene::GameSceneBuilder() {
     return
         [assets = Assets(), configure = options.configureGameManager, add = options.addObjects](engine::Scene& scene) {
             GameScene::Build(scene, assets);
-            if (configure) configure(*scene.engine().FindObjectOfType<GameManager>());
+            if (configure) configure(BuiltGameManager(scene));
             if (add) add(scene);
         };
 }

@@ -288,7 +288,6 @@ TEST(GameManagerSave, NegativeDiamondsShowAsZeroFromTheFirstFrameWithoutBeingSto
 
 TEST(GameManagerSave, DataResetRestoresFirstRunValuesButKeepsRestsAndCoupons) {
     GameTestScene world;
-    world.options.world = GameTestScene::World::HandMade;  // not yet moved to the scene's objects
     world.store().SetInt("default_setup", 1);
     world.store().SetInt("lv_tank", 50);
     world.store().SetInt("bossState3", 1);
@@ -318,7 +317,6 @@ TEST(GameManagerSave, SkillCheckShowsBoughtSkillsAndNeverHidesOne) {
     for (bool dualShownByScene : {false, true}) {
         SCOPED_TRACE(dualShownByScene ? "dual button shown by the scene" : "dual button hidden by the scene");
         GameTestScene world;
-        world.options.world = GameTestScene::World::HandMade;  // not yet moved to the scene's objects
         world.store().SetInt("default_setup", 1);
         world.store().SetInt("lv_rapid", 3);
         world.store().SetInt("lv_dual", 0);
