@@ -15,11 +15,11 @@ namespace {
 
 using gametest::GameTestScene;
 
-// A scene with two pools ("PoolA" grows, "PoolB" does not; 3 copies each for B).
+// The game scene, whose own pools register too, with two pools of the test's own after
+// them ("PoolA" grows, "PoolB" does not; 3 copies for B).
 class PoolTest : public testing::Test {
 protected:
     void SetUp() override {
-        world.options.world = GameTestScene::World::HandMade;  // not yet moved to the scene's objects
         world.options.addObjects = [this](engine::Scene& scene) {
             a = &AddPool(scene, "PoolA", 20, true);
             b = &AddPool(scene, "PoolB", 3, false);
@@ -37,6 +37,14 @@ protected:
     static void ActivateAll(NewObjectPoolerScript& pool) {
         for (auto* copy : pool.pooledObjects) copy->SetActive(true);
     }
+    // Every pool on an active object, in scene order: the scene's, then the test's two.
+    std::vector<NewObjectPoolerScript*> ActivePools() {
+        std::vector<NewObjectPoolerScript*> pools;
+        world.engine().ForEachActiveObject([&](engine::GameObject& o) {
+            if (auto* pool = o.GetComponent<NewObjectPoolerScript>()) pools.push_back(pool);
+        });
+        return pools;
+    }
     GameTestScene world;
     NewObjectPoolerScript* a = nullptr;
     NewObjectPoolerScript* b = nullptr;
@@ -48,7 +56,11 @@ TEST_F(PoolTest, FillsInactiveChildrenAndRegistersBeforeTheFirstFrame) {
         EXPECT_FALSE(copy->activeSelf());
         EXPECT_EQ(copy->parent(), &a->gameObject());
     }
-    EXPECT_EQ(world.gm().poolList(), (std::vector<NewObjectPoolerScript*>{a, b}));
+    const std::vector<NewObjectPoolerScript*> pools = ActivePools();
+    ASSERT_GT(pools.size(), 2u);  // the scene's shells, explosions, numbers, boxes...
+    ASSERT_EQ(std::vector<NewObjectPoolerScript*>(pools.end() - 2, pools.end()),
+              (std::vector<NewObjectPoolerScript*>{a, b}));
+    EXPECT_EQ(world.gm().poolList(), pools);  // each once, in the order they started
     EXPECT_EQ(&a->GetPooledList(), &a->pooledObjects);
 }
 
@@ -78,11 +90,11 @@ TEST_F(PoolTest, DeleteBoxClearsEveryPoolAndGotoGameShowsEveryCopy) {
     ActivateAll(*a);
     b->pooledObjects[1]->SetActive(true);
     world.gm().DeleteBox();
-    for (auto* pool : {a, b})
-        for (auto* copy : pool->pooledObjects) EXPECT_FALSE(copy->activeSelf());
+    for (auto* pool : ActivePools())
+        for (auto* copy : pool->pooledObjects) EXPECT_FALSE(copy->activeSelf()) << copy->name;
     world.gm().GotoGame();
-    for (auto* pool : {a, b})
-        for (auto* copy : pool->pooledObjects) EXPECT_TRUE(copy->activeSelf());
+    for (auto* pool : ActivePools())
+        for (auto* copy : pool->pooledObjects) EXPECT_TRUE(copy->activeSelf()) << copy->name;
 }
 
 TEST_F(PoolTest, ReactivationFillsAFreshListAndLeavesTheOldCopiesAlone) {
