@@ -2,14 +2,12 @@
 // change, PlaySound and MuteChecker.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
-#include "game/core/MuteChecker.h"
 #include "game/core/SfxPlayer.h"
 #include "game/core/SoundPlayer.h"
 #include "tests/game/GameTestScene.h"
@@ -18,41 +16,33 @@ namespace {
 
 using gametest::GameTestScene;
 
-engine::AudioClipPtr Clip(const std::string& name) {
-    auto clip = std::make_shared<engine::AudioClip>();
-    clip->name = name;
-    clip->samples.assign(44100, 0);  // one second
-    return clip;
-}
-
-// The game scene with a SoundPlayer (its source holding track 0), an SfxPlayer and an
-// inactive object carrying its own sound and a MuteChecker.
+// The game scene's own players: music on the SoundPlayer (track 0 loaded), labels in the
+// settings popup, the SfxPlayer, and the targets' sounds with their MuteCheckers (the
+// ordinary target is active from the start, the boss target wakes later).
 class SoundTest : public testing::Test {
 protected:
-    void Load(const char* language = "en", bool effectActiveAtLoad = false) {
-        world.options.world = GameTestScene::World::HandMade;  // not yet moved to the scene's objects
+    void Load(const char* language = "en") {
         world.system().SetLanguage(language);
-        world.options.addObjects = [this, effectActiveAtLoad](engine::Scene& s) {
-            engine::GameObject& music = s.CreateObject("SoundPlayer");
-            musicSource = &music.AddComponent<engine::AudioSource>();
-            musicSource->clip = Clip("normal");
-            player = &music.AddComponent<SoundPlayer>();
-            player->_audioClip = {musicSource->clip, Clip("boss")};
-            player->_btnMessage1 = &s.CreateObject("BgmLabel").AddComponent<engine::Text>();
-            player->_btnMessage2 = &s.CreateObject("SoundLabel").AddComponent<engine::Text>();
-            engine::GameObject& sfx = s.CreateObject("SfxPlayer");
-            sfx.AddComponent<engine::AudioSource>();
-            sfxPlayer = &sfx.AddComponent<SfxPlayer>();
-            sfxPlayer->_audioClip = {Clip("box"), Clip("lost"), Clip("reload")};
-            effect = &s.CreateObject("Explosion");
-            effect->SetActive(effectActiveAtLoad);
-            effectSource = &effect->AddComponent<engine::AudioSource>();
-            effect->AddComponent<MuteChecker>()._audio = effectSource;
-        };
         world.Load();
         world.Frames(1);
         world.audio().ClearLog();
+        player = SoundPlayer::Instance();
+        ASSERT_NE(player, nullptr);
+        musicSource = player->GetComponent<engine::AudioSource>();
+        sfxPlayer = SfxPlayer::Instance();
+        ASSERT_NE(sfxPlayer, nullptr);
+        target = TargetSound("Target");
+        effect = world.engine().FindIncludingInactive("BossTarget");
+        effectSource = TargetSound("BossTarget");
+        ASSERT_TRUE(musicSource && target && effect && effectSource);
+        ASSERT_FALSE(effect->activeSelf());
     }
+    engine::AudioSource* TargetSound(const std::string& name) {
+        engine::GameObject* o = world.engine().FindIncludingInactive(name);
+        return o ? o->GetComponent<engine::AudioSource>() : nullptr;
+    }
+    static std::string Track(SoundPlayer::Track track) { return SoundPlayer::kTracks[size_t(track)]; }
+    static std::string Effect(SfxPlayer::Effect effect) { return SfxPlayer::kClips[size_t(effect)]; }
     std::string Playing() {
         auto clips = world.audio().PlayingClips();
         return clips.empty() ? "" : clips.back();
@@ -61,7 +51,8 @@ protected:
     engine::AudioSource* musicSource = nullptr;
     SoundPlayer* player = nullptr;
     SfxPlayer* sfxPlayer = nullptr;
-    engine::GameObject* effect = nullptr;
+    engine::AudioSource* target = nullptr;  // active from the start
+    engine::GameObject* effect = nullptr;   // the boss target, inactive until a test wakes it
     engine::AudioSource* effectSource = nullptr;
 };
 
@@ -71,7 +62,7 @@ TEST_F(SoundTest, AFirstRunPlaysMusicWithEffectsOnAndBothButtonsOfferOff) {
     EXPECT_FALSE(player->_isSoundMute);
     EXPECT_TRUE(musicSource->isPlaying());
     EXPECT_TRUE(musicSource->loop);
-    EXPECT_EQ(Playing(), "normal");
+    EXPECT_EQ(Playing(), Track(SoundPlayer::kNormalPlay));
     EXPECT_EQ(player->_btnMessage1->text, "Off");
     EXPECT_EQ(player->_btnMessage2->text, "Off");
 }
@@ -117,26 +108,26 @@ TEST_F(SoundTest, SwitchesAreSavedAndReadAtTheNextStart) {
 TEST_F(SoundTest, ATrackChangeWhileTheMusicIsOffIsDropped) {
     Load();
     player->MusicChange(SoundPlayer::kBossBattle);  // a boss battle starts
-    EXPECT_EQ(Playing(), "boss");
+    EXPECT_EQ(Playing(), Track(SoundPlayer::kBossBattle));
     player->BGMCotroll();                           // music off during the battle
     player->MusicChange(SoundPlayer::kNormalPlay);  // the battle ends: dropped
     EXPECT_TRUE(world.audio().PlayingClips().empty());
     player->BGMCotroll();
-    EXPECT_EQ(Playing(), "boss");
+    EXPECT_EQ(Playing(), Track(SoundPlayer::kBossBattle));
     EXPECT_EQ(world.store().GetInt("bgm"), 1);
 }
 
 TEST_F(SoundTest, EffectsOffSilencesPlaySoundAndMutesSoundsActivatedLater) {
     Load();
     sfxPlayer->PlaySound(SfxPlayer::kReloadDone);
-    EXPECT_EQ(world.audio().playLog(), (std::vector<std::string>{"reload"}));
+    EXPECT_EQ(world.audio().playLog(), (std::vector<std::string>{Effect(SfxPlayer::kReloadDone)}));
     effect->SetActive(true);
     EXPECT_FALSE(effectSource->mute());
     effect->SetActive(false);
 
     player->SoundCotroll();
     sfxPlayer->PlaySound(SfxPlayer::kBoxCollected);
-    EXPECT_EQ(world.audio().playLog(), (std::vector<std::string>{"reload"}));
+    EXPECT_EQ(world.audio().playLog(), (std::vector<std::string>{Effect(SfxPlayer::kReloadDone)}));
     effect->SetActive(true);
     EXPECT_TRUE(effectSource->mute());
 }
@@ -144,8 +135,9 @@ TEST_F(SoundTest, EffectsOffSilencesPlaySoundAndMutesSoundsActivatedLater) {
 TEST_F(SoundTest, ASoundThatWakesWithTheSceneSeesTheSavedSwitch) {
     Load();
     player->SoundCotroll();
-    Load("en", true);  // a restart with effects off; the effect is active from the start
-    EXPECT_TRUE(effectSource->mute());
+    EXPECT_FALSE(target->mute());
+    Load();  // a restart with effects off; the target is active from the start
+    EXPECT_TRUE(target->mute());
 }
 
 }  // namespace
