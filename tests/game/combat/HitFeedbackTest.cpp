@@ -26,15 +26,12 @@ namespace {
 using combattest::Clip;
 using gametest::GameTestScene;
 
-// A first-run scene with a sound player and one object of the test's own, built by
-// `fill` and left inactive.
+// The game scene on a first run (its own sound players included) with one object of the
+// test's own, built by `fill` and left inactive.
 class FeedbackTest : public testing::Test {
 protected:
     engine::GameObject& Load(const std::function<void(engine::GameObject&)>& fill) {
         world.options.addObjects = [this, fill](engine::Scene& scene) {
-            engine::GameObject& sound = scene.CreateObject("SoundPlayer");
-            sound.AddComponent<engine::AudioSource>();
-            sound.AddComponent<SoundPlayer>();
             object = &scene.CreateObject("Subject");
             object->SetActive(false);
             fill(*object);
