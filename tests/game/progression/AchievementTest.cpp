@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,22 +66,60 @@ const std::array<TrackCase, 6> kTracks = {{
 
 constexpr int32_t kSizeKr = 21, kSizeJp = 22, kSizeEn = 23;
 
-// A game scene with six achievement lines whose claim buttons are GameManager's.
+// The game scene's achievement line `index` (its root object "Achievement<index>"),
+// looked up in `scene` itself: the engine's finds do not see a scene while it builds.
+AchievementButtonCheck* SceneLine(const engine::Scene& scene, size_t index) {
+    const std::string name = "Achievement" + std::to_string(index);
+    for (const auto& o : scene.objects())
+        if (o->name == name) return o->GetComponent<AchievementButtonCheck>();
+    return nullptr;
+}
+
+// Sets each of the six lines of a scene being built, before they wake.
+void SetSceneLines(const engine::Scene& scene, const std::function<void(AchievementButtonCheck&)>& set) {
+    for (size_t i = 0; i < kTracks.size(); ++i) {
+        AchievementButtonCheck* line = SceneLine(scene, i);
+        ASSERT_TRUE(line) << "no achievement line " << i;
+        set(*line);
+    }
+}
+
+// Opens the achievement menu as a player does, with its button on the bottom bar; the
+// lines set themselves up as the menu first shows (the next frame).
+void OpenMenu(GameTestScene& world) {
+    engine::GameObject* open = world.engine().Find("AchievementButton");
+    ASSERT_TRUE(open) << "AchievementButton is not active";
+    ASSERT_TRUE(open->GetComponent<engine::Button>()->Press());
+    world.Frames(1);
+}
+
+// The game scene on a table of the test's own, its six lines' description sizes set
+// apart so the size a language picks shows; the claims go through GameManager's claim
+// buttons with the menu open.
 class AchievementTest : public testing::Test {
 protected:
     AchievementTest() {
-        world.options.world = GameTestScene::World::HandMade;  // not yet moved to the scene's objects
         world.options.tableTexts["AchievementTable"] = kTable;
-        world.options.addObjects = [this](engine::Scene& scene) { AddLines(scene); };
+        world.options.addObjects = [](engine::Scene& scene) {
+            SetSceneLines(scene, [](AchievementButtonCheck& line) {
+                line.sizeKr = kSizeKr;
+                line.sizeJp = kSizeJp;
+                line.sizeEn = kSizeEn;
+            });
+        };
     }
 
     // A first run, or a restart on the same save.
     void Load(const std::string& language = "en") {
         world.system().SetLanguage(language);
         world.Load();
-        world.Frames(1);  // the lines set themselves up
-        for (size_t i = 0; i < lines.size(); ++i)
-            gm()._achievementButtons[i]->AddListener([line = lines[i]] { line->Upgreade(); });
+        world.Frames(1);
+        OpenMenu(world);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            lines[i] = SceneLine(gm().gameObject().scene(), i);
+            ASSERT_TRUE(lines[i] && lines[i]->gameObject().activeInHierarchy()) << "line " << i;
+            ASSERT_EQ(lines[i]->_btnType, static_cast<Type>(i));
+        }
     }
     // A restart after the achievement levels have been saved as `saved`.
     void LoadSaved(const std::array<int32_t, 6>& saved, const std::string& language = "en") {
@@ -101,22 +140,6 @@ protected:
 
     GameTestScene world;
     std::array<AchievementButtonCheck*, 6> lines{};
-
-private:
-    void AddLines(engine::Scene& scene) {
-        for (size_t i = 0; i < lines.size(); ++i) {
-            const std::string n = "Line" + std::to_string(i);
-            engine::GameObject& root = scene.CreateObject(n);
-            auto& line = root.AddComponent<AchievementButtonCheck>();
-            line._btnType = static_cast<Type>(i);
-            line._reword = &scene.CreateObject(n + "Reward", &root).AddComponent<engine::Text>();
-            line._discription = &scene.CreateObject(n + "Sub", &root).AddComponent<engine::Text>();
-            line.sizeKr = kSizeKr;
-            line.sizeJp = kSizeJp;
-            line.sizeEn = kSizeEn;
-            lines[i] = &line;
-        }
-    }
 };
 
 TEST_F(AchievementTest, AClaimPaysTheNextRowAndRaisesAndSavesTheLevelByOneOnEveryTrack) {
@@ -256,12 +279,11 @@ TEST_F(AchievementTest, TheLinesInTheThreeLanguagesWithTheirFontSizes) {
 }
 
 TEST_F(AchievementTest, AZeroSizeKeepsTheLabelsFontSize) {
-    world.options.addObjects = [this, add = world.options.addObjects](engine::Scene& scene) {
-        add(scene);
-        for (AchievementButtonCheck* line : lines) {
-            line->sizeKr = line->sizeJp = line->sizeEn = 0;
-            line->_discription->fontSize = 19;
-        }
+    world.options.addObjects = [](engine::Scene& scene) {
+        SetSceneLines(scene, [](AchievementButtonCheck& line) {
+            line.sizeKr = line.sizeJp = line.sizeEn = 0;
+            line._discription->fontSize = 19;
+        });
     };
     Load("ja");
     EXPECT_EQ(FontSize(0), 19);
@@ -306,17 +328,13 @@ TEST(AchievementTableFaults, AMissingRowIsLoggedAndTheClaimPaysNothing) {
         SCOPED_TRACE(c.what);
         GameTestScene world;
         world.options.tableTexts["AchievementTable"] = c.table;
-        AchievementButtonCheck* line = nullptr;
-        world.options.addObjects = [&line](engine::Scene& scene) {
-            engine::GameObject& root = scene.CreateObject("Line");
-            line = &root.AddComponent<AchievementButtonCheck>();
-            line->_reword = &scene.CreateObject("LineReward", &root).AddComponent<engine::Text>();
-            line->_discription = &scene.CreateObject("LineSub", &root).AddComponent<engine::Text>();
-        };
         world.Load();  // first run, then a restart with the tank track at 2
         world.store().SetInt("lv_tank_achievement", 2);
         world.Load();
         world.Frames(1);
+        OpenMenu(world);
+        AchievementButtonCheck* line = SceneLine(world.gm().gameObject().scene(), 0);  // the tank line
+        ASSERT_TRUE(line);
         EXPECT_TRUE(world.Logged(std::string("E ") + c.logged));
         EXPECT_EQ(line->_reword->text, c.reward);
         EXPECT_EQ(line->_discription->text, c.line);
