@@ -3,26 +3,25 @@
 // label in the three languages.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/gfx/Resources.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/boxes/BoxSpawnner.h"
 #include "game/combat/TankControll.h"
 #include "game/core/DecimalText.h"
 #include "game/core/GameManager.h"
 #include "game/data/HeliTable.h"
 #include "game/data/SkillTable.h"
-#include "game/heli/HeliChanger.h"
 #include "game/heli/HeliControll.h"
 #include "game/progression/SkillButtonScript.h"
 #include "tests/game/GameTestScene.h"
@@ -32,11 +31,8 @@ namespace {
 using engine::GameObject;
 using SkillType = SkillButtonScript::SkillType;
 
-const engine::Color kIdle{0, 0, 1, 1};
-const engine::Color kRunning{1, 0, 0, 1};
-
-// One button as the scene builds it: a root with the script, hidden until bought (the
-// burst button's root is shown), and its parts.
+// One button of the game scene: the root with the script (hidden until the skill is
+// bought; the burst button's from tank level 16) and its parts, found by name.
 struct Skill {
     SkillButtonScript* script = nullptr;
     GameObject* root = nullptr;
@@ -45,14 +41,15 @@ struct Skill {
     engine::Button* button = nullptr;
     GameObject* timer = nullptr;
     GameObject* cost = nullptr;
-    GameObject* popUp = nullptr;
+    GameObject* popUp = nullptr;  // the shop slot's notice of a first level
     engine::Text* level = nullptr;
     engine::Text* costText = nullptr;
     engine::Text* time = nullptr;
-    engine::UIImage* image = nullptr;
+    engine::UIImage* image = nullptr;  // the burst button's picture
 };
 
-// The table cells of one timed skill, and where its level lives.
+// The table cells of one timed skill, where its level lives, and the scene's names for
+// its button and its shop slot.
 struct Kind {
     SkillType type;
     const char* saveKey;
@@ -60,6 +57,8 @@ struct Kind {
     LongCell SkillTableRow::*price;
     LongCell SkillTableRow::*cost;
     IntCell SkillTableRow::*duration;
+    const char* name;
+    int shopSlot;
 };
 
 const Kind kDual{SkillType::Dual,
@@ -67,16 +66,25 @@ const Kind kDual{SkillType::Dual,
                  &GameManager::_lvDual,
                  &SkillTableRow::price_dual,
                  &SkillTableRow::reqdia_dual,
-                 &SkillTableRow::maxtime_dual};
+                 &SkillTableRow::maxtime_dual,
+                 "Dual",
+                 4};
 const Kind kRapid{SkillType::Rapid,
                   "lv_rapid",
                   &GameManager::_lvRapid,
                   &SkillTableRow::price_rapid,
                   &SkillTableRow::reqdia_rapid,
-                  &SkillTableRow::maxtime_rapid};
-const Kind kHeli{SkillType::Gunship,          "lv_heli",
-                 &GameManager::_lvHeli,       &SkillTableRow::price_heli,
-                 &SkillTableRow::reqdia_heli, &SkillTableRow::maxtime_heli};
+                  &SkillTableRow::maxtime_rapid,
+                  "Rapid",
+                  3};
+const Kind kHeli{SkillType::Gunship,
+                 "lv_heli",
+                 &GameManager::_lvHeli,
+                 &SkillTableRow::price_heli,
+                 &SkillTableRow::reqdia_heli,
+                 &SkillTableRow::maxtime_heli,
+                 "Heli",
+                 5};
 const Kind kTimed[] = {kDual, kRapid, kHeli};
 
 template <class C>
@@ -84,98 +92,77 @@ int64_t Cell(int level, C SkillTableRow::*column) {
     return DecimalText::ToInt64((SkillTable::Instance()->Find_level(std::to_string(level))->*column).text()).value();
 }
 
-engine::SpritePtr Picture(const std::string& name) {
-    auto s = std::make_shared<engine::Sprite>();
-    s->name = name;
-    return s;
-}
-
-engine::Text& Label(engine::Scene& scene, const std::string& name, GameObject* parent) {
-    engine::Text& text = scene.CreateObject(name, parent).AddComponent<engine::Text>();
-    text.outline = true;
-    text.outlineColor = kIdle;
-    return text;
-}
-
-GameObject& Hidden(engine::Scene& scene, const std::string& name, GameObject* parent) {
-    GameObject& o = scene.CreateObject(name, parent);
-    o.SetActive(false);
-    return o;
-}
-
-Skill AddSkill(engine::Scene& scene, const std::string& name, SkillType type) {
-    Skill s;
-    s.root = &scene.CreateObject(name);
-    s.highlight = &Hidden(scene, name + "Active", s.root);
-    s.buttonObj = &scene.CreateObject(name + "Button", s.root);
-    s.image = &s.buttonObj->AddComponent<engine::UIImage>();
-    s.button = &s.buttonObj->AddComponent<engine::Button>();
-    s.timer = &Hidden(scene, name + "Timer", s.root);
-    s.time = &Label(scene, name + "TimeText", s.timer);
-    s.cost = &scene.CreateObject(name + "Cost", s.root);
-    s.costText = &Label(scene, name + "CostText", s.cost);
-    s.level = &Label(scene, name + "LevelText", s.root);
-    s.popUp = &Hidden(scene, name + "PopUp", nullptr);
-
-    SkillButtonScript& b = s.root->AddComponent<SkillButtonScript>();
-    b._skillType = type;
-    b._ActivateImg = s.highlight;
-    b._buttonObj = s.buttonObj;
-    b._timerObj = s.timer;
-    b._costObj = s.cost;
-    b._skillLvText = s.level;
-    b._costText = s.costText;
-    b._timeText = s.time;
-    b._defult = kIdle;
-    b._active = kRunning;
-    b._buttonImage = s.image;
-    b._popUp = s.popUp;
-    if (type == SkillType::Burst)
-        b._cost = 1;
-    else
-        s.root->SetActive(false);  // GameManager shows it from level 1
-    s.script = &b;
-    return s;
-}
-
-// The four buttons, the gunship (animation, one weapon, three pictures) and the scene's
-// shop binding: a purchase, then GameManager shows the bought buttons.
+// The game scene as the app builds it, its title tapped away: the three timed buttons
+// on the left edge, the burst switch on the right, the gunship, and the shop whose
+// skill page buys the levels.
 class SkillTest : public testing::Test {
 protected:
-    SkillTest() {
-        world.options.world = gametest::GameTestScene::World::HandMade;  // not yet moved to the scene's objects
-        world.options.configureGameManager = [this](GameManager& gm) { gm_ = &gm; };
-        world.options.addObjects = [this](engine::Scene& scene) { Build(scene); };
-        for (const char* name : {"heli0", "heli1", "heli2"})
-            world.engine().resources().AddSprite("Heli", Picture(name));
-    }
     void TearDown() override {
         for (const std::string& line : world.log()) EXPECT_NE(line.rfind("E ", 0), 0u) << line;
     }
 
-    void Build(engine::Scene& scene) {
-        dual = AddSkill(scene, "Dual", SkillType::Dual);
-        rapid = AddSkill(scene, "Rapid", SkillType::Rapid);
-        heli = AddSkill(scene, "Heli", SkillType::Gunship);
-        burst = AddSkill(scene, "Burst", SkillType::Burst);
-        gm_->dualBtnObj = dual.root;
-        gm_->rapidBtnObj = rapid.root;
-        gm_->heliBtnObj = heli.root;
-
-        GameObject& copter = scene.CreateObject("Helicopter");
-        heliAnim = &copter.AddComponent<engine::Animator>();
-        HeliControll& control = copter.AddComponent<HeliControll>();
-        gun = &Hidden(scene, "HeliGun", &copter);
-        control._gun = gun;
-        HeliChanger& changer = copter.AddComponent<HeliChanger>();
-        heliPicture = &copter.AddComponent<engine::SpriteRenderer>();
-        changer._target = {heliPicture};
+    GameObject* Named(const std::string& name) {
+        GameObject* o = world.engine().FindIncludingInactive(name);
+        EXPECT_NE(o, nullptr) << "the scene has no " << name;
+        return o;
+    }
+    template <class T>
+    T* Part(const std::string& name) {
+        GameObject* o = Named(name);
+        return o ? o->GetComponent<T>() : nullptr;
+    }
+    bool Press(const std::string& name) {
+        auto* button = Part<engine::Button>(name);
+        return button && button->Press();
     }
 
-    // A first run (or the save as the test has seeded it) after its first frame.
+    Skill Timed(const Kind& k, GameObject* root) {
+        const std::string name = k.name;
+        Skill s;
+        s.root = root;
+        s.script = root->GetComponent<SkillButtonScript>();
+        s.highlight = Named(name + "SkillActive");
+        s.button = Part<engine::Button>(name + "SkillButton");
+        s.buttonObj = &s.button->gameObject();
+        s.timer = Named(name + "SkillTimer");
+        s.time = Part<engine::Text>(name + "SkillTimeText");
+        s.cost = Named(name + "SkillCost");
+        s.costText = Part<engine::Text>(name + "SkillCostText");
+        s.level = Part<engine::Text>(name + "SkillLevelText");
+        if (k.type != SkillType::Gunship) s.popUp = Named("ShopSlot" + std::to_string(k.shopSlot) + "Learnt");
+        return s;
+    }
+    // The buttons as GameManager knows them, and their parts by name.
+    void FindButtons() {
+        dual = Timed(kDual, gm().dualBtnObj);
+        rapid = Timed(kRapid, gm().rapidBtnObj);
+        heli = Timed(kHeli, gm().heliBtnObj);
+        burst.root = Named("BurstSkill");
+        burst.script = burst.root->GetComponent<SkillButtonScript>();
+        burst.highlight = Named("BurstSkillActive");
+        burst.button = Part<engine::Button>("BurstButton");
+        burst.buttonObj = &burst.button->gameObject();
+        burst.image = burst.button->targetGraphic;  // the picture the button shows
+        burst.costText = Part<engine::Text>("BurstSkillCostText");
+        for (const Skill* s : {&dual, &rapid, &heli, &burst}) ASSERT_NE(s->script, nullptr);
+        ASSERT_NE(burst.image, nullptr);
+
+        HeliControll* control = HeliControll::Instance();
+        ASSERT_NE(control, nullptr);
+        heliAnim = control->gameObject().GetComponent<engine::Animator>();
+        heliPicture = control->gameObject().GetComponent<engine::SpriteRenderer>();
+        gun = Named("HeliGun");
+        ASSERT_TRUE(heliAnim && heliPicture && gun);
+        for (const Skill* s : {&dual, &rapid, &heli, &burst}) ASSERT_NE(s->script->_defult, s->script->_active);
+    }
+
+    // A first run (or the save as the test has seeded it) after its first frame, with the
+    // title tapped away.
     void Start() {
         world.Load();
         world.Frames(1);
+        ASSERT_TRUE(Press("TitleTapButton"));
+        FindButtons();
     }
     void StartAt(const char* key, int level) {
         world.Load();  // a first run writes every key; the test's level is then a restart's
@@ -194,11 +181,20 @@ protected:
             default: return burst;
         }
     }
+    // The diamonds the field's boxes have paid so far: the battle goes on while a skill runs.
+    static int64_t FieldDia() {
+        const BoxSpawnner* boxes = BoxSpawnner::InstanceIfAny();
+        return boxes ? boxes->diaFromBoxes : 0;
+    }
     void SetCoins(int64_t coins) { gm().ChangeResourceVolue(GameManager::ResourceType::Coin, coins - gm()._coin); }
     void SetDia(int64_t dia) { gm().ChangeResourceVolue(GameManager::ResourceType::Dia, dia - gm()._dia); }
-    void Buy(const Skill& s) {
-        s.script->Upgreade();
-        gm().SkillCheck();
+    // The player's purchase: the skill's buy button on the shop's skill page.
+    void Buy(const Kind& k) {
+        if (!world.engine().Find("ShopPopup")) {
+            ASSERT_TRUE(Press("ShopButton"));
+        }
+        ASSERT_TRUE(Press("ShopPage2Button"));
+        ASSERT_TRUE(Press("ShopSlot" + std::to_string(k.shopSlot) + "Button"));
     }
     // The skill's effect is on: the second tank, rapid shot, the gunship flown in and armed.
     bool EffectOn(SkillType type) {
@@ -216,12 +212,11 @@ protected:
         EXPECT_FALSE(s.timer->activeSelf());
         EXPECT_EQ(s.costText->text, std::to_string(Cell(level, k.cost)));
         EXPECT_FLOAT_EQ(s.script->_time, float(Cell(level, k.duration)));
-        EXPECT_EQ(s.level->outlineColor, kIdle);
-        EXPECT_EQ(s.time->outlineColor, kIdle);
+        EXPECT_EQ(s.level->outlineColor, s.script->_defult);
+        EXPECT_EQ(s.time->outlineColor, s.script->_defult);
     }
 
     gametest::GameTestScene world;
-    GameManager* gm_ = nullptr;
     Skill dual, rapid, heli, burst;
     engine::Animator* heliAnim = nullptr;
     GameObject* gun = nullptr;
@@ -241,7 +236,7 @@ TEST_F(SkillTest, BuyingSpendsTheExactPriceSavesTheLevelAndShowsTheButton) {
         const int64_t price1 = Cell(1, k.price), price2 = Cell(2, k.price);
         SetCoins(price1 + price2 + 7);
 
-        Buy(s);
+        Buy(k);
         EXPECT_EQ(gm()._coin, price2 + 7);
         EXPECT_EQ(world.store().GetString("count_coin"), std::to_string(price2 + 7));
         EXPECT_EQ(gm().*k.level, 1);
@@ -250,14 +245,21 @@ TEST_F(SkillTest, BuyingSpendsTheExactPriceSavesTheLevelAndShowsTheButton) {
         EXPECT_EQ(s.script->_costUpgrade, price2);
         EXPECT_EQ(s.level->text, "Lv.1");
         EXPECT_EQ(s.costText->text, std::to_string(Cell(1, k.cost)));
-        EXPECT_EQ(s.popUp->activeSelf(), k.type != SkillType::Gunship);  // the gunship greets none
+        if (k.type == SkillType::Gunship) {
+            EXPECT_EQ(s.script->_popUp, nullptr);  // the gunship greets none
+        } else {
+            EXPECT_EQ(s.script->_popUp, s.popUp);
+            EXPECT_TRUE(s.popUp->activeSelf());
+            s.popUp->SetActive(false);
+        }
 
-        s.popUp->SetActive(false);
-        Buy(s);
+        Buy(k);
         EXPECT_EQ(gm()._coin, 7);
         EXPECT_EQ(world.store().GetInt(k.saveKey), 2);
         EXPECT_EQ(s.level->text, "Lv.2");
-        EXPECT_FALSE(s.popUp->activeSelf());  // only the first level greets
+        if (s.popUp) {
+            EXPECT_FALSE(s.popUp->activeSelf());  // only the first level greets
+        }
     }
     // The gunship re-armed at once for its new level (row 1 and 2 carry a gun).
     EXPECT_TRUE(gun->activeSelf());
@@ -268,7 +270,7 @@ TEST_F(SkillTest, ShortOfCoinsOrAtTheHighestLevelNothingChanges) {
     for (const Kind& k : kTimed) {
         SCOPED_TRACE(k.saveKey);
         SetCoins(Cell(1, k.price) - 1);
-        Of(k.type).script->Upgreade();
+        Of(k.type).script->Upgreade();  // the shop's button is grey then; the button refuses on its own too
         EXPECT_EQ(gm()._coin, Cell(1, k.price) - 1);
         EXPECT_EQ(gm().*k.level, 0);
         EXPECT_EQ(world.store().GetInt(k.saveKey), 0);
@@ -282,11 +284,11 @@ TEST_F(SkillTest, ShortOfCoinsOrAtTheHighestLevelNothingChanges) {
         StartAt(k->saveKey, rows - 1);
         Skill& s = Of(k->type);
         SetCoins(Cell(rows, k->price));
-        Buy(s);
+        Buy(*k);
         EXPECT_EQ(gm()._coin, 0);
         EXPECT_EQ(s.script->_costUpgrade, Cell(rows, k->price));  // the last price is kept
         SetCoins(GameManager::kMaxCoin);
-        s.script->Upgreade();
+        s.script->Upgreade();  // past the last level, with coins enough
         EXPECT_EQ(gm()._coin, GameManager::kMaxCoin);
         EXPECT_EQ(gm().*k->level, rows);
         EXPECT_EQ(world.store().GetInt(k->saveKey), rows);
@@ -298,12 +300,14 @@ TEST_F(SkillTest, TheGunshipPictureStepsOnAtLevelsFourAndSeven) {
     SetCoins(GameManager::kMaxCoin);
     std::vector<int> saved;
     for (int level = 1; level <= 7; ++level) {
-        heli.script->Upgreade();
+        Buy(kHeli);
         saved.push_back(world.store().GetInt("image_heli"));
     }
     EXPECT_EQ(saved, (std::vector<int>{0, 0, 0, 1, 1, 1, 2}));
-    ASSERT_NE(heliPicture->sprite, nullptr);
-    EXPECT_EQ(heliPicture->sprite->name, "heli2");
+    const engine::SpritePtr third = world.engine().resources().Sprite("Heli", 2);
+    ASSERT_NE(third, nullptr);
+    EXPECT_NE(third, world.engine().resources().Sprite("Heli", 1));
+    EXPECT_EQ(heliPicture->sprite, third);
 }
 
 // ---------------------------------------------------------------- running a skill
@@ -317,8 +321,9 @@ TEST_F(SkillTest, AStartedSkillSpendsItsDiamondsAndRunsForItsDuration) {
         const int64_t cost = Cell(1, k.cost);
         const float duration = float(Cell(1, k.duration));
         SetDia(cost + 3);
+        world.Frames(1);  // the button follows the diamonds
 
-        s.script->ButtonActivate();
+        ASSERT_TRUE(s.button->Press());
         EXPECT_EQ(gm()._dia, 3);
         EXPECT_EQ(world.store().GetString("count_dia"), "3");
         EXPECT_TRUE(s.script->_isActivate);
@@ -328,10 +333,12 @@ TEST_F(SkillTest, AStartedSkillSpendsItsDiamondsAndRunsForItsDuration) {
         EXPECT_FALSE(s.cost->activeSelf());
         EXPECT_EQ(s.costText->text, "");
         EXPECT_TRUE(s.timer->activeSelf());
-        EXPECT_EQ(s.level->outlineColor, kRunning);
+        EXPECT_EQ(s.level->outlineColor, s.script->_active);
 
-        s.script->ButtonActivate();  // running: a second press spends nothing
+        EXPECT_FALSE(s.button->Press());  // running: the button is hidden,
+        s.script->ButtonActivate();       // and a second start spends nothing
         EXPECT_EQ(gm()._dia, 3);
+        const int64_t fieldPaid = FieldDia();
 
         world.RunSeconds(duration - 2.2);
         EXPECT_EQ(s.time->text, "2");
@@ -342,7 +349,7 @@ TEST_F(SkillTest, AStartedSkillSpendsItsDiamondsAndRunsForItsDuration) {
         EXPECT_FALSE(EffectOn(k.type));
         ExpectIdle(s, k, 1);
         EXPECT_EQ(s.time->text, std::to_string(Cell(1, k.duration)));  // the hidden timer's full time
-        EXPECT_EQ(gm()._dia, 3);
+        EXPECT_EQ(gm()._dia, 3 + FieldDia() - fieldPaid);              // nothing spent while it ran or at its end
     }
 }
 
@@ -352,7 +359,8 @@ TEST_F(SkillTest, TooFewDiamondsRefuseTheSkillAndDisableItsButton) {
     SetDia(cost - 1);
     world.Frames(1);
     EXPECT_FALSE(rapid.button->interactable());
-    rapid.script->ButtonActivate();
+    EXPECT_FALSE(rapid.button->Press());
+    rapid.script->ButtonActivate();  // nor does the skill start when asked directly
     EXPECT_EQ(gm()._dia, cost - 1);
     EXPECT_FALSE(rapid.script->_isActivate);
     EXPECT_FALSE(gm()._isRapidshot);
@@ -367,9 +375,10 @@ TEST_F(SkillTest, UpgradingARunningSkillRestartsItsCountdownAtTheNewDuration) {
     StartAt("lv_dual", 1);
     SetDia(100);
     SetCoins(Cell(2, kDual.price));
-    dual.script->ButtonActivate();
+    world.Frames(1);
+    ASSERT_TRUE(dual.button->Press());
     world.RunSeconds(5);
-    Buy(dual);
+    Buy(kDual);
     EXPECT_TRUE(dual.script->_isActivate);
     EXPECT_FLOAT_EQ(dual.script->_time, float(Cell(2, kDual.duration)));
     EXPECT_EQ(dual.script->_cost, Cell(2, kDual.cost));
@@ -382,41 +391,43 @@ TEST_F(SkillTest, UpgradingARunningSkillRestartsItsCountdownAtTheNewDuration) {
 // ---------------------------------------------------------------- burst
 
 TEST_F(SkillTest, TheBurstSwitchTurnsBurstModeOnAndOff) {
-    world.options.configureGameManager = [this](GameManager& gm) {
-        gm_ = &gm;
+    world.options.configureGameManager = [](GameManager& gm) {
         gm._isBurstMode = true;  // always starts off
     };
-    Start();
+    StartAt("lv_tank", TankControll::kBurstLevel);
+    ASSERT_TRUE(burst.root->activeSelf());
     EXPECT_FALSE(gm()._isBurstMode);
     EXPECT_EQ(burst.costText->text, "OFF");
 
-    burst.script->BurstToggle();  // no diamonds
+    EXPECT_FALSE(burst.button->Press());  // no diamonds
+    burst.script->BurstToggle();
     EXPECT_FALSE(gm()._isBurstMode);
     EXPECT_FALSE(burst.button->interactable());
 
     SetDia(3);
     world.Frames(1);
     EXPECT_TRUE(burst.button->interactable());
-    burst.script->BurstToggle();
+    ASSERT_TRUE(burst.button->Press());
     EXPECT_TRUE(gm()._isBurstMode);
     EXPECT_EQ(burst.costText->text, "ON");
     EXPECT_TRUE(burst.highlight->activeSelf());
     EXPECT_EQ(burst.image->color, engine::Color::White(0));
-    EXPECT_EQ(burst.costText->outlineColor, kRunning);
+    EXPECT_EQ(burst.costText->outlineColor, burst.script->_active);
     EXPECT_EQ(gm()._dia, 3);  // switching costs nothing; the drain does
 
-    burst.script->BurstToggle();
+    ASSERT_TRUE(burst.button->Press());
     EXPECT_FALSE(gm()._isBurstMode);
     EXPECT_EQ(burst.costText->text, "OFF");
     EXPECT_FALSE(burst.highlight->activeSelf());
     EXPECT_EQ(burst.image->color, engine::Color::White(1));
-    EXPECT_EQ(burst.costText->outlineColor, kIdle);
+    EXPECT_EQ(burst.costText->outlineColor, burst.script->_defult);
 }
 
 TEST_F(SkillTest, BurstRunningOutOfDiamondsSwitchesTheButtonOff) {
-    Start();
+    StartAt("lv_tank", TankControll::kBurstLevel);
     SetDia(1);
-    burst.script->BurstToggle();
+    world.Frames(1);
+    ASSERT_TRUE(burst.button->Press());
     world.RunSeconds(1.1);
     EXPECT_EQ(gm()._dia, 0);
     EXPECT_FALSE(gm()._isBurstMode);
@@ -424,7 +435,7 @@ TEST_F(SkillTest, BurstRunningOutOfDiamondsSwitchesTheButtonOff) {
     EXPECT_EQ(burst.costText->text, "OFF");
     EXPECT_FALSE(burst.highlight->activeSelf());
     EXPECT_EQ(burst.image->color, engine::Color::White(1));
-    EXPECT_EQ(burst.costText->outlineColor, kIdle);
+    EXPECT_EQ(burst.costText->outlineColor, burst.script->_defult);
 }
 
 // ---------------------------------------------------------------- texts
