@@ -1,7 +1,7 @@
-// The upgrade pop-ups: names and descriptions of the current level in the three
-// languages with their font sizes, the pictures taken as the game shows them when the
-// pop-up opens, a missing row; and, in the game scene, the shop's buy buttons that
-// refresh their slot and open the pop-up of the level they bought.
+// The game scene's upgrade pop-ups: names and descriptions of the current level in the
+// three languages with their font sizes, the pictures taken as the game shows them when
+// the pop-up opens, a missing row; and the shop's buy buttons that refresh their slot and
+// open the pop-up of the level they bought.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,18 +10,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/combat/TankControll.h"
-#include "game/combat/TargetChanger.h"
-#include "game/combat/ThankChanger.h"
 #include "game/core/GameManager.h"
 #include "game/data/TankTable.h"
-#include "game/heli/HeliChanger.h"
 #include "game/progression/UpgradePopUp.h"
 #include "tests/game/GameTestScene.h"
 
@@ -63,41 +59,40 @@ struct PopupParts {
     engine::Text* info = nullptr;
 };
 
-// The three dressers with one renderer (or panel image) each, and the three pop-ups,
-// hidden, in the order of PopUpType.
+// The game scene as the app builds it, with the small tables: its three pop-ups in the
+// order of PopUpType, and the pictures they take, the shop's tank picture, the invader's
+// and the gunship's.
 class UpgradePopUpTest : public testing::Test {
 protected:
     UpgradePopUpTest() {
-        world.options.world = GameTestScene::World::HandMade;  // not yet moved to the scene's objects
         world.options.tableTexts = {{"TankTable", kTankTable}, {"DummyTable", kDummyTable}, {"HeliTable", kHeliTable}};
-        world.options.addObjects = [this](engine::Scene& scene) { AddObjects(scene); };
     }
 
-    void AddObjects(engine::Scene& scene) {
-        shopTank = &scene.CreateObject("ShopTankPicture").AddComponent<engine::UIImage>();
-        shopTank->sprite = Picture("tank ui", 164, 107);
-        scene.CreateObject("ThankChanger").AddComponent<ThankChanger>()._upgrade = shopTank;
-        target = &scene.CreateObject("Target").AddComponent<engine::SpriteRenderer>();
-        target->sprite = Picture("invader", 170, 170);
-        scene.CreateObject("TargetChanger").AddComponent<TargetChanger>()._target = {target};
-        heli = &scene.CreateObject("Heli").AddComponent<engine::SpriteRenderer>();
-        heli->sprite = Picture("heli", 176, 99);
-        scene.CreateObject("HeliChanger").AddComponent<HeliChanger>()._target = {heli};
+    template <class T>
+    T* Part(const std::string& name) {
+        engine::GameObject* o = world.engine().FindIncludingInactive(name);
+        EXPECT_NE(o, nullptr) << "the scene has no " << name;
+        return o ? o->GetComponent<T>() : nullptr;
+    }
+
+    void FindParts() {
+        const char* const names[] = {"TankUpgrade", "InvaderUpgrade", "GunshipUpgrade"};
         for (size_t i = 0; i < popups.size(); ++i) {
             PopupParts& p = popups[i];
-            p.root = &scene.CreateObject("Popup" + std::to_string(i));
-            engine::GameObject& picture = scene.CreateObject("Picture", p.root);
-            picture.AddComponent<engine::RectTransform>().size = {10, 10};
-            p.image = &picture.AddComponent<engine::UIImage>();
-            p.name = &scene.CreateObject("Name", p.root).AddComponent<engine::Text>();
-            p.info = &scene.CreateObject("Info", p.root).AddComponent<engine::Text>();
-            auto& popup = p.root->AddComponent<UpgradePopUp>();
-            popup._popUpType = static_cast<Type>(i);
-            popup._tankImage = p.image;
-            popup._tankName = p.name;
-            popup._tankInfo = p.info;
-            p.root->SetActive(false);
+            const std::string n = names[i];
+            p.root = world.engine().FindIncludingInactive(n + "Popup");
+            ASSERT_NE(p.root, nullptr) << n;
+            ASSERT_NE(p.root->GetComponent<UpgradePopUp>(), nullptr) << n;
+            ASSERT_EQ(p.root->GetComponent<UpgradePopUp>()->_popUpType, static_cast<Type>(i)) << n;
+            p.image = Part<engine::UIImage>(n + "Picture");
+            p.name = Part<engine::Text>(n + "Name");
+            p.info = Part<engine::Text>(n + "Info");
+            ASSERT_TRUE(p.image && p.name && p.info) << n;
         }
+        shopTank = Part<engine::UIImage>("ShopSlot0Picture");
+        target = Part<engine::SpriteRenderer>("Target");
+        heli = Part<engine::SpriteRenderer>("Heli");
+        ASSERT_TRUE(shopTank && target && heli);
     }
 
     void Load(const std::string& language) {
@@ -105,6 +100,7 @@ protected:
         world.Load();
         GameManager& gm = world.gm();
         gm._lvTank = gm._lvDummy = gm._lvHeli = 2;
+        FindParts();
     }
 
     // Opens the pop-up (again) with the scene's font sizes on its labels.
@@ -160,20 +156,24 @@ TEST_F(UpgradePopUpTest, TheNamesAndDescriptionsOfTheLevelInTheThreeLanguages) {
 TEST_F(UpgradePopUpTest, EachOpeningReadsTheLevelAndThePicturesShownAtThatMoment) {
     Load("en");
     const PopupParts& tank = Open(Type::Tank);
+    ASSERT_TRUE(shopTank->sprite && shopTank->sprite->bitmap);
     EXPECT_EQ(tank.image->sprite, shopTank->sprite);
     const engine::Vec2 native = tank.image->GetComponent<engine::RectTransform>()->size;
-    EXPECT_EQ(native.x, 164);
-    EXPECT_EQ(native.y, 107);
+    EXPECT_EQ(native.x, shopTank->sprite->bitmap->width);
+    EXPECT_EQ(native.y, shopTank->sprite->bitmap->height);
+    ASSERT_NE(target->sprite, nullptr);
     EXPECT_EQ(Open(Type::Dummy).image->sprite, target->sprite);
+    ASSERT_NE(heli->sprite, nullptr);
     EXPECT_EQ(Open(Type::Heli).image->sprite, heli->sprite);
 
-    shopTank->sprite = Picture("bigger tank ui", 217, 141);
+    // The game shows other pictures meanwhile (sizes of their own, unlike the scene's).
+    shopTank->sprite = Picture("bigger tank ui", 231, 149);
     target->sprite = Picture("next invader", 170, 170);
     heli->sprite = Picture("next heli", 176, 99);
     world.gm()._lvTank = 1;
     world.gm()._lvDummy = 1;
     EXPECT_EQ(Open(Type::Tank).image->sprite, shopTank->sprite);
-    EXPECT_EQ(tank.image->GetComponent<engine::RectTransform>()->size.x, 217);
+    EXPECT_EQ(tank.image->GetComponent<engine::RectTransform>()->size.x, 231);
     EXPECT_EQ(tank.name->text, "Tank One");
     EXPECT_EQ(Open(Type::Dummy).image->sprite, target->sprite);
     EXPECT_EQ(popups[1].name->text, "Invader One");
