@@ -1,20 +1,22 @@
-// The upgrade panel's entries: the current -> next lines, the learn lines and the
+// The game scene's upgrade panel entries: the current -> next lines, the learn lines and the
 // complete lines with their prices in the three languages, the caps of every entry (the
 // critical hit's from the achievement table, the gunship's from the gunship table), the
 // grey buy label, font sizes, the tank and invader pictures, and a missing row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
-#include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
+#include "engine/gfx/Resources.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UIImage.h"
 #include "game/combat/TargetChanger.h"
 #include "game/combat/ThankChanger.h"
 #include "game/core/GameManager.h"
@@ -52,15 +54,32 @@ const std::string kHeliTable =
     "info_en,info_jp\n"
     "1,h1,i,3.0,0.0,0.0,4,0,0,10,0.25,H1,J1,I1,K1\n"
     "2,h2,i,2.9,0.0,0.0,10,0,0,12,0.24,H2,J2,I2,K2\n";
-std::string AchievementTableWithCriticalCap(int cap) {
-    return "level,reward_tankLv,reward_critical_Lv,reward_targetLv,reward_backuptankLv,reward_rapidLv,reward_heliLv,"
-           "max_tanklv,max_critical,max_target,max_backuptank,max_rapid,max_hli\n"
-           "0,0,0,0,0,0,0,3," +
-           std::to_string(cap) + ",3,4,4,2\n";
+
+std::vector<std::string> Cells(const std::string& line) {
+    std::vector<std::string> cells;
+    std::stringstream in(line);
+    for (std::string cell; std::getline(in, cell, ',');) cells.push_back(cell);
+    return cells;
 }
 
-constexpr int kSceneSize = 19;  // the description's own font size
-const engine::Color kSceneButtonColour{0.1f, 0.2f, 0.3f, 1};
+// The shipped achievement table with the critical hit's cap (row 0's max_critical) set
+// to `cap`: the rest of the scene reads every other cell as shipped.
+std::string AchievementTableWithCriticalCap(int cap) {
+    std::string shipped = GameTestScene::TableText("AchievementTable").text;
+    const std::vector<std::string> header = Cells(shipped.substr(0, shipped.find('\n')));
+    const size_t column = size_t(std::find(header.begin(), header.end(), "max_critical") - header.begin());
+    const size_t row = shipped.find("\n0,") + 1;
+    const size_t rowEnd = shipped.find('\n', row);
+    std::vector<std::string> cells = Cells(shipped.substr(row, rowEnd - row));
+    EXPECT_LT(column, cells.size()) << "the shipped table has no max_critical in row 0";
+    if (column >= cells.size()) return shipped;
+    cells[column] = std::to_string(cap);
+    std::string joined = cells.front();
+    for (size_t i = 1; i < cells.size(); ++i) joined += "," + cells[i];
+    return shipped.substr(0, row) + joined + shipped.substr(rowEnd);
+}
+
+constexpr int kSceneSize = 19;  // the description's font size before an entry writes it
 const engine::Color kGrey = engine::Color::Rgb(119, 119, 119);
 
 // Saved levels in entry order: tank, critical, invader, rapid, dual, gunship.
@@ -74,58 +93,50 @@ struct EntryLabels {
     engine::Text* button = nullptr;
 };
 
-engine::SpritePtr Picture(const std::string& name) {
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->name = name;
-    return sprite;
-}
-
-// A scene with the small tables, the tank and invader dressers (one renderer each, three
-// pictures per folder) and one entry per kind, the video entry last.
+// The game scene as the app builds it, with the small tables: the shop's six entries
+// (slot i is entry kind i), written as the player opens the shop and its skill page.
 class SkillCostCheckerTest : public testing::Test {
 protected:
     SkillCostCheckerTest() {
-        world.options.world = GameTestScene::World::HandMade;  // not yet moved to the scene's objects
         world.options.tableTexts = {{"TankTable", kTankTable},
                                     {"DummyTable", kDummyTable},
                                     {"SkillTable", kSkillTable},
                                     {"HeliTable", kHeliTable},
                                     {"AchievementTable", AchievementTableWithCriticalCap(2)}};
-        for (const char* folder : {"Tank", "TargetUI", "Target"})
-            for (int i = 1; i <= 3; ++i)
-                world.engine().resources().AddSprite(folder, Picture(std::string(folder) + std::to_string(i)));
-        world.options.addObjects = [this](engine::Scene& scene) { AddObjects(scene); };
     }
 
-    void AddObjects(engine::Scene& scene) {
-        auto& thank = scene.CreateObject("ThankChanger").AddComponent<ThankChanger>();
-        tankRenderer = &scene.CreateObject("Tank1").AddComponent<engine::SpriteRenderer>();
-        thank._tanks = {tankRenderer};
-        auto& targetChanger = scene.CreateObject("TargetChanger").AddComponent<TargetChanger>();
-        targetRenderer = &scene.CreateObject("Target").AddComponent<engine::SpriteRenderer>();
-        targetChanger._target = {targetRenderer};
+    template <class T>
+    T* Part(const std::string& name) {
+        engine::GameObject* o = world.engine().FindIncludingInactive(name);
+        EXPECT_NE(o, nullptr) << "the scene has no " << name;
+        return o ? o->GetComponent<T>() : nullptr;
+    }
+    bool Press(const std::string& name) {
+        engine::GameObject* o = world.engine().Find(name);
+        EXPECT_NE(o, nullptr) << name << " is not active";
+        return o && o->GetComponent<engine::Button>()->Press();
+    }
+
+    // The slots' entries and labels; before the shop opens the labels get texts and a
+    // size of the test's, so every write shows.
+    void FindEntries() {
         for (size_t i = 0; i < entries.size(); ++i) {
-            engine::GameObject& root = scene.CreateObject("Entry" + std::to_string(i));
+            const std::string n = "ShopSlot" + std::to_string(i);
             EntryLabels& e = entries[i];
-            e.cost = &scene.CreateObject("Cost", &root).AddComponent<engine::Text>();
-            e.line = &scene.CreateObject("Line", &root).AddComponent<engine::Text>();
-            e.button = &scene.CreateObject("Button", &root).AddComponent<engine::Text>();
+            e.checker = Part<SkillCostChecker>(n);
+            e.cost = Part<engine::Text>(n + "Price");
+            e.line = Part<engine::Text>(n + "Sub");
+            e.button = Part<engine::Text>(n + "ButtonText");
+            ASSERT_TRUE(e.checker && e.cost && e.line && e.button) << n;
+            ASSERT_EQ(e.checker->_skillType, static_cast<Kind>(i)) << n;
             e.cost->text = "-";
             e.line->text = "scene line";
             e.line->fontSize = kSceneSize;
-            e.button->color = kSceneButtonColour;
-            e.checker = &root.AddComponent<SkillCostChecker>();
-            e.checker->_skillType = static_cast<Kind>(i);
-            e.checker->_cost = e.cost;
-            e.checker->_discription = e.line;
-            e.checker->_buttonText = e.button;
-            e.checker->sizeKr = sizes[0];
-            e.checker->sizeJp = sizes[1];
-            e.checker->sizeEn = sizes[2];
         }
     }
 
-    // A restart on a save holding these levels; the entries write their labels as they wake.
+    // A restart on a save holding these levels; the title tapped away, then the shop's
+    // two pages opened in turn.
     void Load(const std::string& language, const Levels& levels) {
         world.system().SetLanguage(language);
         if (world.store().GetInt("default_setup") != 1) world.Load();  // a first run writes every key
@@ -133,15 +144,19 @@ protected:
         world.store().SetString("count_coin", "0");
         for (size_t i = 0; i < levels.size(); ++i) world.store().SetInt(kLevelKeys[i], levels[i]);
         world.Load();
+        world.Frames(1);
+        FindEntries();
+        ASSERT_TRUE(Press("TitleTapButton"));
+        ASSERT_TRUE(Press("ShopButton"));
+        ASSERT_TRUE(Press("ShopPage2Button"));
     }
 
     const EntryLabels& Entry(Kind kind) const { return entries[static_cast<size_t>(kind)]; }
+    // The colour the shop's refresh gives a slot's labels that the coins cannot buy.
+    engine::Color Unaffordable() { return world.gm()._defult; }
 
     GameTestScene world;
-    std::array<int32_t, 3> sizes = {0, 25, 26};
-    std::array<EntryLabels, 7> entries;
-    engine::SpriteRenderer* tankRenderer = nullptr;
-    engine::SpriteRenderer* targetRenderer = nullptr;
+    std::array<EntryLabels, 6> entries;
 };
 
 // Korean, Japanese, English.
@@ -215,19 +230,35 @@ TEST_F(SkillCostCheckerTest, TheLinesAndPricesInTheThreeLanguages) {
         for (int language = 0; language < 3; ++language) {
             SCOPED_TRACE(std::string(s.what) + ", " + kLanguages[language]);
             Load(kLanguages[language], s.levels);
+            ASSERT_NE(Unaffordable(), kGrey);
             for (const Expected* e = s.begin; e != s.end; ++e) {
                 SCOPED_TRACE("entry " + std::to_string(static_cast<int>(e->kind)));
                 const EntryLabels& labels = Entry(e->kind);
                 EXPECT_EQ(labels.line->text, e->line[size_t(language)]);
                 EXPECT_EQ(labels.cost->text, e->price);
-                // A zero size keeps the label's own size.
+                const SkillCostChecker& c = *labels.checker;
+                const std::array<int32_t, 3> sizes = {c.sizeKr, c.sizeJp, c.sizeEn};
                 EXPECT_EQ(labels.line->fontSize, sizes[size_t(language)] ? sizes[size_t(language)] : kSceneSize);
-                EXPECT_EQ(labels.button->color, s.complete ? kGrey : kSceneButtonColour);
+                EXPECT_EQ(labels.button->color, s.complete ? kGrey : Unaffordable());
             }
         }
     }
     for (const std::string& line : world.log())
         EXPECT_NE(line.rfind("E ", 0), 0u) << "no entry may read beyond its table: " << line;
+}
+
+TEST_F(SkillCostCheckerTest, AZeroSizeKeepsTheLabelsOwnSize) {
+    for (const char* language : kLanguages) {
+        SCOPED_TRACE(language);
+        Load(language, kOffer);
+        const EntryLabels& tank = Entry(Kind::TankUpgrade);
+        tank.checker->sizeKr = tank.checker->sizeJp = tank.checker->sizeEn = 0;
+        tank.line->fontSize = kSceneSize;
+        world.gm()._lvTank = 1;
+        tank.checker->CheckCost();
+        EXPECT_EQ(tank.line->fontSize, kSceneSize);
+        EXPECT_NE(tank.line->text, "scene line");
+    }
 }
 
 TEST_F(SkillCostCheckerTest, ABoughtLevelShowsOnTheNextCheck) {
@@ -274,21 +305,43 @@ TEST_F(SkillCostCheckerTest, TheCriticalCapIsReadAnewOnEveryCheck) {
 
 TEST_F(SkillCostCheckerTest, TheOfferDressesTheTankAndTheInvaderForTheirLevels) {
     Load("en", kOffer);
-    ASSERT_TRUE(tankRenderer->sprite && targetRenderer->sprite);
-    EXPECT_EQ(tankRenderer->sprite->name, "Tank2");
-    EXPECT_EQ(targetRenderer->sprite->name, "Target2");
+    const engine::Resources& art = world.engine().resources();
+    const std::vector<engine::SpriteRenderer*>& tanks = ThankChanger::Instance()->_tanks;
+    const std::vector<engine::SpriteRenderer*>& targets = TargetChanger::Instance()->_target;
+    ASSERT_FALSE(tanks.empty());
+    ASSERT_FALSE(targets.empty());
+    ASSERT_TRUE(art.Sprite("Tank", 1) && art.Sprite("Target", 1));
+    ASSERT_NE(art.Sprite("Target", 0), art.Sprite("Target", 1));
+    // Undressed, so only the entries' checks can dress them again.
+    for (engine::SpriteRenderer* r : tanks) r->sprite = nullptr;
+    for (engine::SpriteRenderer* r : targets) r->sprite = nullptr;
+    Entry(Kind::TankUpgrade).checker->CheckCost();
+    Entry(Kind::TargetUpgrade).checker->CheckCost();
+    for (const engine::SpriteRenderer* r : tanks) EXPECT_EQ(r->sprite, art.Sprite("Tank", 1));
+    for (const engine::SpriteRenderer* r : targets) EXPECT_EQ(r->sprite, art.Sprite("Target", 1));
+
     world.gm()._lvDummy = 1;
     Entry(Kind::TargetUpgrade).checker->CheckCost();
-    EXPECT_EQ(targetRenderer->sprite->name, "Target1");
+    for (const engine::SpriteRenderer* r : targets) EXPECT_EQ(r->sprite, art.Sprite("Target", 0));
 }
 
 TEST_F(SkillCostCheckerTest, TheVideoEntryWritesNoLabel) {
     Load("en", kOffer);
-    const EntryLabels& video = entries[static_cast<size_t>(Kind::AdButton)];
-    video.checker->CheckCost();
-    EXPECT_EQ(video.cost->text, "-");
-    EXPECT_EQ(video.line->text, "scene line");
-    EXPECT_EQ(video.button->color, kSceneButtonColour);
+    auto* video = Part<SkillCostChecker>("ShopAdSlot");
+    ASSERT_NE(video, nullptr);
+    ASSERT_EQ(video->_skillType, Kind::AdButton);
+    // Handed the tank entry's labels, the video entry leaves them as the tank's wrote them.
+    const EntryLabels& tank = Entry(Kind::TankUpgrade);
+    video->_cost = tank.cost;
+    video->_discription = tank.line;
+    video->_buttonText = tank.button;
+    const std::string cost = tank.cost->text, line = tank.line->text, button = tank.button->text;
+    const engine::Color colour = tank.button->color;
+    video->CheckCost();
+    EXPECT_EQ(tank.cost->text, cost);
+    EXPECT_EQ(tank.line->text, line);
+    EXPECT_EQ(tank.button->text, button);
+    EXPECT_EQ(tank.button->color, colour);
 }
 
 TEST_F(SkillCostCheckerTest, AMissingRowIsLoggedAndLeavesTheLabelsAsTheyWere) {
