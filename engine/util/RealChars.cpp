@@ -106,7 +106,7 @@ std::to_chars_result RealChars::PortableToChars(char* first, char* last, float v
         const int exponent = std::atoi(e + 1);
         const int n = int(digits.size());
         std::string scientific = digits.substr(0, 1);
-        if (n > 1) scientific += "." + digits.substr(1);
+        if (n > 1) scientific.append(".").append(digits, 1);  // not "." + substr: GCC 12's false -Wrestrict at -O3
         char exp[16];
         std::snprintf(exp, sizeof exp, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
         scientific += exp;
