@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "app/GameRuntime.h"
 #include "app/HangupSignal.h"
@@ -22,14 +23,9 @@
 
 namespace {
 
-constexpr double kAwayFrameSeconds = 0.1;        // the loop's pace while the game is off the screen
 constexpr double kStillPageSeconds = 0.05;       // a page that never changes (and draws nothing again)
 constexpr double kSlowChangeSeconds = 1.0 / 15;  // a small blink or fade alone is shown 15 times a second
 constexpr int kWindowIconSize = 64;              // the desktop scales it; the installed hicolor icons serve menus
-
-#ifdef __EMSCRIPTEN__
-engine::Engine* g_pageEngine = nullptr;  // the running game, for barrage_state
-#endif
 
 // Runs a loop's frames until it says stop. The desktop loops here; the browser calls one
 // frame per animation frame and this returns at once, the loop living as long as the page.
@@ -90,7 +86,9 @@ public:
         UpdatePacer();
         p_->SecondsSinceLastFrame();
 #ifdef __EMSCRIPTEN__
-        g_pageEngine = &rt_->engine();
+        // The page's tests find the running game through this handle (see barrage_state);
+        // the loop lives as long as the page, at this address.
+        EM_ASM({ globalThis.barrageGame = $0; }, this);
         web_.WatchStore(rt_->store(), SaveNotice::In(rt_->assets().writesRefusedNotice, p_->system().Language()));
 #endif
     }
@@ -128,7 +126,8 @@ public:
 #ifdef __EMSCRIPTEN__
         web_.AfterFrame();
 #endif
-#ifndef __EMSCRIPTEN__  // the browser calls back at the display's pace itself
+#ifndef __EMSCRIPTEN__                             // the browser calls back at the display's pace itself
+        constexpr double kAwayFrameSeconds = 0.1;  // the loop's pace while the game is off the screen
         const double now = platform::SdlPlatform::Now();
         // Away from the screen nothing moves: a few frames a second keep the events coming.
         platform::SdlPlatform::WaitUntil(engine.paused() ? now + kAwayFrameSeconds
@@ -138,6 +137,14 @@ public:
 #endif
         return true;
     }
+
+#ifdef __EMSCRIPTEN__
+    // The running game as the script driver's dump (JSON, one line), valid until the next call.
+    const char* StateJson() {
+        stateText_ = StateDump::Json(rt_->engine());
+        return stateText_.c_str();
+    }
+#endif
 
 private:
     // The display's rate, at most the player's cap (60 unless --max-fps asks for more).
@@ -150,17 +157,17 @@ private:
     platform::FramePacer pacer_{0, 0, false};
 #ifdef __EMSCRIPTEN__
     platform::WebPage web_;
+    std::string stateText_;
 #endif
 };
 
 }  // namespace
 
 #ifdef __EMSCRIPTEN__
-// The page's tests read the running game as the script driver's dump (JSON, one line).
-extern "C" EMSCRIPTEN_KEEPALIVE const char* barrage_state() {
-    static std::string text;
-    text = g_pageEngine ? StateDump::Json(*g_pageEngine) : std::string("{}");
-    return text.c_str();
+// The page's tests read the running game as the script driver's dump (JSON, one line):
+// `_barrage_state(globalThis.barrageGame)`, the handle the game's loop hands the page.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* barrage_state(void* game) {
+    return game ? static_cast<WindowLoop*>(game)->StateJson() : "{}";
 }
 #endif
 

@@ -60,7 +60,7 @@ async function open(browser, url, { lang = 'en', viewport = PHONE, init = null }
 }
 
 async function state(page) {
-  return page.evaluate(() => (typeof _barrage_state === 'function' ? JSON.parse(UTF8ToString(_barrage_state())) : {}));
+  return page.evaluate(() => (typeof _barrage_state === 'function' && globalThis.barrageGame ? JSON.parse(UTF8ToString(_barrage_state(globalThis.barrageGame))) : {}));
 }
 
 async function waitFor(page, what, test, ms = 20000) {

@@ -25,7 +25,7 @@ const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader'];
 if (process.getuid() === 0) args.push('--no-sandbox');
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'barrage-measure-'));
 const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, userDataDir: profile, args });
-const state = (page) => page.evaluate(() => (typeof _barrage_state === 'function' ? JSON.parse(UTF8ToString(_barrage_state())) : {}));
+const state = (page) => page.evaluate(() => (typeof _barrage_state === 'function' && globalThis.barrageGame ? JSON.parse(UTF8ToString(_barrage_state(globalThis.barrageGame))) : {}));
 
 async function until(page, test) {
   for (;;) {
