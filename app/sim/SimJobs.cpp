@@ -121,6 +121,7 @@ bool SimJobs::Run(const SimRunConfig& base, int runs, int jobs, uint64_t seed, s
         board.Work();
         board.JobEnded();
     };
+    const auto start = std::chrono::steady_clock::now();  // before the runs: without threads they play here
     std::vector<std::thread> workers;
     workers.reserve(size_t(threads));
     try {
@@ -130,7 +131,6 @@ bool SimJobs::Run(const SimRunConfig& base, int runs, int jobs, uint64_t seed, s
     const int started = int(workers.size());
     if (started == 0) job();
     SimJobsProgress report{0, runs, 0, 0};
-    const auto start = std::chrono::steady_clock::now();
     bool running = true;
     while (running) {
         running = board.Wait(std::max(started, 1), report);
