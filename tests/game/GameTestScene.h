@@ -37,13 +37,7 @@ namespace gametest {
 class GameTestScene {
 public:
     enum class World {
-        Game,  // the game scene as the app builds it
-        // The tables, then a GameManager of its own (currency labels, six shop slots and six
-        // achievement lines, alarm badges, skill and auto-fire objects, distinct colours), a
-        // BossButtonControll with 16 null challenge entries, an AdsHelper and a disabled
-        // TankControll (no Start/Update; tests set _holdFire). Kept for the tests that still
-        // read these hand-made managers instead of the scene's.
-        HandMade,
+        Game,    // the game scene as the app builds it
         Tables,  // only the eight tables (the game's own table set-up)
     };
 
@@ -74,7 +68,7 @@ public:
     void Load();
     // Load(), then the first frame.
     void LoadRealGameScene();
-    // The game scene's builder with this fixture's options, to register it under another
+    // The builder of this fixture's world with its options, to register it under another
     // index (e.g. 1 after a splash of the test's own).
     std::function<void(engine::Scene&)> GameSceneBuilder();
 
@@ -101,10 +95,7 @@ public:
 private:
     // The eight table texts as the game delivers them, with Options::tableTexts applied.
     GameAssets Assets() const;
-    void BuildBare(engine::Scene& scene);
-    void BuildHandMade(engine::Scene& scene);
-    void AddTables(engine::Scene& scene);
-    void AddGameManager(engine::Scene& scene);
+    void BuildTables(engine::Scene& scene);
 
     std::vector<std::string> log_;
     std::unique_ptr<engine::SettingsStore> store_;
