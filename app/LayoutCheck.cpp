@@ -122,8 +122,8 @@ void CheckOverlaps(const std::vector<Placed>& placed, const std::string& prefix,
         for (size_t j = i + 1; j < placed.size(); ++j) {
             float dx = 0, dy = 0;
             if (placed[i].panel != placed[j].panel || !LinesOverlap(placed[i], placed[j], dx, dy)) continue;
-            out.push_back(prefix + placed[i].label->gameObject().name + ": overlaps " +
-                          placed[j].label->gameObject().name + " by " + Px(dx) + " x " + Px(dy));
+            out.push_back(prefix + placed[i].label->gameObject().name() + ": overlaps " +
+                          placed[j].label->gameObject().name() + " by " + Px(dx) + " x " + Px(dy));
         }
 }
 
@@ -157,7 +157,7 @@ std::vector<std::string> LayoutCheck::Run(const engine::Engine& engine, engine::
         CheckBreaks(p, faults);
         for (const std::string& f : faults) {
             std::ostringstream line;
-            line << prefix << p.label->gameObject().name << " (" << p.layout.fontSize << " px): " << f;
+            line << prefix << p.label->gameObject().name() << " (" << p.layout.fontSize << " px): " << f;
             out.push_back(line.str());
         }
     }

@@ -115,11 +115,11 @@ json Ui(engine::Engine& e) {
     e.ForEachObject([&](engine::GameObject& o) {
         auto* text = o.GetComponent<engine::Text>();
         auto* button = o.GetComponent<engine::Button>();
-        if ((!text && !button) || o.name.empty()) return;
+        if ((!text && !button) || o.name().empty()) return;
         json entry = {{"active", o.activeInHierarchy()}};
         if (text) entry["text"] = text->text;
         if (button) entry["interactable"] = button->interactable();
-        ui[o.name] = std::move(entry);
+        ui[o.name()] = std::move(entry);
     });
     return ui;
 }

@@ -88,8 +88,8 @@ BusyGame::Census BusyGame::Count() const {
         c.components += int(o.components().size());
         if (!o.activeInHierarchy()) return;
         ++c.activeObjects;
-        if (o.tag == "box") ++c.boxes;
-        if (o.name != "BossTarget") return;
+        if (o.tag() == "box") ++c.boxes;
+        if (o.name() != "BossTarget") return;
         c.bossShown = true;
         if (const auto* t = o.GetComponent<TargetContorller>()) c.bossHp = t->_hp;
     });

@@ -96,7 +96,7 @@ void CallbackList::CheckLiveBits() const {
     const Component* c = OutOfStep();
     if (!c) return;
     std::fprintf(stderr, "CallbackList: live bit of component %zu of \"%s\" is out of step with isActiveAndEnabled\n",
-                 c->index(), c->gameObject().name.c_str());
+                 c->index(), c->gameObject().name().c_str());
     std::abort();
 }
 

@@ -57,7 +57,7 @@ size_t Component::InvocableIndex(std::string_view name) const {
 void Component::Invoke(std::string_view name, float delaySeconds) {
     const size_t method = InvocableIndex(name);
     if (method == kNoInvocable) {
-        Log::Error("Invoke: no method named \"" + std::string(name) + "\" on " + owner_->name);
+        Log::Error("Invoke: no method named \"" + std::string(name) + "\" on " + owner_->name());
         return;
     }
     engine().ScheduleInvoke(*this, method, delaySeconds);

@@ -271,7 +271,7 @@ void Engine::RunInvokes() {
 
 void Engine::StartRoutine(Component& c, const std::string& name, std::function<bool()> step) {
     if (!c.gameObject().activeInHierarchy()) {
-        Log::Error("StartRoutine \"" + name + "\": object " + c.gameObject().name + " is inactive");
+        Log::Error("StartRoutine \"" + name + "\": object " + c.gameObject().name() + " is inactive");
         return;
     }
     if (!step()) return;
@@ -360,7 +360,7 @@ void Engine::ForEachActiveObject(const std::function<void(GameObject&)>& fn) con
 GameObject* Engine::Find(const std::string& name) const {
     GameObject* found = nullptr;
     ForEachActiveObject([&](GameObject& o) {
-        if (!found && o.name == name) found = &o;
+        if (!found && o.name() == name) found = &o;
     });
     return found;
 }
@@ -368,7 +368,7 @@ GameObject* Engine::Find(const std::string& name) const {
 GameObject* Engine::FindIncludingInactive(const std::string& name) const {
     GameObject* found = nullptr;
     ForEachObject([&](GameObject& o) {
-        if (!found && o.name == name) found = &o;
+        if (!found && o.name() == name) found = &o;
     });
     return found;
 }
@@ -376,7 +376,7 @@ GameObject* Engine::FindIncludingInactive(const std::string& name) const {
 GameObject* Engine::FindWithTag(const std::string& tag) const {
     GameObject* found = nullptr;
     ForEachActiveObject([&](GameObject& o) {
-        if (!found && o.tag == tag) found = &o;
+        if (!found && o.tag() == tag) found = &o;
     });
     return found;
 }
@@ -384,7 +384,7 @@ GameObject* Engine::FindWithTag(const std::string& tag) const {
 std::vector<GameObject*> Engine::FindGameObjectsWithTag(const std::string& tag) const {
     std::vector<GameObject*> out;
     ForEachActiveObject([&](GameObject& o) {
-        if (o.tag == tag) out.push_back(&o);
+        if (o.tag() == tag) out.push_back(&o);
     });
     return out;
 }

@@ -4,11 +4,26 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
 
-GameObject::GameObject(Scene& scene, std::string n) : name(std::move(n)), scene_(scene), transform_(*this) {}
+GameObject::GameObject(Scene& scene, std::string n) : name_(std::move(n)), scene_(scene), transform_(*this) {}
+
+void GameObject::SetName(std::string name) {
+    if (InTheMaking("name", name)) name_ = std::move(name);
+}
+
+void GameObject::SetTag(std::string tag) {
+    if (InTheMaking("tag", tag)) tag_ = std::move(tag);
+}
+
+bool GameObject::InTheMaking(const char* what, const std::string& value) const {
+    if (scene_.building()) return true;
+    Log::Error("Object " + name_ + ": its " + what + " cannot become \"" + value + "\" once it is made");
+    return false;
+}
 
 GameObject::~GameObject() = default;
 
@@ -62,7 +77,7 @@ void GameObject::SetAsLastSibling() {
 
 GameObject* GameObject::FindChild(const std::string& childName) const {
     for (auto* c : children_)
-        if (c->name == childName) return c;
+        if (c->name_ == childName) return c;
     for (auto* c : children_)
         if (auto* f = c->FindChild(childName)) return f;
     return nullptr;

@@ -1,6 +1,10 @@
 // A scene object: name, tag, own active flag, parent and children, a transform and
 // components. Objects are owned by their Scene; users hold plain pointers.
 //
+// Name and tag are given where the object is made (Scene::CreateObject, or SetName and
+// SetTag while its scene is being built or a template fills it) and never change after:
+// the finds by name and tag remember their answers on that rule.
+//
 // SetActive(true) runs Awake (the first time) and OnEnable of the object's components,
 // and of the children that become active with it, before it returns.
 //
@@ -32,8 +36,11 @@ public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
-    std::string name;
-    std::string tag;
+    const std::string& name() const { return name_; }
+    const std::string& tag() const { return tag_; }
+    // Only while the object is being made (see above); later calls are refused and logged.
+    void SetName(std::string name);
+    void SetTag(std::string tag);
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -116,6 +123,11 @@ private:
     // Recomputes the kept chain flag of this object and, where it changed, its subtree.
     void RefreshChain();
 
+    // False when the object is no longer being made (the rename is logged).
+    bool InTheMaking(const char* what, const std::string& value) const;
+
+    std::string name_;
+    std::string tag_;
     Scene& scene_;
     Transform transform_;
     bool active_ = true;

@@ -14,7 +14,7 @@ void RememberedObjects::Refresh() {
     seen_ = scene_.objects().size();
     made_ = true;
     for (const auto& o : scene_.objects())
-        if ((by_ == By::Name ? o->name : o->tag) == value_) objects_.push_back(o.get());
+        if ((by_ == By::Name ? o->name() : o->tag()) == value_) objects_.push_back(o.get());
 }
 
 GameObject* RememberedObjects::FirstActive() {

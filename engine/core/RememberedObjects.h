@@ -2,7 +2,7 @@
 // per-hit path finds "the first active one" (what Engine::Find / FindWithTag answer)
 // without a walk over every object. The list is looked up again whenever the scene's
 // number of objects changes. It belongs to its scene (keep it in Scene::Context), so it
-// never sees another one. It relies on the rule the game keeps: names and tags are given
+// never sees another one. It relies on the rule GameObject keeps: names and tags are given
 // where an object is made, never changed later.
 #pragma once
 

@@ -30,7 +30,7 @@ GameObject& Scene::Instantiate(const Template& fill, GameObject* parent, const s
     building_ = true;
     GameObject& o = CreateObject(name, parent);
     fill(o);
-    if (!name.empty()) o.name = name;
+    if (!name.empty()) o.name_ = name;
     building_ = wasBuilding;
     if (!building_ && o.activeInHierarchy()) engine_.ActivateHierarchy(o);
     return o;

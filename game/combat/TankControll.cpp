@@ -225,7 +225,7 @@ void TankControll::Check(const engine::Vec2& pos) {
     const engine::Vec3 world = camera->ScreenToWorldPoint({pos.x, pos.y, 0});
     for (engine::BoxCollider2D* hit : engine::Physics2D::OverlapPointAll(engine(), {world.x, world.y})) {
         target = &hit->gameObject();
-        if (target->tag != "box") continue;
+        if (target->tag() != "box") continue;
         if (BoxController* box = target->GetComponent<BoxController>()) box->Check();
         if (!CombatSound::Muted())
             if (SfxPlayer* sfx = SfxPlayer::Instance()) sfx->PlaySound(SfxPlayer::kBoxCollected);

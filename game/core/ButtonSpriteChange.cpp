@@ -7,7 +7,7 @@
 void ButtonSpriteChange::Start() {
     _button = GetComponent<engine::Button>();
     if (!_button) {
-        engine::Log::Error("ButtonSpriteChange on " + gameObject().name + ": no button on the object");
+        engine::Log::Error("ButtonSpriteChange on " + gameObject().name() + ": no button on the object");
         return;
     }
     const size_t index = size_t(TankCommon::LanguageIndex());

@@ -22,7 +22,7 @@ void NewObjectPoolerScript::Fill() {
 
 engine::GameObject* NewObjectPoolerScript::MakeCopy() {
     if (!pooledObject) {
-        engine::Log::Error("Pool " + gameObject().name + " has no template to copy");
+        engine::Log::Error("Pool " + gameObject().name() + " has no template to copy");
         return nullptr;
     }
     return &gameObject().scene().Instantiate(pooledObject, &gameObject());

@@ -11,7 +11,7 @@ void ScreenSize::Awake() {
     engine().system().KeepScreenOn(true);
     engine().system().SetResolution(engine::Camera::kScreenWidth, engine::Camera::kScreenHeight, true);
     _cam = GetComponent<engine::Camera>();
-    if (!_cam) engine::Log::Error("ScreenSize on " + gameObject().name + ": no camera on the object");
+    if (!_cam) engine::Log::Error("ScreenSize on " + gameObject().name() + ": no camera on the object");
 }
 
 float ScreenSize::CamSizeFor(int32_t tankLevel) {

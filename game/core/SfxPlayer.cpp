@@ -7,7 +7,7 @@
 
 void SfxPlayer::Awake() {
     _audioSource = GetComponent<engine::AudioSource>();
-    if (!_audioSource) engine::Log::Error("SfxPlayer on " + gameObject().name + ": no audio source on the object");
+    if (!_audioSource) engine::Log::Error("SfxPlayer on " + gameObject().name() + ": no audio source on the object");
 }
 
 void SfxPlayer::PlaySound(int32_t index) {

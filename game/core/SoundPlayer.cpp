@@ -17,7 +17,7 @@ void SoundPlayer::Awake() {
 
 void SoundPlayer::Start() {
     _audio = GetComponent<engine::AudioSource>();
-    if (!_audio) engine::Log::Error("SoundPlayer on " + gameObject().name + ": no audio source on the object");
+    if (!_audio) engine::Log::Error("SoundPlayer on " + gameObject().name() + ": no audio source on the object");
     if (_audio) {
         _audio->loop = true;
         if (!_audio->clip && !_audioClip.empty()) _audio->clip = _audioClip[0];

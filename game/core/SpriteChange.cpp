@@ -8,7 +8,7 @@
 void SpriteChange::Start() {
     _image = GetComponent<engine::UIImage>();
     if (!_image) {
-        engine::Log::Error("SpriteChange on " + gameObject().name + ": no image on the object");
+        engine::Log::Error("SpriteChange on " + gameObject().name() + ": no image on the object");
         return;
     }
     const engine::SpritePtr* versions[3] = {&kr, &jp, &en};

@@ -153,7 +153,7 @@ void SkillCostChecker::CheckCost() {
     }
     const size_t index = static_cast<size_t>(_skillType);
     if (index >= Entries().size()) {
-        engine::Log::Error("SkillCostChecker on " + gameObject().name + ": unknown entry kind " +
+        engine::Log::Error("SkillCostChecker on " + gameObject().name() + ": unknown entry kind " +
                            std::to_string(static_cast<int32_t>(_skillType)));
         return;
     }

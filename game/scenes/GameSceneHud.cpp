@@ -44,7 +44,7 @@ engine::Text& CounterPill(Scene& scene, const std::string& name, const std::stri
 
 engine::Text* RisingOf(Scene& scene, const std::string& counterName) {
     for (const auto& o : scene.objects())
-        if (o->name == counterName + "Rising") return o->GetComponent<engine::Text>();
+        if (o->name() == counterName + "Rising") return o->GetComponent<engine::Text>();
     return nullptr;
 }
 

@@ -191,7 +191,7 @@ void GameSceneOverlays::BuildBackKey(GameSceneRefs& refs) {
     };
     auto named = [&scene](const char* name) -> GameObject* {
         for (const auto& o : scene.objects())
-            if (o->name == name) return o.get();
+            if (o->name() == name) return o.get();
         return nullptr;
     };
     auto& keys = scene.CreateObject("BackKey").AddComponent<BackKeyCloser>();

@@ -167,7 +167,7 @@ engine::Template Pickup(const engine::SpritePtr& sprite, ObjDestroyer::ObjType t
 
 engine::Template Box(const engine::SpritePtr& sprite, BoxController::BoxType type, GameObject* offer) {
     return [sprite, type, offer](GameObject& o) {
-        o.tag = "box";
+        o.SetTag("box");
         auto& collider = o.AddComponent<engine::BoxCollider2D>();
         collider.size = {0.8f, 0.8f};  // a little larger than the box, for fingers
         // The gift box ("?") is drawn larger and over the chests that burst out with it,

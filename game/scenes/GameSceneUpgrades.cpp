@@ -56,7 +56,7 @@ constexpr float kConfirmSeconds = 1.2f;
 
 GameObject* Named(Scene& scene, const std::string& name) {
     for (const auto& object : scene.objects())
-        if (object->name == name) return object.get();
+        if (object->name() == name) return object.get();
     engine::Log::Error("Upgrade panel: the scene has no object \"" + name + "\"");
     return nullptr;
 }

@@ -26,7 +26,7 @@ constexpr float kNoVideoNoticeSeconds = 2.5f;
 template <class T>
 T* ComponentOf(Scene& scene, const std::string& name) {
     for (const auto& object : scene.objects())
-        if (object->name == name) return object->GetComponent<T>();
+        if (object->name() == name) return object->GetComponent<T>();
     engine::Log::Error("Video overlay: the scene has no object \"" + name + "\"");
     return nullptr;
 }

@@ -63,7 +63,7 @@ GameObject& Tank(Scene& scene, const std::string& name, float x, float y, float 
 
 TargetContorller& Target(Scene& scene, const std::string& name, bool boss, float scale) {
     GameObject& o = WorldObject(scene, name, nullptr, GameSceneWorld::kTargetX, kTargetY, 0.1f);
-    o.tag = "Target";
+    o.SetTag("Target");
     o.transform().localScale = {scale, scale, 1};
     auto& renderer = Sprite(o, SceneArt::Level(scene, "Target", 0), 1);
     auto& anim = o.AddComponent<engine::Animator>();

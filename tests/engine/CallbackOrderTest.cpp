@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "EngineTestSupport.h"
+#include "engine/core/Log.h"
 #include "engine/core/RememberedObjects.h"
 #include "engine/gfx/Camera.h"
 
@@ -119,9 +122,9 @@ TEST(KeptAnswers, ARememberedFindAnswersAsTheFindByTagFollowsNewObjectsAndGoesWi
     World w([&](Scene& s) {
         s.CreateObject("Plain");
         first = &s.CreateObject("First");
-        first->tag = "Target";
+        first->SetTag("Target");
         second = &s.CreateObject("Second");
-        second->tag = "Target";
+        second->SetTag("Target");
     });
     auto targets = [&]() -> RememberedObjects& { return w.engine.activeScene()->Context<TaggedTargets>().list; };
     auto agrees = [&] { return targets().FirstActive() == w.engine.FindWithTag("Target"); };
@@ -132,11 +135,41 @@ TEST(KeptAnswers, ARememberedFindAnswersAsTheFindByTagFollowsNewObjectsAndGoesWi
     EXPECT_EQ(targets().FirstActive(), second);
     second->SetActive(false);
     EXPECT_TRUE(agrees());
-    GameObject& late = w.engine.activeScene()->Instantiate([](GameObject& o) { o.tag = "Target"; });
+    GameObject& late = w.engine.activeScene()->Instantiate([](GameObject& o) { o.SetTag("Target"); });
     EXPECT_EQ(targets().FirstActive(), &late);
     w.engine.LoadSceneNow(0);  // the same scene rebuilt: its context is made afresh
     EXPECT_TRUE(agrees());
     EXPECT_NE(targets().FirstActive(), nullptr);
     RememberedObjects named(*w.engine.activeScene(), RememberedObjects::By::Name, "Second");
     EXPECT_EQ(named.FirstActive(), w.engine.Find("Second"));
+}
+
+// The remembered finds rest on names and tags never changing once an object is made.
+TEST(KeptAnswers, NamesAndTagsAreGivenWhileAnObjectIsMadeAndRefusedAfter) {
+    std::vector<std::string> log;
+    Log::Capture(&log);
+    GameObject* made = nullptr;
+    World w([&](Scene& s) {
+        made = &s.CreateObject("Made");
+        made->SetTag("Target");
+    });
+    made->SetTag("Other");
+    made->SetName("Renamed");
+    EXPECT_EQ(made->tag(), "Target");
+    EXPECT_EQ(made->name(), "Made");
+    EXPECT_EQ(w.engine.FindWithTag("Target"), made);
+    EXPECT_EQ(log.size(), 2u);
+    // A template fills its object while it is made; Instantiate's own name comes last.
+    GameObject& late = w.engine.activeScene()->Instantiate(
+        [](GameObject& o) {
+            o.SetTag("Late");
+            o.SetName("FromTemplate");
+        },
+        nullptr, "Late");
+    Log::Capture(nullptr);
+    EXPECT_EQ(late.tag(), "Late");
+    EXPECT_EQ(late.name(), "Late");
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_NE(log[0].find("Other"), std::string::npos);
+    EXPECT_NE(log[1].find("Renamed"), std::string::npos);
 }

@@ -80,14 +80,14 @@ TEST(Lifecycle, SceneSwitchDestroysOldSceneBeforeTheNewOneWakes) {
 
 TEST(Lifecycle, FindSeesActiveObjectsOnlyFirstInSceneOrder) {
     World w([&](Scene& s) {
-        s.CreateObject("X").tag = "first";
+        s.CreateObject("X").SetTag("first");
         auto& hidden = s.CreateObject("Y");
-        hidden.tag = "t";
+        hidden.SetTag("t");
         hidden.SetActive(false);
-        s.CreateObject("Y").tag = "t2";
+        s.CreateObject("Y").SetTag("t2");
     });
     ASSERT_NE(w.engine.Find("Y"), nullptr);
-    EXPECT_EQ(w.engine.Find("Y")->tag, "t2");
+    EXPECT_EQ(w.engine.Find("Y")->tag(), "t2");
     EXPECT_EQ(w.engine.FindWithTag("t"), nullptr);
     EXPECT_NE(w.engine.FindIncludingInactive("Y"), nullptr);
 }

@@ -77,7 +77,7 @@ TEST_F(RewardDrawTest, AWonDrawOwnsAndLevelsTheCardAndItsBonusCountsAtOnce) {
     EXPECT_TRUE(CardShown());
     EXPECT_FALSE(DiaShown());
     for (engine::GameObject* b : {reward->btnObj1, reward->btnObj2, reward->btnObj3, reward->btnAds})
-        EXPECT_FALSE(b->activeSelf()) << "a won draw ends the drawing: " << b->name;
+        EXPECT_FALSE(b->activeSelf()) << "a won draw ends the drawing: " << b->name();
     EXPECT_EQ(boss->cardState[0], 1);
     EXPECT_EQ(boss->bossLv[0], 2);
     EXPECT_EQ(world.store().GetInt("cardState0"), 1);
@@ -163,10 +163,10 @@ TEST_F(RewardDrawTest, OpeningActivatesTheButtonsAndTheDiamondButtonsNeedTheirCo
             b->SetActive(false);
         Open();
         for (engine::GameObject* b : {reward->btnObj1, reward->btnObj2, reward->btnObj3, reward->btnAds})
-            EXPECT_TRUE(b->activeSelf()) << b->name;
+            EXPECT_TRUE(b->activeSelf()) << b->name();
         const auto check = [&](engine::GameObject* button, engine::UIImage* icon, bool usable) {
-            EXPECT_EQ(button->GetComponent<engine::Button>()->interactable(), usable) << button->name;
-            EXPECT_EQ(icon->color, usable ? gm._activeIcon : gm._defult) << button->name;
+            EXPECT_EQ(button->GetComponent<engine::Button>()->interactable(), usable) << button->name();
+            EXPECT_EQ(icon->color, usable ? gm._activeIcon : gm._defult) << button->name();
             EXPECT_EQ(button->GetComponentInChildren<engine::Text>()->color, usable ? gm._active : gm._defult);
         };
         check(reward->btnObj2, reward->dia1, c.first);

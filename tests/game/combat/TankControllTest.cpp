@@ -222,7 +222,7 @@ TEST_F(TankTest, ATouchCollectsEveryBoxUnderItAndNothingElse) {
         boxes.clear();
         for (const char* name : {"BoxA", "BoxB"}) {
             engine::GameObject& box = scene.CreateObject(name);
-            box.tag = "box";
+            box.SetTag("box");
             box.transform().localPosition = {0, 2, 0};
             box.AddComponent<engine::BoxCollider2D>();
             box.AddComponent<BoxController>().speed = 0;

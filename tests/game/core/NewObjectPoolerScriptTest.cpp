@@ -29,7 +29,7 @@ protected:
     }
     static NewObjectPoolerScript& AddPool(engine::Scene& scene, const char* name, int amount, bool grow) {
         auto& pool = scene.CreateObject(name).AddComponent<NewObjectPoolerScript>();
-        pool.pooledObject = [name](engine::GameObject& o) { o.name = std::string(name) + "Copy"; };
+        pool.pooledObject = [name](engine::GameObject& o) { o.SetName(std::string(name) + "Copy"); };
         pool.pooledAmount = amount;
         pool.willGrow = grow;
         return pool;
@@ -91,10 +91,10 @@ TEST_F(PoolTest, DeleteBoxClearsEveryPoolAndGotoGameShowsEveryCopy) {
     b->pooledObjects[1]->SetActive(true);
     world.gm().DeleteBox();
     for (auto* pool : ActivePools())
-        for (auto* copy : pool->pooledObjects) EXPECT_FALSE(copy->activeSelf()) << copy->name;
+        for (auto* copy : pool->pooledObjects) EXPECT_FALSE(copy->activeSelf()) << copy->name();
     world.gm().GotoGame();
     for (auto* pool : ActivePools())
-        for (auto* copy : pool->pooledObjects) EXPECT_TRUE(copy->activeSelf()) << copy->name;
+        for (auto* copy : pool->pooledObjects) EXPECT_TRUE(copy->activeSelf()) << copy->name();
 }
 
 TEST_F(PoolTest, ReactivationFillsAFreshListAndLeavesTheOldCopiesAlone) {

@@ -71,7 +71,7 @@ constexpr int32_t kSizeKr = 21, kSizeJp = 22, kSizeEn = 23;
 AchievementButtonCheck* SceneLine(const engine::Scene& scene, size_t index) {
     const std::string name = "Achievement" + std::to_string(index);
     for (const auto& o : scene.objects())
-        if (o->name == name) return o->GetComponent<AchievementButtonCheck>();
+        if (o->name() == name) return o->GetComponent<AchievementButtonCheck>();
     return nullptr;
 }
 

@@ -121,9 +121,9 @@ TEST_F(GameSceneTest, DocumentedNamesExistOnceAndCoverEveryButtonAndLabel) {
         std::map<std::string, int> count;
         std::set<std::string> widgets;
         engine_->ForEachObject([&](engine::GameObject& o) {
-            ++count[o.name];
-            if (!o.name.empty() && (o.GetComponent<engine::Button>() || o.GetComponent<engine::Text>()))
-                widgets.insert(o.name);
+            ++count[o.name()];
+            if (!o.name().empty() && (o.GetComponent<engine::Button>() || o.GetComponent<engine::Text>()))
+                widgets.insert(o.name());
         });
         const std::set<std::string> documented = DocumentedNames(index);
         EXPECT_FALSE(documented.empty());
