@@ -126,8 +126,9 @@ public:
 #ifdef __EMSCRIPTEN__
         web_.AfterFrame();
 #endif
-#ifndef __EMSCRIPTEN__                             // the browser calls back at the display's pace itself
-        constexpr double kAwayFrameSeconds = 0.1;  // the loop's pace while the game is off the screen
+#ifndef __EMSCRIPTEN__  // the browser calls back at the display's pace itself
+        // The loop's pace while the game is off the screen.
+        constexpr double kAwayFrameSeconds = 0.1;
         const double now = platform::SdlPlatform::Now();
         // Away from the screen nothing moves: a few frames a second keep the events coming.
         platform::SdlPlatform::WaitUntil(engine.paused() ? now + kAwayFrameSeconds
