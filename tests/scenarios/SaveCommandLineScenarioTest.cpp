@@ -101,9 +101,10 @@ TEST(SaveCommandLine, EachNoticeNamesItsCause) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.save.filename().string());
-        // Root reads every file: the unreadable save is tried as another user.
+        // Root reads every file: the unreadable save is tried without root's right to pass over
+        // permissions (still root, so a checkout in a private folder, as mktemp -d makes, is reachable).
         const std::string as =
-            geteuid() == 0 && c.save == unreadable ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+            geteuid() == 0 && c.save == unreadable ? "setpriv --bounding-set=-dac_override,-dac_read_search " : "";
         const std::string script = "wait 1\nquit\n";
         const auto r = scenario::Barrage(dir, SaveArg(c.save), &script, as);
         EXPECT_NE(r.err.find(c.notice), std::string::npos) << r.err;

@@ -47,7 +47,7 @@ struct TempDir {
 inline std::string Quote(const std::string& s) { return "'" + s + "'"; }
 
 // Runs `barrage <args>`; with a script, `barrage run SCRIPT <args>`; prefix goes before the
-// binary (`setpriv ...` to run it as another user).
+// binary (`setpriv ...` to run it with fewer rights).
 inline Result Barrage(const TempDir& dir, const std::string& args, const std::string* script = nullptr,
                       const std::string& prefix = "") {
     std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + prefix + Quote(BARRAGE_BINARY);
